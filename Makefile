@@ -1,0 +1,32 @@
+# Quick start: `make play` runs the game, `make test` runs every test and the bot.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BIN := build/bin/dessert-kitchen
+
+.PHONY: deps build build-debug play test bench format clean
+
+deps:
+	@./tools/install-deps.sh
+
+build: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+build-debug: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+
+play: build
+	@./tools/play.sh
+
+# Tests run on the sanitizer build; the binary they use is build/bin/ as built last.
+test: build-debug
+	ctest --preset debug -j $(JOBS)
+
+bench: build
+	@for b in build/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+clean:
+	rm -rf build

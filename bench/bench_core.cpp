@@ -1,0 +1,54 @@
+// Engine core costs: a frame among many inert objects, lookup by name, scene load.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/host/Host.hpp"
+#include "platform/render/Sprites.hpp"
+
+namespace {
+
+dk::HostConfig Config() {
+  dk::HostConfig c;
+  c.contentDir = std::string(DK_BENCH_CONTENT);
+  return c;
+}
+
+void BM_FrameWithInertObjects(benchmark::State& state) {
+  dk::Host host(Config());
+  host.log().echo = false;
+  dk::ObjectRef parent = host.world().Create("Bites");
+  for (int i = 0; i < state.range(0); ++i) {
+    dk::ObjectRef o = host.world().Create("bite", parent);
+    o.AddComponent<dk::SpriteRenderer>().sprite = "kitchen/cookie";
+  }
+  for (auto _ : state) host.Frame(1.0f / 60);
+  state.SetLabel(std::to_string(state.range(0)) + " inert objects");
+}
+BENCHMARK(BM_FrameWithInertObjects)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FindByName1M(benchmark::State& state) {
+  dk::Host host(Config());
+  const int n = 1000000;
+  for (int i = 0; i < n; ++i) host.world().Create("obj" + std::to_string(i));
+  std::string names[4] = {"obj0", "obj499999", "obj999999", "missing"};
+  int k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(host.world().Find(names[k++ & 3]));
+}
+BENCHMARK(BM_FindByName1M)->Unit(benchmark::kNanosecond);
+
+void BM_SceneLoad(benchmark::State& state) {
+  dk::Host host(Config());
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  for (auto _ : state) host.LoadSceneNow("Alpha");
+}
+BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

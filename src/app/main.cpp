@@ -1,0 +1,43 @@
+// dessert-kitchen: the command line, then the desktop or the headless host.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/bot/Bot.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/content/SceneLoader.hpp"
+#include "platform/host/CommandLine.hpp"
+#include "platform/host/Headless.hpp"
+#ifdef DK_HAVE_SDL
+#include "platform/sdl/Desktop.hpp"
+#endif
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto opts = dk::ParseCommandLine(args, error);
+  if (!opts) {
+    std::fprintf(stderr, "dessert-kitchen: %s\n%s", error.c_str(), dk::UsageText());
+    return 2;
+  }
+  if (opts->help) {
+    std::printf("%s", dk::UsageText());
+    return 0;
+  }
+  try {
+    if (opts->listScenes) {
+      auto order = dk::ContentStore(opts->contentDir).LoadBuildOrder();
+      for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
+      return 0;
+    }
+    if (!opts->autoplay.empty()) return dk::RunAutoplay(*opts);
+    if (opts->monkeyFrames > 0) return dk::RunMonkey(*opts);
+#ifdef DK_HAVE_SDL
+    if (!opts->headless) return dk::RunDesktop(*opts);
+#endif
+    return dk::RunHeadless(*opts);
+  } catch (const dk::ContentError& e) {
+    std::fprintf(stderr, "dessert-kitchen: bad content: %s\n", e.what());
+    return 2;
+  }
+}

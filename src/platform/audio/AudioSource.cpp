@@ -1,0 +1,110 @@
+#include "platform/audio/AudioSource.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/host/Log.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+namespace dk {
+
+namespace {
+AudioSink* g_sink = nullptr;
+}
+
+AudioClips& AudioClips::Current() {
+  static AudioClips clips;
+  return clips;
+}
+
+bool AudioClips::LoadManifest(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    LogWarn("no audio manifest at " + path + "; clips have no length");
+    return false;
+  }
+  try {
+    auto j = nlohmann::json::parse(in);
+    for (auto& [name, v] : j.at("clips").items())
+      Set(name, v.at("seconds").get<float>(), v.value("file", name + ".wav"));
+  } catch (const std::exception& e) {
+    LogWarn("audio manifest " + path + " is unreadable: " + e.what());
+    return false;
+  }
+  return true;
+}
+
+void AudioClips::Set(std::string clip, float seconds, std::string file) {
+  clips_[std::move(clip)] = {seconds, std::move(file)};
+}
+
+float AudioClips::Length(std::string_view clip) const {
+  auto it = clips_.find(std::string(clip));
+  return it == clips_.end() ? 0.0f : it->second.seconds;
+}
+bool AudioClips::Has(std::string_view clip) const {
+  return clips_.count(std::string(clip)) > 0;
+}
+std::string AudioClips::FileOf(std::string_view clip) const {
+  auto it = clips_.find(std::string(clip));
+  return it == clips_.end() ? std::string() : directory + "/" + it->second.file;
+}
+
+void AudioSource::SetSink(AudioSink* sink) {
+  g_sink = sink;
+}
+
+void AudioSource::Play() {
+  playing_ = true;
+  paused_ = false;
+  time_ = 0;
+  ++played_;
+  if (g_sink) g_sink->OnPlay(*this);
+}
+void AudioSource::Stop() {
+  if (!playing_) return;
+  playing_ = paused_ = false;
+  time_ = 0;
+  if (g_sink) g_sink->OnStop(*this);
+}
+void AudioSource::Pause() {
+  if (!playing_ || paused_) return;
+  paused_ = true;
+  if (g_sink) g_sink->OnPause(*this);
+}
+void AudioSource::UnPause() {
+  if (!paused_) return;
+  paused_ = false;
+  if (g_sink) g_sink->OnResume(*this);
+}
+void AudioSource::SetVolume(float v) {
+  volume = v;
+  if (g_sink) g_sink->OnVolume(*this);
+}
+
+void AudioSource::Advance(float dt) {
+  if (!playing_ || paused_) return;
+  time_ += dt;
+  float len = AudioClips::Current().Length(clip);
+  if (time_ < len) return;
+  if (loop && len > 0) {
+    while (time_ >= len) time_ -= len;
+  } else {
+    playing_ = false;
+    time_ = 0;
+  }
+}
+
+void AudioSource::OnDestroy() {
+  if (playing_ && g_sink) g_sink->OnStop(*this);
+}
+
+DK_REGISTER_CLASS(AudioSource) {
+  c.Field("clip", &AudioSource::clip)
+      .Field("volume", &AudioSource::volume)
+      .Field("loop", &AudioSource::loop)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("mute", &AudioSource::mute);
+}
+
+}  // namespace dk

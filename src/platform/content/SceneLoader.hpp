@@ -1,0 +1,45 @@
+// Scene files: the build order (content/build.json) and the loader that turns
+// content/scenes/NAME.json into scene objects. Format: content/README.md.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/ContentError.hpp"
+#include "platform/object/ObjectRef.hpp"
+
+namespace dk {
+
+class World;
+class Behaviour;
+
+class ContentStore {
+ public:
+  explicit ContentStore(std::string root = "content") : root_(std::move(root)) {}
+  const std::string& root() const { return root_; }
+  // The ordered scene names of build.json. Throws ContentError.
+  std::vector<std::string> LoadBuildOrder() const;
+  std::string ScenePath(std::string_view scene) const;
+  std::string PrefabPath(std::string_view prefab) const;
+  bool SceneExists(std::string_view scene) const;
+  // Every scene file under scenes/, by scene name.
+  std::vector<std::string> AllSceneFiles() const;
+
+ private:
+  std::string root_;
+};
+
+struct LoadedScene {
+  std::string name;
+  std::vector<ObjectRef> roots;
+  std::vector<Behaviour*> scripts;  // in file order, for the created hook
+};
+
+constexpr int kSceneFormatVersion = 1;
+
+// Builds the scene into `world`. On any fault nothing of the scene is left
+// behind and one ContentError names the file and the object path.
+LoadedScene LoadSceneFile(World& world, const ContentStore& store, std::string_view scene);
+
+}  // namespace dk

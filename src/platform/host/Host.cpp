@@ -1,0 +1,249 @@
+#include "platform/host/Host.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/script/Behaviour.hpp"
+
+namespace dk {
+
+namespace {
+Host* g_host = nullptr;
+
+struct ModuleEntry {
+  int order;
+  HostModule install;
+};
+std::vector<ModuleEntry>& Modules() {
+  static std::vector<ModuleEntry> modules;
+  return modules;
+}
+}  // namespace
+
+bool RegisterHostModule(int order, HostModule install) {
+  auto& m = Modules();
+  m.push_back({order, install});
+  std::stable_sort(m.begin(), m.end(), [](auto& a, auto& b) { return a.order < b.order; });
+  return true;
+}
+
+Host::Host(HostConfig cfg)
+    : config_(std::move(cfg)), content_(config_.contentDir), rng_(config_.seed) {
+  previous_ = g_host;
+  g_host = this;
+  log_.MakeCurrent();
+  if (config_.echoLog) log_.echoLevel = LogLevel::Debug;
+  world_.MakeCurrent();
+  routines_.MakeCurrent();
+  input_.MakeCurrent();
+  settings_ = std::make_unique<Settings>(config_.settingsPath);
+  settings_->MakeCurrent();
+  ads_ = std::make_unique<AdMediation>();
+  crossPromo_ = std::make_unique<CrossPromotion>();
+  ratePopup_ = std::make_unique<RatePopup>();
+  platform_ = std::make_unique<PlatformServices>();
+  world_.onComponentDestroyed = [this](Component& c) { routines_.StopAll(c); };
+  for (auto& m : Modules()) m.install(*this);
+}
+
+Host::~Host() {
+  routines_.Clear();
+  world_.Clear();
+  g_host = previous_;
+  if (previous_) {
+    previous_->log_.MakeCurrent();
+    previous_->world_.MakeCurrent();
+    previous_->routines_.MakeCurrent();
+    previous_->input_.MakeCurrent();
+    previous_->settings_->MakeCurrent();
+  }
+}
+
+Host& Host::Current() {
+  assert(g_host && "no host is running");
+  return *g_host;
+}
+Host* Host::CurrentOrNull() {
+  return g_host;
+}
+
+void Host::AddSystem(Phase phase, std::function<void(float)> step) {
+  systems_.emplace_back(phase, std::move(step));
+}
+
+void Host::RunPhase(Phase p, float dt) {
+  for (auto& [phase, step] : systems_)
+    if (phase == p) step(dt);
+}
+
+// ---- scenes ----
+
+void Host::LoadBuildOrder() {
+  buildOrder_ = content_.LoadBuildOrder();
+}
+
+int Host::BuildIndexOf(std::string_view scene) const {
+  auto it = std::find(buildOrder_.begin(), buildOrder_.end(), scene);
+  return it == buildOrder_.end() ? -1 : int(it - buildOrder_.begin());
+}
+
+bool Host::RequestLoad(std::string_view scene) {
+  if (BuildIndexOf(scene) < 0) {
+    LogError("cannot load scene \"" + std::string(scene) + "\": it is not in the build order");
+    return false;
+  }
+  pendingScene_ = std::string(scene);
+  return true;
+}
+
+bool Host::RequestLoad(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= int(buildOrder_.size())) {
+    LogError("cannot load build index " + std::to_string(buildIndex) + ": the build order has " +
+             std::to_string(buildOrder_.size()) + " scenes");
+    return false;
+  }
+  pendingScene_ = buildOrder_[size_t(buildIndex)];
+  return true;
+}
+
+void Host::LoadSceneNow(std::string_view scene) {
+  pendingScene_ = std::string(scene);
+  ApplySceneLoad();
+}
+
+void Host::Awaken(Behaviour& b) {
+  if (b.awoken_) return;
+  b.awoken_ = true;
+  b.Awake();
+}
+
+void Host::ApplySceneLoad() {
+  if (pendingScene_.empty()) return;
+  std::string scene = std::move(pendingScene_);
+  pendingScene_.clear();
+  world_.UnloadScene();
+  LoadedScene loaded = LoadSceneFile(world_, content_, scene);
+  activeScene_ = scene;
+  history_.push_back(scene);
+  LogDebug("scene \"" + scene + "\" loaded");
+  // Created hooks in file order, for scripts whose object is active.
+  std::vector<ObjectRef> owners;
+  for (Behaviour* b : loaded.scripts) owners.push_back(b->gameObject());
+  for (size_t i = 0; i < loaded.scripts.size(); ++i) {
+    SceneObject* o = owners[i].Get();
+    if (o && o->ActiveInHierarchy()) Awaken(*loaded.scripts[i]);
+  }
+  for (auto& f : onSceneLoaded) f();
+}
+
+// ---- the frame ----
+
+void Host::RunStarts() {
+  // Scripts added while this runs start next frame.
+  auto& list = world_.Behaviours();
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = list[i];
+    if (!b || b->started_ || !b->IsActiveAndEnabled()) continue;
+    Awaken(*b);
+    if (!b->IsActiveAndEnabled()) continue;  // its created hook may disable it
+    b->started_ = true;
+    b->Start();
+  }
+}
+
+void Host::RunUpdates() {
+  auto& list = world_.Behaviours();
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = list[i];
+    if (b && b->started_ && b->IsActiveAndEnabled()) b->Update();
+  }
+}
+
+void Host::Frame(float dt) {
+  Time& t = time_;
+  t.frameCount++;
+  log_.frame = int(t.frameCount);
+  t.unscaledDeltaTime = dt;
+  t.unscaledTime += dt;
+  t.deltaTime = dt * t.timeScale;
+  t.time += t.deltaTime;
+  routines_.SetClock(t.time, t.frameCount);
+
+  ApplySceneLoad();  // 1
+  RunStarts();       // 2
+  // 3: fixed physics steps; a long frame catches up at most maxFixedSteps.
+  t.fixedAccumulator += t.deltaTime;
+  int steps = 0;
+  while (t.fixedAccumulator + 1e-7 >= t.fixedDeltaTime && steps < t.maxFixedSteps) {
+    t.fixedAccumulator -= t.fixedDeltaTime;
+    RunPhase(Phase::Physics, t.fixedDeltaTime);
+    ++steps;
+  }
+  if (steps == t.maxFixedSteps)
+    t.fixedAccumulator = std::min<double>(t.fixedAccumulator, t.fixedDeltaTime);
+  input_.BeginFrame();  // 4
+  RunPhase(Phase::Input, t.deltaTime);
+  RunUpdates();                             // 5
+  routines_.Step(t.time, t.frameCount);     // 6
+  RunPhase(Phase::Tweens, t.deltaTime);     // 7
+  RunPhase(Phase::Animation, t.deltaTime);  // 8
+  RunPhase(Phase::Render, t.deltaTime);     // 9
+  world_.EndOfFrame(t.time);                // 10
+}
+
+void Host::RunFrames(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) Frame(dt);
+}
+
+bool Host::RunUntil(const std::function<bool()>& done, float maxSeconds, float dt) {
+  double end = time_.unscaledTime + maxSeconds;
+  while (time_.unscaledTime < end) {
+    Frame(dt);
+    if (done()) return true;
+  }
+  return done();
+}
+
+// ---- free functions for scripts ----
+
+void LoadScene(std::string_view scene) {
+  Host::Current().RequestLoad(scene);
+}
+void LoadScene(int buildIndex) {
+  Host::Current().RequestLoad(buildIndex);
+}
+int ActiveSceneBuildIndex() {
+  return Host::Current().activeBuildIndex();
+}
+std::string ActiveSceneName() {
+  return Host::Current().activeScene();
+}
+
+const Time& GetTime() {
+  return Host::Current().time();
+}
+float DeltaTime() {
+  return Host::Current().time().deltaTime;
+}
+float TimeScale() {
+  return Host::Current().time().timeScale;
+}
+void SetTimeScale(float scale) {
+  Host::Current().time().timeScale = scale < 0 ? 0 : scale;
+}
+int64_t FrameCount() {
+  return Host::Current().time().frameCount;
+}
+
+int RandomRange(int lo, int hi) {
+  if (hi <= lo) return lo;
+  return std::uniform_int_distribution<int>(lo, hi - 1)(Host::Current().rng());
+}
+float RandomRange(float lo, float hi) {
+  if (hi <= lo) return lo;
+  return std::uniform_real_distribution<float>(lo, hi)(Host::Current().rng());
+}
+
+}  // namespace dk

@@ -1,0 +1,79 @@
+#include "platform/host/Log.hpp"
+
+#include <cstdio>
+
+namespace dk {
+
+namespace {
+Log* g_log = nullptr;
+
+const char* Prefix(LogLevel l) {
+  switch (l) {
+    case LogLevel::Debug:
+      return "[debug] ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warn:
+      return "[warn] ";
+    case LogLevel::Error:
+      return "[error] ";
+  }
+  return "";
+}
+}  // namespace
+
+Log& Log::Current() {
+  static Log fallback;
+  return g_log ? *g_log : fallback;
+}
+
+void Log::MakeCurrent() {
+  g_log = this;
+}
+
+void Log::Write(LogLevel level, std::string text) {
+  entries_.push_back({frame, level, std::move(text)});
+  const LogEntry& e = entries_.back();
+  if (echo && level >= echoLevel) {
+    std::FILE* out = level >= LogLevel::Warn ? stderr : stdout;
+    std::fprintf(out, "%s%s\n", Prefix(level), e.text.c_str());
+  }
+  if (onWrite) onWrite(e);
+}
+
+bool Log::Contains(std::string_view text) const {
+  return FindFrom(text, 0) >= 0;
+}
+
+bool Log::ContainsSubstring(std::string_view text) const {
+  for (auto& e : entries_)
+    if (e.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+int Log::Count(std::string_view text) const {
+  int n = 0;
+  for (auto& e : entries_) n += e.text == text;
+  return n;
+}
+
+int Log::FindFrom(std::string_view text, size_t from) const {
+  for (size_t i = from; i < entries_.size(); ++i)
+    if (entries_[i].text == text) return int(i);
+  return -1;
+}
+
+void LogDebug(std::string text) {
+  Log::Current().Write(LogLevel::Debug, std::move(text));
+}
+void LogInfo(std::string text) {
+  Log::Current().Write(LogLevel::Info, std::move(text));
+}
+void LogWarn(std::string text) {
+  Log::Current().Write(LogLevel::Warn, std::move(text));
+}
+void LogError(std::string text) {
+  Log::Current().Write(LogLevel::Error, std::move(text));
+}
+
+}  // namespace dk

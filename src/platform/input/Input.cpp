@@ -1,0 +1,34 @@
+#include "platform/input/Input.hpp"
+
+namespace dk {
+
+namespace {
+Input* g_input = nullptr;
+}
+
+Input& Input::Current() {
+  static Input fallback;
+  return g_input ? *g_input : fallback;
+}
+void Input::MakeCurrent() {
+  g_input = this;
+}
+
+void Input::BeginFrame() {
+  // A press and release between two frames still counts as one press.
+  bool pressed = rawPressed_ || pressLatched_;
+  pointer_.down = pressed && !pointer_.held;
+  pointer_.up = !pressed && pointer_.held;
+  if (pointer_.down && !rawPressed_) {
+    pointer_.held = true;  // released again next frame
+  } else {
+    pointer_.held = pressed;
+  }
+  pressLatched_ = false;
+  bool back = rawBack_ || backLatched_;
+  backDown_ = back && !backHeld_;
+  backHeld_ = back;
+  backLatched_ = false;
+}
+
+}  // namespace dk

@@ -1,0 +1,99 @@
+// ObjectRef: the generational handle through which scripts, routines, tweens
+// and fields hold scene objects. A handle to a destroyed object reads as
+// empty; every operation on an empty handle is a logged no-op.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/math/Vec.hpp"
+
+namespace dk {
+
+class SceneObject;
+class Component;
+
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(uint32_t index, uint32_t gen, uint32_t nameId)
+      : index_(index), gen_(gen), nameId_(nameId) {}
+
+  // Looks a scene object up by exact name (first match in hierarchy order).
+  static ObjectRef Find(std::string_view name);
+
+  SceneObject* Get() const;  // nullptr when empty
+  bool IsValid() const { return Get() != nullptr; }
+  explicit operator bool() const { return IsValid(); }
+  bool operator==(const ObjectRef& o) const { return index_ == o.index_ && gen_ == o.gen_; }
+
+  // The name this handle was made for (kept after the object is gone).
+  const std::string& Name() const;
+  uint32_t index() const { return index_; }
+  uint32_t generation() const { return gen_; }
+  uint32_t nameId() const { return nameId_; }
+
+  // Identity and state.
+  std::string Tag() const;
+  void SetTag(std::string tag) const;
+  void SetName(std::string name) const;
+  bool ActiveSelf() const;
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active) const;
+
+  // Transform. Rotations are Euler degrees.
+  Vec3 Position() const;
+  void SetPosition(Vec3 p) const;
+  Vec3 LocalPosition() const;
+  void SetLocalPosition(Vec3 p) const;
+  Vec3 EulerAngles() const;
+  void SetEulerAngles(Vec3 e) const;
+  Vec3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(Vec3 e) const;
+  Quat Rotation() const;
+  Vec3 LocalScale() const;
+  void SetLocalScale(Vec3 s) const;
+  Vec3 LossyScale() const;
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  // Hierarchy.
+  ObjectRef Parent() const;
+  // Re-parents; with keepWorld the world placement stays as it was.
+  void SetParent(ObjectRef parent, bool keepWorld = true) const;
+  int ChildCount() const;
+  ObjectRef Child(int i) const;  // logged and empty when out of range
+  // A descendant by "a/b/c" path of child names.
+  ObjectRef FindChild(std::string_view path) const;
+  void DestroyChildren() const;
+
+  // Survives scene loads (applies to the object's root).
+  void DontDestroyOnLoad() const;
+  // Destroys at the end of this frame, or `delay` seconds of scaled time later.
+  void Destroy(float delay = 0) const;
+
+  // Components.
+  template <class T>
+  T* GetComponent() const;  // nullptr when absent; no log
+  template <class T>
+  T& Get() const;  // the component, or a fresh stand-in after logging
+  template <class T>
+  T* GetComponentInChildren() const;
+  template <class T>
+  T& AddComponent() const;
+  template <class T>
+  void RemoveComponent() const;
+
+  // Calls the handler `name` on every script of this object.
+  void SendMessage(std::string_view handler) const;
+  void SendMessage(std::string_view handler, int arg) const;
+
+  // Logs `missing object "NAME"` (once per name per scene) when empty.
+  SceneObject* Require() const;
+
+ private:
+  uint32_t index_ = 0, gen_ = 0, nameId_ = 0;
+};
+
+}  // namespace dk

@@ -1,0 +1,327 @@
+#include "platform/object/World.hpp"
+
+#include <algorithm>
+
+#include "platform/host/Log.hpp"
+#include "platform/script/Behaviour.hpp"
+
+namespace dk {
+
+namespace {
+World* g_current = nullptr;
+}
+
+TypeId NextTypeId() {
+  static TypeId next = 1;
+  return next++;
+}
+
+World::World() {
+  names_.emplace_back("");  // id 0: a handle that was never set
+  nameIds_.emplace("", 0);
+  slots_.emplace_back();  // index 0 is never used, so a default handle is empty
+  if (!g_current) g_current = this;
+}
+
+World::~World() {
+  Clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+World* World::Current() {
+  return g_current;
+}
+void World::MakeCurrent() {
+  g_current = this;
+}
+
+uint32_t World::Intern(std::string_view name) {
+  auto it = nameIds_.find(name);
+  if (it != nameIds_.end()) return it->second;
+  uint32_t id = uint32_t(names_.size());
+  names_.emplace_back(name);
+  nameIds_.emplace(std::string(name), id);
+  return id;
+}
+
+ObjectRef World::Create(std::string name, ObjectRef parent) {
+  uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = uint32_t(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& s = slots_[index];
+  s.obj = std::make_unique<SceneObject>();
+  SceneObject& o = *s.obj;
+  o.name = std::move(name);
+  o.order = nextOrder_++;
+  o.self = ObjectRef(index, s.gen, Intern(o.name));
+  ++live_;
+  IndexName(o);
+  if (SceneObject* p = Resolve(parent)) {
+    o.parent = parent;
+    p->children.push_back(o.self);
+  }
+  return o.self;
+}
+
+void World::IndexName(SceneObject& o) {
+  auto& list = byName_[o.name];
+  // Keep creation order so that the first entry is the first match.
+  auto pos = std::upper_bound(list.begin(), list.end(), o.order, [&](uint64_t ord, uint32_t idx) {
+    return ord < slots_[idx].obj->order;
+  });
+  list.insert(pos, o.self.index());
+}
+
+void World::UnindexName(SceneObject& o) {
+  auto it = byName_.find(o.name);
+  if (it == byName_.end()) return;
+  auto& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), o.self.index()), list.end());
+  if (list.empty()) byName_.erase(it);
+}
+
+void World::Rename(SceneObject& o, std::string name) {
+  UnindexName(o);
+  o.name = std::move(name);
+  o.self = ObjectRef(o.self.index(), o.self.generation(), Intern(o.name));
+  IndexName(o);
+}
+
+ObjectRef World::Find(std::string_view name) {
+  auto it = byName_.find(name);
+  if (it != byName_.end()) {
+    for (uint32_t idx : it->second) {
+      SceneObject& o = *slots_[idx].obj;
+      if (!o.destroyPending) return o.self;
+    }
+  }
+  return ObjectRef(0, 0, Intern(name));
+}
+
+std::vector<ObjectRef> World::Roots() const {
+  std::vector<std::pair<uint64_t, ObjectRef>> roots;
+  for (const Slot& s : slots_)
+    if (s.obj && !s.obj->parent.IsValid()) roots.emplace_back(s.obj->order, s.obj->self);
+  std::sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<ObjectRef> out;
+  for (auto& r : roots) out.push_back(r.second);
+  return out;
+}
+
+// ---- components ----
+
+Component& World::AddComponent(ObjectRef r, std::unique_ptr<Component> c, const ClassInfo& info) {
+  SceneObject* o = Resolve(r);
+  assert(o && "AddComponent on an empty handle");
+  c->owner_ = r;
+  c->typeId_ = info.type;
+  c->class_ = &info;
+  c->pendingDestroy_ = false;
+  if (byType_.size() <= info.type) byType_.resize(info.type + 1);
+  c->listSlot_ = uint32_t(byType_[info.type].size());
+  byType_[info.type].push_back(c.get());
+  if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    b->behaviourSlot_ = uint32_t(behaviours_.size());
+    behaviours_.push_back(b);
+  }
+  o->components.push_back(std::move(c));
+  return *o->components.back();
+}
+
+const std::vector<Component*>& World::ComponentsOf(TypeId type) const {
+  static const std::vector<Component*> kNone;
+  return type < byType_.size() ? byType_[type] : kNone;
+}
+
+void World::RemoveComponent(Component& c) {
+  if (c.pendingDestroy_) return;
+  c.pendingDestroy_ = true;
+  pendingRemove_.push_back(&c);
+}
+
+void World::DetachComponent(Component& c) {
+  c.OnDestroy();
+  if (onComponentDestroyed) onComponentDestroyed(c);
+  byType_[c.typeId_][c.listSlot_] = nullptr;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_[b->behaviourSlot_] = nullptr;
+  listsDirty_ = true;
+}
+
+void World::CompactLists() {
+  if (!listsDirty_) return;
+  listsDirty_ = false;
+  for (auto& list : byType_) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (size_t i = 0; i < list.size(); ++i) list[i]->listSlot_ = uint32_t(i);
+  }
+  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                    behaviours_.end());
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = uint32_t(i);
+}
+
+// ---- destruction ----
+
+void World::Destroy(ObjectRef r, float delay) {
+  SceneObject* o = Resolve(r);
+  if (!o) {
+    ReportMissing(r.nameId());
+    return;
+  }
+  if (delay > 0) {
+    delayed_.push_back({r, now_ + delay});
+    return;
+  }
+  if (o->destroyPending) return;
+  o->destroyPending = true;
+  pendingDestroy_.push_back(r);
+}
+
+void World::DestroyNow(ObjectRef r) {
+  SceneObject* o = Resolve(r);
+  if (!o) return;
+  // Children first, last to first, like unwinding the hierarchy.
+  auto kids = o->children;
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow(*it);
+  for (auto& c : o->components) DetachComponent(*c);
+  if (SceneObject* p = Resolve(o->parent)) {
+    auto& ch = p->children;
+    ch.erase(std::remove(ch.begin(), ch.end(), r), ch.end());
+  }
+  UnindexName(*o);
+  Slot& s = slots_[r.index()];
+  std::unique_ptr<SceneObject> dying = std::move(s.obj);
+  ++s.gen;
+  free_.push_back(r.index());
+  --live_;
+  dying.reset();  // component destructors run with the handle already empty
+}
+
+void World::EndOfFrame(double now) {
+  now_ = now;
+  if (!delayed_.empty()) {
+    auto due = std::stable_partition(delayed_.begin(), delayed_.end(),
+                                     [&](const Delayed& d) { return d.at > now + 1e-9; });
+    std::vector<Delayed> fire(due, delayed_.end());
+    delayed_.erase(due, delayed_.end());
+    for (auto& d : fire) Destroy(d.ref);
+  }
+  // Destroying may queue more (OnDestroy handlers), so loop until quiet.
+  while (!pendingRemove_.empty() || !pendingDestroy_.empty()) {
+    auto removes = std::move(pendingRemove_);
+    pendingRemove_.clear();
+    for (Component* c : removes) {
+      SceneObject* o = Resolve(c->owner_);
+      if (!o) continue;
+      auto it = std::find_if(o->components.begin(), o->components.end(),
+                             [&](auto& p) { return p.get() == c; });
+      if (it == o->components.end()) continue;
+      DetachComponent(*c);
+      std::unique_ptr<Component> dying = std::move(*it);
+      o->components.erase(it);
+    }
+    auto destroys = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (ObjectRef r : destroys) DestroyNow(r);
+  }
+  CompactLists();
+}
+
+void World::UnloadScene() {
+  for (ObjectRef r : Roots()) {
+    SceneObject* o = Resolve(r);
+    if (o && !o->surviveLoads) DestroyNow(r);
+  }
+  pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                       [&](ObjectRef r) { return !Resolve(r); }),
+                        pendingDestroy_.end());
+  pendingRemove_.clear();  // any survivors' pending removals are dropped with the scene
+  delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                [&](const Delayed& d) { return !Resolve(d.ref); }),
+                 delayed_.end());
+  CompactLists();
+  ResetMissingReports();
+  reportedComponents_.clear();
+}
+
+void World::Clear() {
+  for (ObjectRef r : Roots()) DestroyNow(r);
+  pendingDestroy_.clear();
+  pendingRemove_.clear();
+  delayed_.clear();
+  CompactLists();
+}
+
+// ---- copying ----
+
+ObjectRef World::CloneTree(ObjectRef src, ObjectRef parent, RefRemap& remap,
+                           std::vector<Component*>& copies) {
+  SceneObject* s = Resolve(src);
+  ObjectRef dst = Create(s->name, parent);
+  SceneObject* d = Resolve(dst);
+  d->tag = s->tag;
+  d->activeSelf = s->activeSelf;
+  d->localPosition = s->localPosition;
+  d->localScale = s->localScale;
+  d->SetLocalEuler(s->localEuler());
+  remap.map[RefRemap::Key(src)] = dst;
+  for (auto& c : s->components) {
+    if (c->IsBeingDestroyed()) continue;
+    const ClassInfo& info = *c->class_;
+    copies.push_back(&AddComponent(dst, info.clone(*c), info));
+  }
+  auto kids = s->children;
+  for (ObjectRef k : kids) CloneTree(k, dst, remap, copies);
+  return dst;
+}
+
+ObjectRef World::Instantiate(ObjectRef src) {
+  SceneObject* s = Resolve(src);
+  if (!s) {
+    ReportMissing(src.nameId());
+    return {};
+  }
+  return Instantiate(src, src.Position(), s->parent);
+}
+
+ObjectRef World::Instantiate(ObjectRef src, Vec3 position, ObjectRef parent) {
+  SceneObject* s = Resolve(src);
+  if (!s) {
+    ReportMissing(src.nameId());
+    return {};
+  }
+  RefRemap remap;
+  std::vector<Component*> copies;
+  Vec3 worldEuler = src.EulerAngles();
+  Vec3 lossy = src.LossyScale();
+  ObjectRef dst = CloneTree(src, {}, remap, copies);
+  // References inside the copied subtree point at the copies.
+  for (Component* c : copies)
+    for (const FieldInfo& f : c->class_->fields) f.remap(*c, remap);
+  Resolve(dst)->localScale = lossy;
+  dst.SetEulerAngles(worldEuler);
+  dst.SetPosition(position);
+  Rename(*Resolve(dst), s->name + "(Clone)");
+  if (parent.IsValid()) dst.SetParent(parent, true);
+  for (Component* c : copies)
+    if (auto* b = dynamic_cast<Behaviour*>(c)) b->OnCopied();
+  return dst;
+}
+
+// ---- missing objects ----
+
+void World::ReportMissing(uint32_t nameId) {
+  if (!reported_.insert(nameId).second) return;
+  LogWarn("missing object \"" + names_[nameId] + "\"");
+}
+
+void World::ReportMissingComponent(ObjectRef r, std::string_view type) {
+  std::string line = "missing component " + std::string(type) + " on \"" + r.Name() + "\"";
+  if (reportedComponents_.insert(line).second) LogWarn(line);
+}
+
+}  // namespace dk

@@ -1,0 +1,181 @@
+// World: the arena of scene objects, their name index, per-type component
+// lists and deferred destruction. One World is "current" at a time (the
+// running host's); ObjectRef resolves through it.
+#pragma once
+
+#include <cassert>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/object/Component.hpp"
+#include "platform/object/ObjectRef.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+namespace dk {
+
+class Behaviour;
+void AwakeIfActive(Component& c);
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+  void MakeCurrent();
+
+  // Creation and lookup.
+  ObjectRef Create(std::string name, ObjectRef parent = {});
+  SceneObject* Resolve(ObjectRef r) const {
+    if (r.index() >= slots_.size()) return nullptr;
+    const Slot& s = slots_[r.index()];
+    return (s.gen == r.generation() && s.obj) ? s.obj.get() : nullptr;
+  }
+  ObjectRef Find(std::string_view name);
+  // A copy of `src` (subtree, components, script fields) placed at `position`.
+  ObjectRef Instantiate(ObjectRef src, Vec3 position, ObjectRef parent = {});
+  ObjectRef Instantiate(ObjectRef src);
+  void Rename(SceneObject& o, std::string name);
+  std::vector<ObjectRef> Roots() const;
+  size_t ObjectCount() const { return live_; }
+
+  // Destruction: deferred to EndOfFrame (or a delay of scaled time).
+  void Destroy(ObjectRef r, float delay = 0);
+  void EndOfFrame(double now);
+  // For the loader and the host only: destroys now, mid-frame.
+  void DestroyImmediate(ObjectRef r) { DestroyNow(r); }
+  // Destroys every object not marked to survive loads, at once.
+  void UnloadScene();
+  void Clear();
+
+  // Components.
+  Component& AddComponent(ObjectRef r, std::unique_ptr<Component> c, const ClassInfo& info);
+  template <class T>
+  T& AddComponent(ObjectRef r) {
+    const ClassInfo* info = ClassRegistry::Get().Find(TypeOf<T>());
+    assert(info && "component class not registered");
+    return static_cast<T&>(AddComponent(r, info->create(), *info));
+  }
+  void RemoveComponent(Component& c);  // deferred to end of frame
+  // Live components of exactly this class, in creation order (may hold nulls
+  // until the end of frame compacts the list).
+  const std::vector<Component*>& ComponentsOf(TypeId type) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (Component* c : ComponentsOf(TypeOf<T>()))
+      if (c && !c->IsBeingDestroyed()) return static_cast<T*>(c);
+    return nullptr;
+  }
+  const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+
+  // Names.
+  uint32_t Intern(std::string_view name);
+  const std::string& NameOf(uint32_t id) const { return names_[id]; }
+  // Logs `missing object "NAME"` once per name per scene.
+  void ReportMissing(uint32_t nameId);
+  void ReportMissingComponent(ObjectRef r, std::string_view type);
+  void ResetMissingReports() { reported_.clear(); }
+
+  // Called for every component as it leaves the world (routines, systems).
+  std::function<void(Component&)> onComponentDestroyed;
+
+ private:
+  struct Slot {
+    std::unique_ptr<SceneObject> obj;
+    uint32_t gen = 1;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct Delayed {
+    ObjectRef ref;
+    double at;
+  };
+
+  void IndexName(SceneObject& o);
+  void UnindexName(SceneObject& o);
+  void DestroyNow(ObjectRef r);
+  void DetachComponent(Component& c);
+  void CompactLists();
+  ObjectRef CloneTree(ObjectRef src, ObjectRef parent, RefRemap& remap,
+                      std::vector<Component*>& copies);
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_;
+  size_t live_ = 0;
+  uint64_t nextOrder_ = 1;
+  std::unordered_map<std::string, std::vector<uint32_t>, NameHash, std::equal_to<>> byName_;
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> nameIds_;
+  std::unordered_set<uint32_t> reported_;
+  std::unordered_set<std::string> reportedComponents_;
+
+  std::vector<std::vector<Component*>> byType_;
+  std::vector<Behaviour*> behaviours_;
+  bool listsDirty_ = false;
+  std::vector<ObjectRef> pendingDestroy_;
+  std::vector<Component*> pendingRemove_;
+  std::vector<Delayed> delayed_;
+  double now_ = 0;
+};
+
+// ---- ObjectRef component templates (need the World) ----
+
+template <class T>
+T* ObjectRef::GetComponent() const {
+  SceneObject* o = Get();
+  if (!o) return nullptr;
+  for (auto& c : o->components)
+    if (!c->IsBeingDestroyed())
+      if (T* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T& ObjectRef::Get() const {
+  if (T* t = GetComponent<T>()) return *t;
+  if (!IsValid()) {
+    Require();
+  } else if (World* w = World::Current()) {
+    const ClassInfo* info = ClassRegistry::Get().Find(TypeOf<T>());
+    w->ReportMissingComponent(*this, info ? info->name : "component");
+  }
+  // A fresh stand-in absorbs the operation, so content faults never crash.
+  static T standIn;
+  standIn = T();
+  return standIn;
+}
+
+template <class T>
+T* ObjectRef::GetComponentInChildren() const {
+  if (T* t = GetComponent<T>()) return t;
+  SceneObject* o = Get();
+  if (!o) return nullptr;
+  for (ObjectRef c : o->children)
+    if (T* t = c.GetComponentInChildren<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T& ObjectRef::AddComponent() const {
+  if (!Require()) return Get<T>();
+  T& c = World::Current()->AddComponent<T>(*this);
+  AwakeIfActive(c);  // a script added at run time is created at once
+  return c;
+}
+
+template <class T>
+void ObjectRef::RemoveComponent() const {
+  if (T* t = GetComponent<T>()) World::Current()->RemoveComponent(*t);
+}
+
+}  // namespace dk

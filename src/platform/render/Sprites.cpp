@@ -1,0 +1,74 @@
+#include "platform/render/Sprites.hpp"
+
+#include "platform/host/Log.hpp"
+#include "platform/script/ClassInfo.hpp"
+#include "platform/script/FieldCodec.hpp"
+
+namespace dk {
+
+void LineRenderer::SetPosition(int i, Vec3 p) {
+  if (i < 0 || i >= int(points.size())) {
+    LogWarn("line point " + std::to_string(i) + " out of range on \"" + gameObject().Name() + "\"");
+    return;
+  }
+  points[size_t(i)] = p;
+}
+
+void ParticleEmitter::Play() {
+  playing_ = true;
+  elapsed_ = 0;
+  ++played_;
+}
+
+void ParticleEmitter::Stop() {
+  playing_ = false;
+}
+
+void ParticleEmitter::Advance(float dt) {
+  if (!playing_) return;
+  elapsed_ += dt;
+  if (!loop && elapsed_ >= duration + 1.0f) playing_ = false;  // sparks fade for a second
+}
+
+DK_REGISTER_CLASS(SpriteRenderer) {
+  c.Field("sprite", &SpriteRenderer::sprite)
+      .Field("color", &SpriteRenderer::color)
+      .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+      .Field("maskInteraction", &SpriteRenderer::maskInteraction)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY)
+      .Field("size", &SpriteRenderer::size);
+}
+
+DK_REGISTER_CLASS(SpriteMask) {
+  c.Field("sprite", &SpriteMask::sprite)
+      .Field("size", &SpriteMask::size)
+      .Field("customRange", &SpriteMask::customRange)
+      .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
+      .Field("backSortingOrder", &SpriteMask::backSortingOrder)
+      .Field("alphaCutoff", &SpriteMask::alphaCutoff);
+}
+
+DK_REGISTER_CLASS(LineRenderer) {
+  c.Field("points", &LineRenderer::points)
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Field("endWidth", &LineRenderer::endWidth)
+      .Field("color", &LineRenderer::color)
+      .Field("sortingOrder", &LineRenderer::sortingOrder)
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .Field("sprite", &LineRenderer::sprite);
+}
+
+DK_REGISTER_CLASS(ParticleEmitter) {
+  c.Field("preset", &ParticleEmitter::preset)
+      .Field("color", &ParticleEmitter::color)
+      .Field("duration", &ParticleEmitter::duration)
+      .Field("loop", &ParticleEmitter::loop)
+      .Field("playOnAwake", &ParticleEmitter::playOnAwake)
+      .Field("count", &ParticleEmitter::count)
+      .Field("speed", &ParticleEmitter::speed)
+      .Field("size", &ParticleEmitter::size)
+      .Field("sortingOrder", &ParticleEmitter::sortingOrder);
+}
+
+}  // namespace dk

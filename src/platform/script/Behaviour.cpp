@@ -1,0 +1,32 @@
+#include "platform/script/Behaviour.hpp"
+
+#include "platform/routine/RoutineScheduler.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+namespace dk {
+
+uint64_t Behaviour::StartRoutine(Routine&& r) {
+  RoutineScheduler* s = RoutineScheduler::Current();
+  return s ? s->Start(*this, std::move(r)) : 0;
+}
+
+void Behaviour::StopRoutine(uint64_t id) {
+  if (auto* s = RoutineScheduler::Current()) s->Stop(id);
+}
+
+void Behaviour::StopAllRoutines() {
+  if (auto* s = RoutineScheduler::Current()) s->StopAll(*this);
+}
+
+void AwakeIfActive(Component& c) {
+  auto* b = dynamic_cast<Behaviour*>(&c);
+  if (!b || b->awoken_ || !c.gameObject().ActiveInHierarchy()) return;
+  b->awoken_ = true;
+  b->Awake();
+}
+
+void StartRoutineOn(Component& owner, Routine&& r) {
+  if (auto* s = RoutineScheduler::Current()) s->Start(owner, std::move(r));
+}
+
+}  // namespace dk

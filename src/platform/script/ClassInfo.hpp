@@ -1,0 +1,142 @@
+// ClassInfo and the class registry: every component class, built-in or game
+// script, registers its content name, its public fields (so scene files fill
+// them) and its handlers (so buttons, animation events and checks can call
+// them by name with no argument or one int).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/object/Component.hpp"
+#include "platform/script/FieldCodec.hpp"
+
+namespace dk {
+
+class Routine;
+void StartRoutineOn(Component& owner, Routine&& r);
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const ContentValue&, LoadContext&)> read;
+  std::function<void(Component&, const RefRemap&)> remap;
+};
+
+struct HandlerInfo {
+  std::function<void(Component&)> call0;
+  std::function<void(Component&, int)> call1;
+};
+
+class ClassInfo {
+ public:
+  std::string name;
+  TypeId type = 0;
+  std::function<std::unique_ptr<Component>()> create;
+  std::function<std::unique_ptr<Component>(const Component&)> clone;
+  std::vector<FieldInfo> fields;
+  std::unordered_map<std::string, HandlerInfo> handlers;
+
+  const FieldInfo* FindField(std::string_view n) const;
+  const HandlerInfo* FindHandler(std::string_view n) const;
+};
+
+// Fluent registration helper: `Register<MainMenu>("MainMenu").Field(...).Handler(...)`.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class F, class C>
+  requires std::is_base_of_v<C, T> ClassBuilder& Field(std::string name, F C::*member) {
+    info_.fields.push_back(
+        FieldInfo{std::move(name),
+                  [member](Component& c, const ContentValue& v, LoadContext& ctx) {
+                    ReadField(v, static_cast<C&>(static_cast<T&>(c)).*member, ctx);
+                  },
+                  [member](Component& c, const RefRemap& m) {
+                    RemapField(static_cast<C&>(static_cast<T&>(c)).*member, m);
+                  }});
+    return *this;
+  }
+
+  // A field read by a function of the class (for values that must go through a setter).
+  ClassBuilder& Custom(std::string name, void (*read)(T&, const ContentValue&, LoadContext&)) {
+    info_.fields.push_back(FieldInfo{std::move(name),
+                                     [read](Component& c, const ContentValue& v, LoadContext& ctx) {
+                                       read(static_cast<T&>(c), v, ctx);
+                                     },
+                                     [](Component&, const RefRemap&) {}});
+    return *this;
+  }
+
+  template <class R>
+  ClassBuilder& Handler(const std::string& name, R (T::*fn)()) {
+    auto& h = info_.handlers[name];
+    h.call0 = [fn](Component& c) { Invoke(c, [&] { return (static_cast<T&>(c).*fn)(); }); };
+    return *this;
+  }
+  template <class R>
+  ClassBuilder& Handler(const std::string& name, R (T::*fn)(int)) {
+    auto& h = info_.handlers[name];
+    h.call1 = [fn](Component& c, int a) { Invoke(c, [&] { return (static_cast<T&>(c).*fn)(a); }); };
+    return *this;
+  }
+
+ private:
+  // A handler that returns a Routine starts it on the script.
+  template <class Fn>
+  static void Invoke(Component& c, Fn&& fn) {
+    if constexpr (std::is_void_v<decltype(fn())>) {
+      fn();
+    } else {
+      StartRoutineOn(c, fn());
+    }
+  }
+  ClassInfo& info_;
+};
+
+class ClassRegistry {
+ public:
+  static ClassRegistry& Get();
+
+  template <class T>
+  ClassBuilder<T> Register(std::string name) {
+    auto info = std::make_unique<ClassInfo>();
+    info->name = std::move(name);
+    info->type = TypeOf<T>();
+    info->create = [] { return std::unique_ptr<Component>(new T()); };
+    info->clone = [](const Component& c) {
+      return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
+    };
+    ClassInfo& ref = Add(std::move(info));
+    return ClassBuilder<T>(ref);
+  }
+
+  const ClassInfo* Find(std::string_view name) const;
+  const ClassInfo* Find(TypeId type) const;
+  std::vector<const ClassInfo*> All() const;
+
+ private:
+  ClassInfo& Add(std::unique_ptr<ClassInfo> info);
+  std::vector<std::unique_ptr<ClassInfo>> classes_;
+  std::unordered_map<std::string, ClassInfo*> byName_;
+  std::unordered_map<TypeId, ClassInfo*> byType_;
+};
+
+// Registers a class at static-initialisation time, next to its definition:
+//   DK_REGISTER_CLASS(MainMenu) { c.Field("playBtn", &MainMenu::playBtn); }
+#define DK_REGISTER_CLASS_NAMED(T, NAME)                     \
+  static void dkRegister_##T(::dk::ClassBuilder<T>& c);      \
+  [[maybe_unused]] static const bool dkRegistered_##T = [] { \
+    auto c = ::dk::ClassRegistry::Get().Register<T>(NAME);   \
+    dkRegister_##T(c);                                       \
+    return true;                                             \
+  }();                                                       \
+  static void dkRegister_##T([[maybe_unused]] ::dk::ClassBuilder<T>& c)
+#define DK_REGISTER_CLASS(T) DK_REGISTER_CLASS_NAMED(T, #T)
+
+}  // namespace dk

@@ -1,0 +1,50 @@
+#include "platform/script/HandlerBinding.hpp"
+
+#include <vector>
+
+#include "platform/host/Log.hpp"
+#include "platform/object/World.hpp"
+
+namespace dk {
+
+void HandlerBinding::Invoke() const {
+  if (handler.empty()) return;
+  CallHandler(target, handler, arg, script);
+}
+
+void ReadField(const ContentValue& v, HandlerBinding& out, LoadContext& ctx) {
+  if (auto t = ContentMember(v, "target")) ReadField(t, out.target, ctx);
+  if (auto s = ContentMember(v, "script")) ReadField(s, out.script, ctx);
+  if (auto h = ContentMember(v, "handler")) ReadField(h, out.handler, ctx);
+  if (auto a = ContentMember(v, "arg")) {
+    int i = 0;
+    ReadField(a, i, ctx);
+    out.arg = i;
+  }
+}
+
+void CallHandler(ObjectRef target, std::string_view handler, std::optional<int> arg,
+                 std::string_view script) {
+  SceneObject* o = target.Require();
+  if (!o) return;
+  bool any = false;
+  // Copy first: a handler may add or remove components of this object.
+  std::vector<Component*> comps;
+  for (auto& c : o->components) comps.push_back(c.get());
+  for (Component* c : comps) {
+    const ClassInfo* ci = c->classInfo();
+    if (!ci || c->IsBeingDestroyed() || (!script.empty() && ci->name != script)) continue;
+    const HandlerInfo* h = ci->FindHandler(handler);
+    if (!h) continue;
+    if (arg && h->call1)
+      h->call1(*c, *arg);
+    else if (h->call0)
+      h->call0(*c);
+    else if (h->call1)
+      h->call1(*c, 0);
+    any = true;
+  }
+  if (!any) LogDebug("no handler \"" + std::string(handler) + "\" on \"" + o->name + "\"");
+}
+
+}  // namespace dk
