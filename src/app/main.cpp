@@ -1,5 +1,6 @@
 // dessert-kitchen: the command line, then the desktop or the headless host.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/content/SceneLoader.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Headless.hpp"
+#include "platform/host/Presenter.hpp"
 #ifdef DK_HAVE_SDL
 #include "platform/sdl/Desktop.hpp"
 #endif
@@ -30,6 +32,14 @@ int main(int argc, char** argv) {
       for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
       return 0;
     }
+#ifdef DK_HAVE_SDL
+    // Screenshots need the renderer, even for the bot on the offscreen driver.
+    std::unique_ptr<dk::Presenter> presenter;
+    if (!opts->screenshotDir.empty()) {
+      presenter = dk::sdl::MakeOffscreenPresenter(*opts);
+      dk::SetPresenter(presenter.get());
+    }
+#endif
     if (!opts->autoplay.empty()) return dk::RunAutoplay(*opts);
     if (opts->monkeyFrames > 0) return dk::RunMonkey(*opts);
 #ifdef DK_HAVE_SDL

@@ -78,7 +78,7 @@ TEST(Content, BadFilesGiveOneErrorNamingFileAndObject) {
 TEST(Content, BinaryExitsTwoOnBadContent) {
   ScratchContent sc(R"({"version": 1, "objects": [{"name": 3}]})");
   std::string cmd =
-      std::string(DK_SOURCE_DIR) + "/build/bin/dessert-kitchen --headless --frames 1 --content " +
+      std::string(DK_BIN_DIR) + "/dessert-kitchen --headless --frames 1 --content " +
       sc.dir.string() + " --settings " + (sc.dir / "s.json").string() + " 2>/dev/null";
   int rc = std::system(cmd.c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 2);
