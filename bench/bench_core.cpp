@@ -1,6 +1,8 @@
 // Engine core costs: a frame among many inert objects, lookup by name, scene load.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/host/Host.hpp"
@@ -41,11 +43,33 @@ void BM_FindByName1M(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByName1M)->Unit(benchmark::kNanosecond);
 
+// A kitchen-sized scene: 300 objects with sprites, colliders, sounds.
+std::string WriteKitchenScene() {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "dk-bench-content";
+  fs::create_directories(dir / "scenes");
+  std::ofstream(dir / "build.json") << R"({"version": 1, "scenes": ["Kitchen"]})";
+  std::ofstream out(dir / "scenes" / "Kitchen.json");
+  out << R"({"version": 1, "objects": [)";
+  for (int i = 0; i < 100; ++i) {
+    out << (i ? "," : "") << R"({"name": "Item)" << i << R"(", "position": [1, 2, 0], "components": [
+      {"type": "SpriteRenderer", "sprite": "kitchen/egg", "sortingOrder": 3},
+      {"type": "BoxCollider2D", "size": [1, 1]}],
+      "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer", "sprite": "kitchen/egg"}]},
+                   {"name": "Sound", "components": [{"type": "AudioSource", "clip": "pop"}]}]})";
+  }
+  out << "]}";
+  return dir.string();
+}
+
 void BM_SceneLoad(benchmark::State& state) {
-  dk::Host host(Config());
+  dk::HostConfig cfg;
+  cfg.contentDir = WriteKitchenScene();
+  dk::Host host(cfg);
   host.log().echo = false;
   host.LoadBuildOrder();
-  for (auto _ : state) host.LoadSceneNow("Alpha");
+  for (auto _ : state) host.LoadSceneNow("Kitchen");
+  state.SetLabel("300 objects");
 }
 BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
 

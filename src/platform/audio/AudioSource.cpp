@@ -20,7 +20,7 @@ AudioClips& AudioClips::Current() {
 bool AudioClips::LoadManifest(const std::string& path) {
   std::ifstream in(path);
   if (!in) {
-    LogWarn("no audio manifest at " + path + "; clips have no length");
+    LogDebug("no audio manifest at " + path + "; clips have no length");
     return false;
   }
   try {
