@@ -17,17 +17,40 @@ namespace dk {
 
 enum class Ease {
   Linear,
-  InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InQuint, OutQuint, InOutQuint,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
-  InElastic, OutElastic, InOutElastic,
-  InBack, OutBack, InOutBack,
-  InBounce, OutBounce, InOutBounce,
-  Flash, InFlash, OutFlash, InOutFlash,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  Flash,
+  InFlash,
+  OutFlash,
+  InOutFlash,
 };
 constexpr Ease kDefaultEase = Ease::OutQuad;
 
@@ -55,6 +78,8 @@ class TweenHandle {
   void Kill(bool complete = false);
   bool IsActive() const;
   bool IsPlaying() const;  // started (past its delay) and not done
+  uint32_t slot() const { return slot_; }
+  uint32_t generation() const { return gen_; }
 
  private:
   uint32_t slot_ = 0, gen_ = 0;
@@ -70,7 +95,9 @@ TweenHandle LocalMove(ObjectRef o, Vec3 to, float duration);
 TweenHandle LocalMoveX(ObjectRef o, float to, float duration);
 TweenHandle LocalMoveY(ObjectRef o, float to, float duration);
 TweenHandle LocalMoveZ(ObjectRef o, float to, float duration);
-// Hops of `power` above a baseline that goes from start to end.
+// Hops of `power` above a baseline that goes from start to end. Jumps and
+// punches run on an even (Linear) timeline unless an ease is set: their shape
+// is built in.
 TweenHandle Jump(ObjectRef o, Vec3 to, float power, int jumps, float duration);
 TweenHandle LocalJump(ObjectRef o, Vec3 to, float power, int jumps, float duration);
 TweenHandle Rotate(ObjectRef o, Vec3 eulerTo, float duration, RotateMode mode = RotateMode::Fast);

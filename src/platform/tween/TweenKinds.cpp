@@ -1,0 +1,252 @@
+// What each kind of tween reads when it starts and writes as it runs.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
+#include "platform/render/Sprites.hpp"
+#include "platform/toolkit/Toolkit.hpp"
+#include "platform/tween/TweenService.hpp"
+#include "platform/ui/UI.hpp"
+
+namespace dk::tween {
+
+namespace {
+
+Vec3 V3(const float* f) {
+  return {f[0], f[1], f[2]};
+}
+void Put(float* f, Vec3 v) {
+  f[0] = v.x;
+  f[1] = v.y;
+  f[2] = v.z;
+}
+float& Axis(Vec3& v, uint8_t axis) {
+  return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+
+// The colour a fade or colour tween writes, or nullptr when the object has none.
+Color* PaintOf(const Slot& s) {
+  switch (s.paint) {
+    case Paint::Sprite:
+      if (auto* c = s.target.GetComponent<SpriteRenderer>()) return &c->color;
+      break;
+    case Paint::Toolkit:
+      if (auto* c = s.target.GetComponent<ToolkitSprite>()) return &c->color;
+      break;
+    case Paint::Image:
+      if (auto* c = s.target.GetComponent<UIImage>()) return &c->color;
+      break;
+    case Paint::Text:
+      if (auto* c = s.target.GetComponent<UIText>()) return &c->color;
+      break;
+    case Paint::None:
+      break;
+  }
+  return nullptr;
+}
+
+Paint FindPaint(ObjectRef o) {
+  if (o.GetComponent<SpriteRenderer>()) return Paint::Sprite;
+  if (o.GetComponent<ToolkitSprite>()) return Paint::Toolkit;
+  if (o.GetComponent<UIImage>()) return Paint::Image;
+  if (o.GetComponent<UIText>()) return Paint::Text;
+  return Paint::None;
+}
+
+// The shortest signed turn from `a` to `b`, in (-180, 180].
+float ShortestTurn(float a, float b) {
+  float d = std::fmod(b - a, 360.0f);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+// The punch curve on a 0..1 timeline: k half-swings of a sine whose height
+// falls linearly to zero, the swings back scaled by `elasticity`:
+//   p(t) = (1 - t) * sin(pi * k * t), times elasticity where the sine is negative,
+// with k = max(2, floor(vibrato * duration)). p(0) = p(1) = 0, so the value
+// leaves from and lands exactly on the start.
+float Punch(float t, int vibrato, float duration, float elasticity) {
+  if (t <= 0 || t >= 1) return 0;
+  int k = std::max(2, int(float(vibrato) * duration));
+  float s = std::sin(std::numbers::pi_v<float> * float(k) * t);
+  if (s < 0) s *= std::clamp(elasticity, 0.0f, 1.0f);
+  return (1 - t) * s;
+}
+
+}  // namespace
+
+float EndFraction(const Slot& s) {
+  return ((s.flags & kYoyo) && s.loops > 0 && s.loops % 2 == 0) ? 0.0f : 1.0f;
+}
+
+void CaptureStart(Slot& s) {
+  const bool rel = s.flags & kRelative;
+  ObjectRef o = s.target;
+  switch (s.kind) {
+    case Kind::Move:
+    case Kind::Jump:
+      Put(s.from, o.Position());
+      if (rel) Put(s.to, V3(s.from) + V3(s.to));
+      break;
+    case Kind::LocalMove:
+    case Kind::LocalJump:
+      Put(s.from, o.LocalPosition());
+      if (rel) Put(s.to, V3(s.from) + V3(s.to));
+      break;
+    case Kind::MoveAxis:
+    case Kind::LocalMoveAxis: {
+      Vec3 p = s.kind == Kind::MoveAxis ? o.Position() : o.LocalPosition();
+      s.from[0] = Axis(p, s.axis);
+      if (rel) s.to[0] += s.from[0];
+      break;
+    }
+    case Kind::Rotate:
+    case Kind::LocalRotate: {
+      const bool local = s.kind == Kind::LocalRotate;
+      if (s.mode == RotateMode::WorldAxisAdd) {
+        SceneObject* so = o.Get();
+        Quat q = !so ? Quat{} : (local ? so->localRotation() : o.Rotation());
+        s.from[0] = q.x, s.from[1] = q.y, s.from[2] = q.z, s.from[3] = q.w;
+        break;
+      }
+      Vec3 from = local ? o.LocalEulerAngles() : o.EulerAngles();
+      Put(s.from, from);
+      Vec3 to = V3(s.to);
+      if (rel) {
+        to = from + to;
+      } else if (s.mode == RotateMode::Fast) {
+        to = {from.x + ShortestTurn(from.x, to.x), from.y + ShortestTurn(from.y, to.y),
+              from.z + ShortestTurn(from.z, to.z)};
+      }
+      Put(s.to, to);
+      break;
+    }
+    case Kind::Scale:
+      Put(s.from, o.LocalScale());
+      if (rel) Put(s.to, V3(s.from) + V3(s.to));
+      break;
+    case Kind::PunchScale:
+      Put(s.from, o.LocalScale());
+      break;
+    case Kind::PunchRotation:
+      Put(s.from, o.LocalEulerAngles());
+      break;
+    case Kind::PunchPosition:
+      Put(s.from, o.LocalPosition());
+      break;
+    case Kind::Fade:
+    case Kind::Color: {
+      s.paint = FindPaint(o);
+      Color* c = PaintOf(s);
+      if (!c) {
+        if (World* w = World::Current()) w->ReportMissingComponent(o, "SpriteRenderer");
+        break;
+      }
+      s.from[0] = c->r, s.from[1] = c->g, s.from[2] = c->b, s.from[3] = c->a;
+      if (s.kind == Kind::Fade) {
+        if (rel) s.to[3] += c->a;
+      } else if (rel) {
+        for (int i = 0; i < 4; ++i) s.to[i] += s.from[i];
+      }
+      break;
+    }
+    case Kind::Float:
+      if (rel) s.to[0] += s.from[0];
+      break;
+    case Kind::Vector:
+      if (rel) Put(s.to, V3(s.from) + V3(s.to));
+      break;
+    case Kind::Delay:
+      break;
+  }
+}
+
+void Apply(Slot& s, float e) {
+  ObjectRef o = s.target;
+  switch (s.kind) {
+    case Kind::Float:
+      if (s.setFloat) s.setFloat(s.from[0] + (s.to[0] - s.from[0]) * e);
+      break;
+    case Kind::Vector:
+      if (s.setVector) s.setVector(Lerp(V3(s.from), V3(s.to), e));
+      break;
+    case Kind::Move:
+      o.SetPosition(Lerp(V3(s.from), V3(s.to), e));
+      break;
+    case Kind::LocalMove:
+      o.SetLocalPosition(Lerp(V3(s.from), V3(s.to), e));
+      break;
+    case Kind::MoveAxis: {
+      Vec3 p = o.Position();  // the other axes stay live
+      Axis(p, s.axis) = Lerp(s.from[0], s.to[0], e);
+      o.SetPosition(p);
+      break;
+    }
+    case Kind::LocalMoveAxis: {
+      Vec3 p = o.LocalPosition();
+      Axis(p, s.axis) = Lerp(s.from[0], s.to[0], e);
+      o.SetLocalPosition(p);
+      break;
+    }
+    case Kind::Jump:
+    case Kind::LocalJump: {
+      // Each hop is a parabola of height `power` over a baseline that goes start → end.
+      Vec3 p = Lerp(V3(s.from), V3(s.to), e);
+      float h = e * float(std::max(1, s.count));
+      float f = h - std::floor(h);
+      if (e > 0 && e < 1) p.y += s.power * 4 * f * (1 - f);
+      if (s.kind == Kind::Jump)
+        o.SetPosition(p);
+      else
+        o.SetLocalPosition(p);
+      break;
+    }
+    case Kind::Rotate:
+    case Kind::LocalRotate: {
+      Vec3 euler;
+      if (s.mode == RotateMode::WorldAxisAdd) {
+        Quat from{s.from[0], s.from[1], s.from[2], s.from[3]};
+        euler = (Quat::FromEuler(V3(s.to) * e) * from).ToEuler();
+      } else {
+        euler = Lerp(V3(s.from), V3(s.to), e);
+        if (s.mode == RotateMode::Fast && !(s.flags & kRelative))
+          euler = {WrapDegrees(euler.x), WrapDegrees(euler.y), WrapDegrees(euler.z)};
+      }
+      if (s.kind == Kind::Rotate)
+        o.SetEulerAngles(euler);
+      else
+        o.SetLocalEulerAngles(euler);
+      break;
+    }
+    case Kind::Scale:
+      o.SetLocalScale(Lerp(V3(s.from), V3(s.to), e));
+      break;
+    case Kind::PunchScale:
+    case Kind::PunchRotation:
+    case Kind::PunchPosition: {
+      Vec3 v = V3(s.from) + V3(s.to) * Punch(e, s.count, s.duration, s.elasticity);
+      if (s.kind == Kind::PunchScale)
+        o.SetLocalScale(v);
+      else if (s.kind == Kind::PunchRotation)
+        o.SetLocalEulerAngles(v);
+      else
+        o.SetLocalPosition(v);
+      break;
+    }
+    case Kind::Fade:
+      if (Color* c = PaintOf(s)) c->a = Lerp(s.from[3], s.to[3], e);
+      break;
+    case Kind::Color:
+      if (Color* c = PaintOf(s))
+        *c = Lerp(Color{s.from[0], s.from[1], s.from[2], s.from[3]},
+                  Color{s.to[0], s.to[1], s.to[2], s.to[3]}, e);
+      break;
+    case Kind::Delay:
+      break;
+  }
+}
+
+}  // namespace dk::tween
