@@ -74,3 +74,39 @@ TEST(Routine, HandlerReturningRoutineStartsIt) {
 
 }  // namespace
 }  // namespace dk::test
+
+#include "platform/tween/Tween.hpp"
+
+namespace dk::test {
+namespace {
+
+class Chain : public Behaviour {
+ public:
+  std::vector<std::string> log;
+  Routine After(std::string tag) {
+    log.push_back(tag + " begins");
+    co_await Wait(0.25f);
+    log.push_back(tag + " ends");
+  }
+  Routine Outer() {
+    log.push_back("outer");
+    StartRoutine(After("from routine"));
+    co_await NextFrame();
+  }
+};
+DK_REGISTER_CLASS(Chain) {}
+
+TEST(Routine, StartsFromATweenCallbackAndFromAnotherRoutine) {
+  TestHost t("Alpha");
+  ObjectRef shelf = ObjectRef::Find("Shelf");
+  auto& c = shelf.AddComponent<Chain>();
+  Tween::MoveX(shelf, 3, 0.5f).OnComplete([&] { c.StartRoutine(c.After("from tween")); });
+  c.StartRoutine(c.Outer());
+  t.Frames(60);
+  EXPECT_EQ(c.log, (std::vector<std::string>{"outer", "from routine begins", "from routine ends",
+                                             "from tween begins", "from tween ends"}));
+  EXPECT_NEAR(shelf.Position().x, 3, 1e-5);
+}
+
+}  // namespace
+}  // namespace dk::test
