@@ -1,5 +1,8 @@
 #include "platform/services/AdMediation.hpp"
 
+#include <algorithm>
+
+#include "platform/host/Host.hpp"
 #include "platform/host/Log.hpp"
 #include "platform/services/Settings.hpp"
 
@@ -7,7 +10,17 @@ namespace dk {
 
 namespace {
 constexpr const char* kConsentKey = "ads.consent";  // the service's own record, not the game's
+constexpr const char* kHouseNetwork = "house";
+
+// House interstitials count real time, like the child's clock.
+void Install(Host& host) {
+  host.AddSystem(Phase::Animation,
+                 [&host](float) { host.ads().Advance(host.time().unscaledDeltaTime); });
 }
+[[maybe_unused]] const bool kInstalled = RegisterHostModule(10, Install);
+}  // namespace
+
+AdMediation::AdMediation() : networks_{kHouseNetwork} {}
 
 void AdMediation::SetConsent(bool granted) {
   Record(granted ? "SetConsent 1" : "SetConsent 0");
@@ -26,11 +39,16 @@ void AdMediation::Initialize() {
   initialized_ = true;
 }
 
-void AdMediation::ShowBanner(BannerPosition pos) {
+void AdMediation::ShowBannerOn(size_t network, BannerPosition pos, BannerType type,
+                               std::function<void(bool)> onResult) {
   Record("ShowBanner " + std::to_string(int(pos)));
-  if (!initialized_) return;  // nothing before initialise
-  bannerShown_ = true;
-  bannerPos_ = pos;
+  (void)type;  // house banners fit the screen width either way
+  bool shown = initialized_ && network < networks_.size();
+  if (shown) {
+    bannerShown_ = true;
+    bannerPos_ = pos;
+  }
+  if (onResult) onResult(shown);
 }
 
 void AdMediation::HideBanner() {
@@ -38,18 +56,31 @@ void AdMediation::HideBanner() {
   bannerShown_ = false;
 }
 
-void AdMediation::ShowInterstitial(std::function<void()> onClosed) {
+void AdMediation::ShowInterstitial(std::function<void(const std::string&)> onClosed) {
   Record("ShowInterstitial");
   if (!IsInterstitialAvailable()) return;
   interstitialShowing_ = true;
+  interstitialAge_ = 0;
   onClosed_ = std::move(onClosed);
 }
 
-void AdMediation::CloseInterstitial() {
-  if (!interstitialShowing_) return;
+bool AdMediation::CanCloseInterstitial() const {
+  return interstitialShowing_ &&
+         interstitialAge_ >= std::min(closeAfterSeconds, kMaxSecondsBeforeClose);
+}
+
+bool AdMediation::CloseInterstitial() {
+  if (!CanCloseInterstitial()) return false;
   interstitialShowing_ = false;
   Record("CloseInterstitial");
-  if (auto cb = std::move(onClosed_)) cb();
+  auto cb = std::move(onClosed_);
+  onClosed_ = nullptr;
+  if (cb) cb(kHouseNetwork);
+  return true;
+}
+
+void AdMediation::Advance(float seconds) {
+  if (interstitialShowing_) interstitialAge_ += seconds;
 }
 
 }  // namespace dk

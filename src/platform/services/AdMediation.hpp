@@ -1,6 +1,8 @@
 // AdMediation: the stand-in for the outside ad-mediation service. The
-// built-in provider shows house ads only (child-directed, nothing collected)
-// and refuses everything before Initialize. Calls are recorded for tests.
+// built-in provider shows house ads only: child-directed, no identifiers
+// collected, every ad carries an "Ad" label, an interstitial can be closed
+// within 5 s, and nothing shows before Initialize. Calls are recorded so
+// tests and the bot can assert on what the game asked.
 #pragma once
 
 #include <functional>
@@ -10,9 +12,11 @@
 namespace dk {
 
 enum class BannerPosition { Top = 0, Bottom = 1 };
+enum class BannerType { Plain = 0, Smart = 1 };
 
 class AdMediation {
  public:
+  AdMediation();
   virtual ~AdMediation() = default;
 
   // Consent is remembered across runs (through the settings file).
@@ -23,22 +27,46 @@ class AdMediation {
   virtual void Initialize();
   bool IsInitialized() const { return initialized_; }
 
+  // The house provider: what a child-directed service promises.
+  static constexpr bool kChildDirected = true;
+  static constexpr bool kCollectsIdentifiers = false;
+  static constexpr float kMaxSecondsBeforeClose = 5;
+
+  // Banner networks, in the order the service tries them.
   virtual void SetBannerNetworks(std::vector<std::string> networks) {
     networks_ = std::move(networks);
   }
-  virtual void ShowBanner(BannerPosition pos);
+  const std::vector<std::string>& BannerNetworks() const { return networks_; }
+  // Network `network` shows a banner; `onResult` (optional) learns whether it did.
+  // Before Initialize, or for a network that does not exist, nothing shows.
+  virtual void ShowBannerOn(size_t network, BannerPosition pos, BannerType type,
+                            std::function<void(bool shown)> onResult = {});
+  // The first network, smart banner, no result action.
+  void ShowBanner(BannerPosition pos) { ShowBannerOn(0, pos, BannerType::Smart); }
   virtual void HideBanner();
   bool BannerShown() const { return bannerShown_; }
   BannerPosition BannerAt() const { return bannerPos_; }
 
-  virtual bool IsInterstitialAvailable() const { return initialized_; }
-  // Shows a house interstitial; `onClosed` runs when the child closes it.
-  virtual void ShowInterstitial(std::function<void()> onClosed);
+  virtual bool IsInterstitialAvailable() const { return initialized_ && !interstitialShowing_; }
+  // Shows a house interstitial; `onClosed` gets the network's name when it closes.
+  virtual void ShowInterstitial(std::function<void(const std::string& network)> onClosed);
   bool InterstitialShowing() const { return interstitialShowing_; }
-  void CloseInterstitial();  // the close button (available within 5 s)
+  // The close box appears this long after the interstitial opens (at most 5 s).
+  float closeAfterSeconds = 1.5f;
+  bool CanCloseInterstitial() const;
+  // The close box; false (nothing happens) before it has appeared.
+  bool CloseInterstitial();
+  // Real seconds; the host advances it every frame.
+  void Advance(float seconds);
+
+  // True while a house ad is on screen: it is drawn with its "Ad" label.
+  bool AdLabelShown() const { return bannerShown_ || interstitialShowing_; }
 
   void SetDebug(bool on) { debug_ = on; }
   bool debug() const { return debug_; }
+  // The on-screen debug writer (drawn by the backend while debug is on).
+  void DebugWrite(std::string text) { debugLines_.push_back(std::move(text)); }
+  const std::vector<std::string>& debugLines() const { return debugLines_; }
 
   // Every call, in order ("Initialize", "ShowBanner 1", "ShowInterstitial", ...).
   const std::vector<std::string>& calls() const { return calls_; }
@@ -47,8 +75,9 @@ class AdMediation {
   void Record(std::string c) { calls_.push_back(std::move(c)); }
   bool initialized_ = false, bannerShown_ = false, interstitialShowing_ = false, debug_ = false;
   BannerPosition bannerPos_ = BannerPosition::Bottom;
-  std::vector<std::string> networks_, calls_;
-  std::function<void()> onClosed_;
+  float interstitialAge_ = 0;
+  std::vector<std::string> networks_, calls_, debugLines_;
+  std::function<void(const std::string&)> onClosed_;
 };
 
 }  // namespace dk

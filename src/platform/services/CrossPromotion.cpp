@@ -1,7 +1,5 @@
 #include "platform/services/CrossPromotion.hpp"
 
-#include <algorithm>
-
 namespace dk {
 
 bool CrossPromotion::Show(bool ignoreCooldown, double now) {
@@ -14,12 +12,25 @@ bool CrossPromotion::Show(bool ignoreCooldown, double now) {
 }
 
 void RatePopup::CustomEvent(const std::string& name) {
-  calls_.push_back(name);
-  if (EventCount(name) >= minEvents) showing_ = true;
+  calls_.push_back("CustomEvent " + name);
+  ++events_;
 }
 
-int RatePopup::EventCount(const std::string& name) const {
-  return int(std::count(calls_.begin(), calls_.end(), name));
+bool RatePopup::ShowIfConditionsMet(std::function<void()> onDone) {
+  calls_.push_back("ShowIfConditionsMet");
+  if (shownThisRun_ || showing_ || events_ < minEvents) return false;
+  calls_.push_back("Show");
+  showing_ = shownThisRun_ = true;
+  onDone_ = std::move(onDone);
+  return true;
+}
+
+void RatePopup::Close() {
+  if (!showing_) return;
+  showing_ = false;
+  auto cb = std::move(onDone_);
+  onDone_ = nullptr;
+  if (cb) cb();
 }
 
 }  // namespace dk

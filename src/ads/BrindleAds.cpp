@@ -1,0 +1,42 @@
+#include "ads/BrindleAds.hpp"
+
+#include "platform/host/Host.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+namespace {
+dk::AdMediation& Service() {
+  return dk::Host::Current().ads();
+}
+}  // namespace
+
+void BrindleAds::XStart() {
+  if (Service().ConsentWasSet())
+    Service().Initialize();
+  else
+    dk::LogInfo("request user consent");
+}
+
+void BrindleAds::ShowBanner(BannerPositionX position) {
+  auto pos =
+      position == BannerPositionX::TopSmart ? dk::BannerPosition::Top : dk::BannerPosition::Bottom;
+  Service().ShowBannerOn(0, pos, dk::BannerType::Smart);
+}
+
+void BrindleAds::Show_Interstatial() {
+  if (Service().IsInterstitialAvailable()) Service().ShowInterstitial(&InterstitialClosed);
+}
+
+void BrindleAds::InterstitialClosed(const std::string& network) {
+  (void)network;  // the message never named the network
+  if (!Service().debug()) return;
+  const char* text = "Interstitial closed from:  -> Resume Game ";
+  dk::LogInfo(text);
+  Service().DebugWrite(text);
+}
+
+void BrindleAds::Start() {
+  gameObject().DontDestroyOnLoad();
+  XStart();
+}
+
+DK_REGISTER_CLASS(BrindleAds) {}

@@ -1,0 +1,41 @@
+#include "ads/CrossPromoInterstitial.hpp"
+
+#include "platform/host/Host.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+namespace {
+dk::CrossPromotion& Service() {
+  return dk::Host::Current().crossPromotion();
+}
+}  // namespace
+
+void CrossPromoInterstitial::SetRootCanvas(dk::ObjectRef canvas) {
+  Service().SetRootCanvas(canvas);
+}
+
+void CrossPromoInterstitial::SetRewarded(bool rewarded) {
+  Service().SetRewarded(rewarded);
+}
+
+void CrossPromoInterstitial::ShowInterstitial(bool ignoreCooldown) {
+  Service().Show(ignoreCooldown, dk::GetTime().unscaledTime);
+  Update();
+}
+
+void CrossPromoInterstitial::Close() {
+  Service().Close();
+  Update();
+}
+
+void CrossPromoInterstitial::Start() {
+  Update();
+}
+
+void CrossPromoInterstitial::Update() {
+  bool showing = Service().Showing();
+  if (panel && panel.ActiveSelf() != showing) panel.SetActive(showing);
+}
+
+DK_REGISTER_CLASS(CrossPromoInterstitial) {
+  c.Field("panel", &CrossPromoInterstitial::panel).Handler("Close", &CrossPromoInterstitial::Close);
+}

@@ -1,0 +1,38 @@
+#include "ads/RateUSDailouge.hpp"
+
+#include "core/Links.hpp"
+#include "platform/script/ClassInfo.hpp"
+#include "platform/services/Settings.hpp"
+
+namespace {
+constexpr const char* kRateCount = "ratecount";
+}
+
+void RateUSDailouge::Awake() {
+  CallOut.SetActive(false);
+}
+
+void RateUSDailouge::ShowCallOut() {
+  dk::Settings& s = dk::Settings::Current();
+  s.SetInt(kRateCount, s.GetInt(kRateCount) + 1);
+  if (s.GetInt(kRateCount) % 2 == 0) {
+    CallOut.SetActive(true);
+    aSrc->Play();
+  }
+}
+
+void RateUSDailouge::CloseCallOut() {
+  CallOut.SetActive(false);
+}
+
+void RateUSDailouge::RateUs() {
+  dk::game::OpenStorePage();
+}
+
+DK_REGISTER_CLASS(RateUSDailouge) {
+  c.Field("CallOut", &RateUSDailouge::CallOut)
+      .Field("aSrc", &RateUSDailouge::aSrc)
+      .Handler("ShowCallOut", &RateUSDailouge::ShowCallOut)
+      .Handler("CloseCallOut", &RateUSDailouge::CloseCallOut)
+      .Handler("RateUs", &RateUSDailouge::RateUs);
+}

@@ -1,0 +1,9 @@
+// BgSoundScript: keeps a music track playing across scene loads.
+#pragma once
+
+#include "platform/script/Behaviour.hpp"
+
+class BgSoundScript : public dk::Behaviour {
+ public:
+  void Start() override;
+};

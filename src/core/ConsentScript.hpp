@@ -1,0 +1,27 @@
+// ConsentScript: the main menu's consent popup and exit popup. Play and
+// privacy accept input only once consent was given (remembered in "Con"), or
+// after the exit popup was dismissed; the back key opens the exit popup.
+#pragma once
+
+#include "platform/script/Behaviour.hpp"
+#include "platform/tween/Tween.hpp"
+
+class ConsentScript : public dk::Behaviour {
+ public:
+  dk::ObjectRef PlayBtn;
+  dk::ObjectRef PrivacyBtn;
+  dk::ObjectRef ExitPopup;  // hidden by a scale of zero
+  dk::ObjectRef ConsentPopup;
+
+  void Start() override;
+  void Update() override;
+
+  dk::Routine Accept();
+  void Prvivacy();
+  // 1: quit; 2: close the exit popup; anything else: nothing.
+  void ExitBtns(int Select);
+
+ private:
+  void SetButtons(bool on);
+  dk::TweenHandle exitTween_;
+};

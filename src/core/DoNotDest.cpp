@@ -1,0 +1,18 @@
+#include "core/DoNotDest.hpp"
+
+#include "platform/host/Host.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+void DoNotDest::Start() {
+  gameObject().DontDestroyOnLoad();  // no check for an earlier copy: each one goes home alike
+}
+
+void DoNotDest::Update() {
+  if (!dk::Input::Current().BackKeyDown()) return;
+  if (dk::ActiveSceneBuildIndex() > 0) {
+    dk::SetTimeScale(1);
+    dk::LoadScene(0);
+  }
+}
+
+DK_REGISTER_CLASS(DoNotDest) {}

@@ -1,0 +1,21 @@
+#include "core/GameManager.hpp"
+
+#include "platform/host/ProcessState.hpp"
+
+GameManager* GameManager::instance = nullptr;
+
+GameManager& GameManager::Instance() {
+  if (!instance) instance = new GameManager();  // lives until the process ends
+  return *instance;
+}
+
+// A new run of the game (the bot's restart) starts from zero values again.
+struct GameManagerRunReset {
+  static void Reset() {
+    if (GameManager::instance) *GameManager::instance = GameManager();
+  }
+};
+
+namespace {
+[[maybe_unused]] const bool kReset = dk::RegisterProcessReset(&GameManagerRunReset::Reset);
+}

@@ -1,0 +1,27 @@
+#include "core/LastScene.hpp"
+
+#include "ads/RateUSDailouge.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+namespace {
+constexpr float kRatePromptDelay = 3;
+}
+
+void LastScene::Start() {
+  StartRoutine(RatePrompt());
+}
+
+void LastScene::Update() {
+  if (dk::Input::Current().BackKeyHeld()) dk::LoadScene(dk::ActiveSceneBuildIndex() - 1);
+}
+
+dk::Routine LastScene::RatePrompt() {
+  co_await dk::Wait(kRatePromptDelay);
+  if (RateUSDailouge* dialog = dk::FindObjectOfType<RateUSDailouge>())
+    dialog->ShowCallOut();
+  else
+    dk::LogWarn("LastScene: the scene has no RateUSDailouge; no rate prompt");
+}
+
+DK_REGISTER_CLASS(LastScene) {}

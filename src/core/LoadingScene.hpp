@@ -1,0 +1,42 @@
+// LoadingScene: the loading screen. Fills its bar at 0.2 per second, has one
+// advertising moment at 80 % (codes 2 and up), then loads the scene that the
+// destination code in SceneNumber names.
+#pragma once
+
+#include <span>
+
+#include "ads/CrossPromoInterstitial.hpp"
+#include "platform/object/ComponentRef.hpp"
+#include "platform/script/Behaviour.hpp"
+#include "platform/ui/UI.hpp"
+
+class LoadingScene : public dk::Behaviour {
+ public:
+  // The destination code of the next visit; 0 when the program starts.
+  static int SceneNumber;
+
+  struct Destination {
+    int code;
+    const char* scene;
+  };
+  // The whole table; codes outside it load nothing.
+  static std::span<const Destination> Destinations();
+  // The scene a code names, or nullptr.
+  static const char* DestinationScene(int code);
+
+  dk::ObjectRef rootCanvas;
+  dk::ComponentRef<CrossPromoInterstitial> outer;
+  dk::ComponentRef<dk::UIImage> LoadingBar;
+  dk::ComponentRef<dk::UIText> percentageText;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void AdvertisingMoment();
+  void goToNextScene();
+
+  float LoadingTime = 0;
+  bool barFilled = false;
+  bool interstitialLoaded = false;
+};

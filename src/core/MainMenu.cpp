@@ -1,0 +1,64 @@
+#include "core/MainMenu.hpp"
+
+#include "ads/BrindleAds.hpp"
+#include "core/Links.hpp"
+#include "core/LookupNames.hpp"
+#include "core/SceneFlow.hpp"
+#include "feedback/brindle.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/script/ClassInfo.hpp"
+
+using brindle_namespace::brindle;
+
+namespace {
+constexpr float kClickPause = 0.5f;
+
+[[maybe_unused]] const bool kNames =
+    dk::game::DeclareLookups("MainMenu", {.names = {"BGSound1", "BGSound2"}, .uses = {"brindle"}});
+
+// Starts `on` at full volume and stops `off`.
+void SwitchMusic(dk::AudioSource& on, dk::AudioSource& off) {
+  on.Play();
+  on.SetVolume(1);
+  off.Stop();
+}
+}  // namespace
+
+void MainMenu::Start() {
+  dk::AudioSource& one = dk::ObjectRef::Find("BGSound1").Get<dk::AudioSource>();
+  dk::AudioSource& two = dk::ObjectRef::Find("BGSound2").Get<dk::AudioSource>();
+  if (!one.isPlaying())
+    SwitchMusic(one, two);
+  else if (!two.isPlaying())
+    SwitchMusic(two, one);
+
+  if (dk::Settings::Current().GetInt("Con") == 1) {
+    dk::Host::Current().ads().Initialize();
+    BrindleAds::ShowBanner(BrindleAds::BannerPositionX::BottomSmart);
+  }
+}
+
+dk::Routine MainMenu::Next() {
+  brindle::click();
+  co_await dk::Wait(kClickPause);
+  dk::game::AdvanceByBuildOrder();
+}
+
+dk::Routine MainMenu::Privacy() {
+  brindle::click();
+  co_await dk::Wait(kClickPause);
+  dk::game::OpenLink(dk::game::kLinkPrivacy);
+}
+
+dk::Routine MainMenu::More() {
+  brindle::click();
+  co_await dk::Wait(kClickPause);
+  dk::game::OpenLink(dk::game::kLinkPublisher);
+}
+
+DK_REGISTER_CLASS(MainMenu) {
+  c.Handler("Next", &MainMenu::Next)
+      .Handler("Privacy", &MainMenu::Privacy)
+      .Handler("More", &MainMenu::More);
+}

@@ -1,0 +1,65 @@
+#include "core/SelectionScreen.hpp"
+
+#include <string>
+
+#include "core/GameManager.hpp"
+#include "core/LookupNames.hpp"
+#include "core/SceneFlow.hpp"
+#include "feedback/brindle.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/script/ClassInfo.hpp"
+#include "platform/ui/UI.hpp"
+
+namespace {
+constexpr const char* kPanel = "Panel (1)";
+constexpr float kMenuMusicVolume = 0.3f;
+constexpr float kScrollFrom = 1, kScrollTo = 0.1f, kScrollSeconds = 2, kScrollPause = 0.5f;
+
+[[maybe_unused]] const bool kNames = dk::game::DeclareLookups(
+    "SelectionScreen",
+    {.names = {}, .uses = {"brindle"}, .optional = {"BGSound1", "BGSound2", kPanel}});
+}  // namespace
+
+void SelectionScreen::Start() {
+  dk::RatePopup& rate = dk::Host::Current().ratePopup();
+  rate.CustomEvent("selection_screen");
+  rate.ShowIfConditionsMet();
+
+  // A new line begins: the cookie line's flag must not steer the next line's mixing.
+  GameManager::Instance().cookiesmould = false;
+
+  if (dk::ObjectRef one = dk::ObjectRef::Find("BGSound1")) {
+    dk::AudioSource& a = one.Get<dk::AudioSource>();
+    if (a.isPlaying()) {
+      a.SetVolume(kMenuMusicVolume);
+    } else {
+      dk::AudioSource& b = dk::ObjectRef::Find("BGSound2").Get<dk::AudioSource>();
+      if (b.isPlaying()) b.SetVolume(kMenuMusicVolume);
+    }
+  }
+
+  if (dk::ObjectRef panel = dk::ObjectRef::Find(kPanel))
+    StartRoutine(AutoScroll(panel, kScrollFrom, kScrollTo, kScrollSeconds));
+}
+
+dk::Routine SelectionScreen::AutoScroll(dk::ObjectRef panel, float from, float to, float duration) {
+  co_await dk::Wait(kScrollPause);
+  float t = 0;
+  while (t < 1) {
+    t += dk::DeltaTime() / duration;
+    if (dk::UIScrollView* view = panel.GetComponent<dk::UIScrollView>())
+      view->normalizedPosition = dk::Lerp(from, to, dk::Clamp01(t));
+    co_await dk::NextFrame();
+  }
+}
+
+void SelectionScreen::Selection(int code) {
+  dk::LogInfo(std::to_string(code));
+  brindle_namespace::brindle::click();
+  dk::game::GoToDestination(code);
+}
+
+DK_REGISTER_CLASS(SelectionScreen) {
+  c.Handler("Selection", &SelectionScreen::Selection);
+}

@@ -1,0 +1,41 @@
+// brindle: the feedback vocabulary every step shares (clicks, sparks, praise,
+// celebrations). Stateless; each operation finds its sound or effect objects
+// by exact name in the loaded scene at the moment of the call, so every scene
+// that uses it includes the "Feedback" prefab.
+#pragma once
+
+#include <array>
+
+#include "platform/object/ObjectRef.hpp"
+
+namespace brindle_namespace {
+
+class brindle {
+ public:
+  brindle() = delete;
+
+  // Plays one of the 18 click sounds, drawn uniformly.
+  static void click();
+  // Moves "Hit_03" to the object's world position (z included) and plays it.
+  static void hit(dk::ObjectRef target);
+
+  static void amazing();
+  static void amazing_u();
+  static void fantastic();
+  static void good_job();
+  static void nice();
+  static void very_good();
+  static void outstanding();
+  static void splendid();
+
+  // Celebrations: a sound, then their emitters.
+  static void particles_1();
+  static void particles_2();
+  static void particles_3();
+
+  // The click object for a draw of 1..18.
+  static const char* ClickName(int draw);
+  static const std::array<const char*, 18>& ClickNames();
+};
+
+}  // namespace brindle_namespace
