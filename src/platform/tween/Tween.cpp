@@ -7,25 +7,36 @@
 
 namespace dk {
 
+using tween::Hot;
 using tween::Kind;
 using tween::Slot;
 using tween::TweenService;
 
 namespace {
 
-Slot* Resolve(uint32_t slot, uint32_t gen) {
-  TweenService* s = TweenService::Current();
-  return s ? s->Find(slot, gen) : nullptr;
+// A live tween's two halves, found again from a handle.
+struct Found {
+  TweenService* svc = nullptr;
+  Slot* slot = nullptr;
+  Hot* hot = nullptr;
+  explicit operator bool() const { return slot != nullptr; }
+};
+
+Found Resolve(uint32_t slot, uint32_t gen) {
+  Found f;
+  f.svc = TweenService::Current();
+  if (f.svc && (f.slot = f.svc->Find(slot, gen))) f.hot = &f.svc->HotOf(*f.slot);
+  return f;
 }
 
-// A tween on an object; empty (every setting a no-op) when the object is gone.
-TweenHandle Make(Kind kind, ObjectRef o, float duration, Slot*& out) {
-  out = nullptr;
+// A new tween; empty (every setting a no-op) without a service or when the
+// object is gone.
+Found Make(Kind kind, ObjectRef o, float duration, TweenHandle& h, bool needsTarget = true) {
+  h = {};
   TweenService* svc = TweenService::Current();
-  if (!svc || !o.Require()) return {};
-  TweenHandle h = svc->Create(kind, o, duration);
-  out = &svc->At(h.slot());
-  return h;
+  if (!svc || (needsTarget && !o.Require())) return {};
+  h = svc->Create(kind, o, duration);
+  return Resolve(h.slot(), h.generation());
 }
 
 void Put(float* f, Vec3 v) {
@@ -35,55 +46,57 @@ void Put(float* f, Vec3 v) {
 }
 
 TweenHandle MoveTo(Kind kind, ObjectRef o, Vec3 to, float duration) {
-  Slot* s;
-  TweenHandle h = Make(kind, o, duration, s);
-  if (s) Put(s->to, to);
+  TweenHandle h;
+  if (Found f = Make(kind, o, duration, h)) Put(f.slot->to, to);
   return h;
 }
 
 TweenHandle MoveAxis(Kind kind, ObjectRef o, uint8_t axis, float to, float duration) {
-  Slot* s;
-  TweenHandle h = Make(kind, o, duration, s);
-  if (s) {
-    s->axis = axis;
-    s->to[0] = to;
+  TweenHandle h;
+  if (Found f = Make(kind, o, duration, h)) {
+    f.slot->axis = axis;
+    f.hot->to = to;
   }
   return h;
 }
 
 TweenHandle JumpTo(Kind kind, ObjectRef o, Vec3 to, float power, int jumps, float duration) {
-  Slot* s;
-  TweenHandle h = Make(kind, o, duration, s);
-  if (s) {
-    Put(s->to, to);
-    s->power = power;
-    s->count = jumps < 1 ? 1 : jumps;
-    s->ease = Ease::Linear;  // the hop shape is built in; the timeline runs even
+  TweenHandle h;
+  if (Found f = Make(kind, o, duration, h)) {
+    Put(f.slot->to, to);
+    f.slot->power = power;
+    f.slot->count = jumps < 1 ? 1 : jumps;
+    f.hot->ease = uint8_t(Ease::Linear);  // the hop shape is built in; the timeline runs even
   }
   return h;
 }
 
 TweenHandle RotateTo(Kind kind, ObjectRef o, Vec3 to, float duration, RotateMode mode) {
-  Slot* s;
-  TweenHandle h = Make(kind, o, duration, s);
-  if (s) {
-    Put(s->to, to);
-    s->mode = mode;
+  TweenHandle h;
+  if (Found f = Make(kind, o, duration, h)) {
+    Put(f.slot->to, to);
+    f.slot->mode = mode;
   }
   return h;
 }
 
 TweenHandle PunchOf(Kind kind, ObjectRef o, Vec3 punch, float duration, int vibrato,
                     float elasticity) {
-  Slot* s;
-  TweenHandle h = Make(kind, o, duration, s);
-  if (s) {
-    Put(s->to, punch);
-    s->count = vibrato;
-    s->elasticity = elasticity;
-    s->ease = Ease::Linear;  // the oscillation is the shape
+  TweenHandle h;
+  if (Found f = Make(kind, o, duration, h)) {
+    Put(f.slot->to, punch);
+    f.slot->count = tween::PunchHalfSwings(vibrato, duration);
+    f.slot->elasticity = elasticity;
+    f.hot->ease = uint8_t(Ease::Linear);  // the oscillation is the shape
   }
   return h;
+}
+
+void SetFlag(Hot& h, uint8_t flag, bool on) {
+  if (on)
+    h.flags |= flag;
+  else
+    h.flags &= uint8_t(~flag);
 }
 
 }  // namespace
@@ -91,63 +104,78 @@ TweenHandle PunchOf(Kind kind, ObjectRef o, Vec3 punch, float duration, int vibr
 // ---- handle ----
 
 TweenHandle& TweenHandle::SetEase(Ease e) {
-  if (Slot* s = Resolve(slot_, gen_)) {
-    s->ease = e;
-    s->flags |= tween::kEaseSet;
-  }
+  if (Found f = Resolve(slot_, gen_)) f.hot->ease = uint8_t(e);
   return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-  Slot* s = Resolve(slot_, gen_);
-  if (s && s->state == tween::State::Waiting) s->delay = seconds > 0 ? seconds : 0;
+  Found f = Resolve(slot_, gen_);
+  if (f && f.hot->state == tween::State::Waiting) {
+    seconds = seconds > 0 ? seconds : 0;
+    f.hot->start += double(seconds) - f.slot->delay;
+    f.slot->delay = seconds;
+  }
   return *this;
 }
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-  if (Slot* s = Resolve(slot_, gen_)) {
-    s->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-    if (type == LoopType::Yoyo)
-      s->flags |= tween::kYoyo;
-    else
-      s->flags &= uint8_t(~tween::kYoyo);
+  if (Found f = Resolve(slot_, gen_)) {
+    f.hot->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    SetFlag(*f.hot, tween::kYoyo, type == LoopType::Yoyo);
   }
   return *this;
 }
 
 TweenHandle& TweenHandle::OnStart(std::function<void()> fn) {
-  if (Slot* s = Resolve(slot_, gen_)) s->onStart = std::move(fn);
+  if (Found f = Resolve(slot_, gen_)) f.slot->onStart = std::move(fn);
   return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-  if (Slot* s = Resolve(slot_, gen_)) s->onComplete = std::move(fn);
+  if (Found f = Resolve(slot_, gen_)) f.slot->onComplete = std::move(fn);
   return *this;
 }
 
 TweenHandle& TweenHandle::SetRelative(bool relative) {
-  Slot* s = Resolve(slot_, gen_);
-  if (s && s->state == tween::State::Waiting) {
-    if (relative)
-      s->flags |= tween::kRelative;
-    else
-      s->flags &= uint8_t(~tween::kRelative);
+  Found f = Resolve(slot_, gen_);
+  if (f && f.hot->state == tween::State::Waiting) SetFlag(*f.hot, tween::kRelative, relative);
+  return *this;
+}
+
+TweenHandle& TweenHandle::Pause() {
+  Found f = Resolve(slot_, gen_);
+  if (f && !(f.hot->flags & tween::kPaused)) {
+    SetFlag(*f.hot, tween::kPaused, true);
+    f.slot->pausedAt = f.svc->now();
   }
   return *this;
 }
 
+TweenHandle& TweenHandle::Play() {
+  Found f = Resolve(slot_, gen_);
+  if (f && (f.hot->flags & tween::kPaused)) {
+    SetFlag(*f.hot, tween::kPaused, false);
+    f.hot->start += f.svc->now() - f.slot->pausedAt;  // the paused time does not count
+  }
+  return *this;
+}
+
+bool TweenHandle::IsPaused() const {
+  Found f = Resolve(slot_, gen_);
+  return f && (f.hot->flags & tween::kPaused);
+}
+
 void TweenHandle::Kill(bool complete) {
-  TweenService* svc = TweenService::Current();
-  if (svc && svc->Find(slot_, gen_)) svc->Kill(slot_, complete);
+  if (Found f = Resolve(slot_, gen_)) f.svc->Kill(slot_, complete);
 }
 
 bool TweenHandle::IsActive() const {
-  return Resolve(slot_, gen_) != nullptr;
+  return bool(Resolve(slot_, gen_));
 }
 
 bool TweenHandle::IsPlaying() const {
-  Slot* s = Resolve(slot_, gen_);
-  return s && s->state == tween::State::Running;
+  Found f = Resolve(slot_, gen_);
+  return f && f.hot->state == tween::State::Running && !(f.hot->flags & tween::kPaused);
 }
 
 // ---- factories ----
@@ -207,48 +235,53 @@ TweenHandle PunchPosition(ObjectRef o, Vec3 punch, float d, int vibrato, float e
 }
 
 TweenHandle Fade(ObjectRef o, float alpha, float d) {
-  Slot* s;
-  TweenHandle h = Make(Kind::Fade, o, d, s);
-  if (s) s->to[3] = alpha;
+  TweenHandle h;
+  if (Found f = Make(Kind::Fade, o, d, h)) f.hot->to = alpha;
   return h;
 }
 
 TweenHandle ColorTo(ObjectRef o, Color to, float d) {
-  Slot* s;
-  TweenHandle h = Make(Kind::Color, o, d, s);
-  if (s) {
-    s->to[0] = to.r, s->to[1] = to.g, s->to[2] = to.b, s->to[3] = to.a;
+  TweenHandle h;
+  if (Found f = Make(Kind::Color, o, d, h)) {
+    float* t = f.slot->to;
+    t[0] = to.r, t[1] = to.g, t[2] = to.b, t[3] = to.a;
   }
   return h;
 }
 
 TweenHandle Float(float from, float to, float d, std::function<void(float)> set, ObjectRef owner) {
-  TweenService* svc = TweenService::Current();
-  if (!svc) return {};
-  TweenHandle h = svc->Create(Kind::Float, owner, d);
-  Slot& s = svc->At(h.slot());
-  s.from[0] = from;
-  s.to[0] = to;
-  s.setFloat = std::move(set);
+  TweenHandle h;
+  if (Found f = Make(Kind::Float, owner, d, h, false)) {
+    f.hot->from = from;
+    f.hot->to = to;
+    f.svc->SetterOf(h.slot()) = std::move(set);
+  }
+  return h;
+}
+
+TweenHandle Float(float from, float to, float d, float* value, ObjectRef owner) {
+  TweenHandle h;
+  if (Found f = Make(Kind::Float, owner, d, h, false)) {
+    f.hot->from = from;
+    f.hot->to = to;
+    f.svc->SinkOf(h.slot()) = value;
+  }
   return h;
 }
 
 TweenHandle Vector(Vec3 from, Vec3 to, float d, std::function<void(Vec3)> set, ObjectRef owner) {
-  TweenService* svc = TweenService::Current();
-  if (!svc) return {};
-  TweenHandle h = svc->Create(Kind::Vector, owner, d);
-  Slot& s = svc->At(h.slot());
-  Put(s.from, from);
-  Put(s.to, to);
-  s.setVector = std::move(set);
+  TweenHandle h;
+  if (Found f = Make(Kind::Vector, owner, d, h, false)) {
+    Put(f.slot->from, from);
+    Put(f.slot->to, to);
+    f.slot->setVector = std::move(set);
+  }
   return h;
 }
 
 TweenHandle Delay(float seconds, std::function<void()> fn, ObjectRef owner) {
-  TweenService* svc = TweenService::Current();
-  if (!svc) return {};
-  TweenHandle h = svc->Create(Kind::Delay, owner, seconds);
-  svc->At(h.slot()).onComplete = std::move(fn);
+  TweenHandle h;
+  if (Found f = Make(Kind::Delay, owner, seconds, h, false)) f.slot->onComplete = std::move(fn);
   return h;
 }
 

@@ -75,6 +75,10 @@ class TweenHandle {
   TweenHandle& OnStart(std::function<void()> fn);
   TweenHandle& OnComplete(std::function<void()> fn);
   TweenHandle& SetRelative(bool relative = true);  // the end value is an offset from the start
+  // A paused tween holds its value and clock (its target going away still kills it).
+  TweenHandle& Pause();
+  TweenHandle& Play();
+  bool IsPaused() const;
   void Kill(bool complete = false);
   bool IsActive() const;
   bool IsPlaying() const;  // started (past its delay) and not done
@@ -118,6 +122,9 @@ TweenHandle ColorTo(ObjectRef o, Color to, float duration);
 // A value for scripts; `owner` (optional) kills it with its object.
 TweenHandle Float(float from, float to, float duration, std::function<void(float)> set,
                   ObjectRef owner = {});
+// The same, written straight into `*value` (the cheapest kind of tween);
+// `value` must outlive the tween, so give the owner that holds it.
+TweenHandle Float(float from, float to, float duration, float* value, ObjectRef owner = {});
 TweenHandle Vector(Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> set,
                    ObjectRef owner = {});
 // A pause that only runs actions (a delayed call).

@@ -66,11 +66,10 @@ float ShortestTurn(float a, float b) {
 // The punch curve on a 0..1 timeline: k half-swings of a sine whose height
 // falls linearly to zero, the swings back scaled by `elasticity`:
 //   p(t) = (1 - t) * sin(pi * k * t), times elasticity where the sine is negative,
-// with k = max(2, floor(vibrato * duration)). p(0) = p(1) = 0, so the value
+// with k = PunchHalfSwings(vibrato, duration). p(0) = p(1) = 0, so the value
 // leaves from and lands exactly on the start.
-float Punch(float t, int vibrato, float duration, float elasticity) {
+float Punch(float t, int k, float elasticity) {
   if (t <= 0 || t >= 1) return 0;
-  int k = std::max(2, int(float(vibrato) * duration));
   float s = std::sin(std::numbers::pi_v<float> * float(k) * t);
   if (s < 0) s *= std::clamp(elasticity, 0.0f, 1.0f);
   return (1 - t) * s;
@@ -78,14 +77,25 @@ float Punch(float t, int vibrato, float duration, float elasticity) {
 
 }  // namespace
 
-float EndFraction(const Slot& s) {
-  return ((s.flags & kYoyo) && s.loops > 0 && s.loops % 2 == 0) ? 0.0f : 1.0f;
+Color* PaintColor(ObjectRef o) {
+  Slot s;
+  s.target = o;
+  s.paint = FindPaint(o);
+  return PaintOf(s);
 }
 
-void CaptureStart(Slot& s) {
-  const bool rel = s.flags & kRelative;
+int PunchHalfSwings(int vibrato, float duration) {
+  return std::max(2, int(float(vibrato) * duration));
+}
+
+float EndFraction(const Hot& h) {
+  return ((h.flags & kYoyo) && h.loops > 0 && h.loops % 2 == 0) ? 0.0f : 1.0f;
+}
+
+void CaptureStart(Hot& h, Slot& s) {
+  const bool rel = h.flags & kRelative;
   ObjectRef o = s.target;
-  switch (s.kind) {
+  switch (h.kind) {
     case Kind::Move:
     case Kind::Jump:
       Put(s.from, o.Position());
@@ -98,14 +108,14 @@ void CaptureStart(Slot& s) {
       break;
     case Kind::MoveAxis:
     case Kind::LocalMoveAxis: {
-      Vec3 p = s.kind == Kind::MoveAxis ? o.Position() : o.LocalPosition();
-      s.from[0] = Axis(p, s.axis);
-      if (rel) s.to[0] += s.from[0];
+      Vec3 p = h.kind == Kind::MoveAxis ? o.Position() : o.LocalPosition();
+      h.from = Axis(p, s.axis);
+      if (rel) h.to += h.from;
       break;
     }
     case Kind::Rotate:
     case Kind::LocalRotate: {
-      const bool local = s.kind == Kind::LocalRotate;
+      const bool local = h.kind == Kind::LocalRotate;
       if (s.mode == RotateMode::WorldAxisAdd) {
         SceneObject* so = o.Get();
         Quat q = !so ? Quat{} : (local ? so->localRotation() : o.Rotation());
@@ -146,15 +156,16 @@ void CaptureStart(Slot& s) {
         break;
       }
       s.from[0] = c->r, s.from[1] = c->g, s.from[2] = c->b, s.from[3] = c->a;
-      if (s.kind == Kind::Fade) {
-        if (rel) s.to[3] += c->a;
+      if (h.kind == Kind::Fade) {
+        h.from = c->a;
+        if (rel) h.to += c->a;
       } else if (rel) {
         for (int i = 0; i < 4; ++i) s.to[i] += s.from[i];
       }
       break;
     }
     case Kind::Float:
-      if (rel) s.to[0] += s.from[0];
+      if (rel) h.to += h.from;
       break;
     case Kind::Vector:
       if (rel) Put(s.to, V3(s.from) + V3(s.to));
@@ -164,80 +175,85 @@ void CaptureStart(Slot& s) {
   }
 }
 
-void Apply(Slot& s, float e) {
-  ObjectRef o = s.target;
-  switch (s.kind) {
+// Writes a world position; a root object's is its local one.
+void SetWorld(SceneObject* o, const Slot& s, Vec3 p) {
+  if (!o || o->parent.IsValid())
+    s.target.SetPosition(p);
+  else
+    o->localPosition = p;
+}
+
+void Apply(Kind kind, uint8_t flags, float from, float to, Slot& s, SceneObject* o, float e) {
+  ObjectRef t = s.target;
+  switch (kind) {
     case Kind::Float:
-      if (s.setFloat) s.setFloat(s.from[0] + (s.to[0] - s.from[0]) * e);
-      break;
+      break;  // the update writes floats itself
     case Kind::Vector:
       if (s.setVector) s.setVector(Lerp(V3(s.from), V3(s.to), e));
       break;
     case Kind::Move:
-      o.SetPosition(Lerp(V3(s.from), V3(s.to), e));
+      SetWorld(o, s, Lerp(V3(s.from), V3(s.to), e));
       break;
     case Kind::LocalMove:
-      o.SetLocalPosition(Lerp(V3(s.from), V3(s.to), e));
+      if (o) o->localPosition = Lerp(V3(s.from), V3(s.to), e);
       break;
     case Kind::MoveAxis: {
-      Vec3 p = o.Position();  // the other axes stay live
-      Axis(p, s.axis) = Lerp(s.from[0], s.to[0], e);
-      o.SetPosition(p);
+      Vec3 p = t.Position();  // the other axes stay live
+      Axis(p, s.axis) = Lerp(from, to, e);
+      SetWorld(o, s, p);
       break;
     }
-    case Kind::LocalMoveAxis: {
-      Vec3 p = o.LocalPosition();
-      Axis(p, s.axis) = Lerp(s.from[0], s.to[0], e);
-      o.SetLocalPosition(p);
+    case Kind::LocalMoveAxis:
+      if (o) Axis(o->localPosition, s.axis) = Lerp(from, to, e);
       break;
-    }
     case Kind::Jump:
     case Kind::LocalJump: {
       // Each hop is a parabola of height `power` over a baseline that goes start → end.
       Vec3 p = Lerp(V3(s.from), V3(s.to), e);
-      float h = e * float(std::max(1, s.count));
-      float f = h - std::floor(h);
+      float hops = e * float(std::max(1, s.count));
+      float f = hops - std::floor(hops);
       if (e > 0 && e < 1) p.y += s.power * 4 * f * (1 - f);
-      if (s.kind == Kind::Jump)
-        o.SetPosition(p);
-      else
-        o.SetLocalPosition(p);
+      if (kind == Kind::Jump)
+        SetWorld(o, s, p);
+      else if (o)
+        o->localPosition = p;
       break;
     }
     case Kind::Rotate:
     case Kind::LocalRotate: {
       Vec3 euler;
       if (s.mode == RotateMode::WorldAxisAdd) {
-        Quat from{s.from[0], s.from[1], s.from[2], s.from[3]};
-        euler = (Quat::FromEuler(V3(s.to) * e) * from).ToEuler();
+        Quat start{s.from[0], s.from[1], s.from[2], s.from[3]};
+        euler = (Quat::FromEuler(V3(s.to) * e) * start).ToEuler();
       } else {
         euler = Lerp(V3(s.from), V3(s.to), e);
-        if (s.mode == RotateMode::Fast && !(s.flags & kRelative))
+        // Read back in 0..360, as the angles of a turned object are.
+        if (s.mode == RotateMode::Fast && !(flags & kRelative))
           euler = {WrapDegrees(euler.x), WrapDegrees(euler.y), WrapDegrees(euler.z)};
       }
-      if (s.kind == Kind::Rotate)
-        o.SetEulerAngles(euler);
+      if (kind == Kind::Rotate)
+        t.SetEulerAngles(euler);
       else
-        o.SetLocalEulerAngles(euler);
+        t.SetLocalEulerAngles(euler);
       break;
     }
     case Kind::Scale:
-      o.SetLocalScale(Lerp(V3(s.from), V3(s.to), e));
+      if (o) o->localScale = Lerp(V3(s.from), V3(s.to), e);
       break;
     case Kind::PunchScale:
     case Kind::PunchRotation:
     case Kind::PunchPosition: {
-      Vec3 v = V3(s.from) + V3(s.to) * Punch(e, s.count, s.duration, s.elasticity);
-      if (s.kind == Kind::PunchScale)
-        o.SetLocalScale(v);
-      else if (s.kind == Kind::PunchRotation)
-        o.SetLocalEulerAngles(v);
+      Vec3 v = V3(s.from) + V3(s.to) * Punch(e, s.count, s.elasticity);
+      if (kind == Kind::PunchScale)
+        t.SetLocalScale(v);
+      else if (kind == Kind::PunchRotation)
+        t.SetLocalEulerAngles(v);
       else
-        o.SetLocalPosition(v);
+        t.SetLocalPosition(v);
       break;
     }
     case Kind::Fade:
-      if (Color* c = PaintOf(s)) c->a = Lerp(s.from[3], s.to[3], e);
+      if (Color* c = PaintOf(s)) c->a = Lerp(from, to, e);
       break;
     case Kind::Color:
       if (Color* c = PaintOf(s))

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/host/Host.hpp"
+#include "platform/tween/EaseCurves.hpp"
 
 namespace dk::tween {
 
@@ -62,26 +63,32 @@ TweenService* TweenService::Current() {
 
 TweenHandle TweenService::Create(Kind kind, ObjectRef target, float duration) {
   uint32_t index;
-  if (freeHead_ != UINT32_MAX) {
+  if (freeHead_ != Slot::kFree) {
     index = freeHead_;
     freeHead_ = At(index).next;
   } else {
-    if ((capacity_ >> kChunkShift) == chunks_.size())
+    if ((capacity_ >> kChunkShift) == chunks_.size()) {
       chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+      setters_.push_back(std::make_unique<std::function<void(float)>[]>(kChunkSize));
+    }
     index = capacity_++;
+    sinks_.push_back(nullptr);
   }
   Slot& s = At(index);
-  s.clock = 0;
+  s.pos = uint32_t(hot_.size());
+  s.target = target;
   s.duration = duration > 0 ? duration : 0;
   s.delay = 0;
-  s.loops = 1;
-  s.kind = kind;
-  s.ease = kDefaultEase;
-  s.state = State::Waiting;
-  s.flags = target.generation() != 0 ? kHasTarget : 0;
-  s.target = target;
+  s.power = 0;
+  s.elasticity = 1;
+  s.count = 0;
+  s.axis = 0;
+  s.mode = RotateMode::Fast;
   s.paint = Paint::None;
-  (updating_ ? incoming_ : active_).push_back(index);
+  const uint8_t flags = target.generation() != 0 ? kHasTarget : 0;
+  // Appended after the update's snapshot, so one made by an action waits a frame.
+  hot_.push_back(Hot{now_, s.duration > 0 ? 1 / s.duration : 0, 1, 0, 0, index, kind,
+                     uint8_t(kDefaultEase), State::Waiting, flags});
   ++live_;
   return TweenHandle(index, s.gen);
 }
@@ -89,139 +96,173 @@ TweenHandle TweenService::Create(Kind kind, ObjectRef target, float duration) {
 Slot* TweenService::Find(uint32_t slot, uint32_t gen) {
   if (slot >= capacity_) return nullptr;
   Slot& s = At(slot);
-  if (s.gen != gen || s.state == State::Free || s.state == State::Dead) return nullptr;
+  if (s.gen != gen || s.pos == Slot::kFree || hot_[s.pos].state == State::Dead) return nullptr;
   return &s;
 }
 
 void TweenService::Update(float dt) {
   ++updating_;
-  // Tweens created by actions go to incoming_, so this list holds still.
-  const size_t n = active_.size();
-  for (size_t i = 0; i < n; ++i) {
-    uint32_t index = active_[i];
-    if (At(index).state != State::Dead) Step(index, dt);
-  }
+  now_ += dt;
+  const size_t n = hot_.size();
+  for (size_t i = 0; i < n; ++i) Step(i);
   --updating_;
   Reclaim();
 }
 
-void TweenService::Step(uint32_t index, float dt) {
-  Slot& s = At(index);
-  if ((s.flags & kHasTarget) && !s.target.Get()) {
-    Kill(index, false);  // the target went away: no action runs
-    return;
+// Callbacks may append to hot_ (moving it), so `h` is re-read after each.
+void TweenService::Step(size_t i) {
+  Hot* h = &hot_[i];
+  if (h->state == State::Dead) return;
+  SceneObject* o = nullptr;
+  if (h->flags & kHasTarget) {
+    o = At(h->slot).target.Get();
+    if (!o) {
+      MarkDead(*h);  // the target went away: no action runs
+      return;
+    }
   }
-  s.clock += dt;
-  if (s.state == State::Waiting) {
-    if (s.clock + kEps < s.delay) return;
-    Begin(index);
-    if (s.state != State::Running) return;  // its start action killed it
+  if (h->flags & kPaused) return;
+  const double run = now_ - h->start;
+  if (h->state == State::Waiting) {
+    if (run + kEps < 0) return;
+    Begin(i);
+    h = &hot_[i];
+    if (h->state != State::Running) return;  // its start action killed it
   }
-  const double run = s.clock - s.delay;
-  if (s.duration <= 0) {
-    Apply(s, EndFraction(s));
-    Finish(index);
-    return;
+  bool done = h->invDuration == 0;
+  double pos = 0;
+  if (!done) {
+    pos = run * h->invDuration;
+    // Near the end, decide on the exact duration, as a routine wait would.
+    if (h->loops > 0 && pos + 0.01 >= h->loops)
+      done = run + kEps >= double(At(h->slot).duration) * h->loops;
   }
-  if (s.loops > 0 && run + kEps >= double(s.duration) * s.loops) {
-    Apply(s, EndFraction(s));
-    Finish(index);
-    return;
+  float e;
+  if (done) {
+    e = EndFraction(*h);
+  } else {
+    const double loop = std::floor(pos);
+    float frac = float(pos - loop);
+    if ((h->flags & kYoyo) && (int64_t(loop) & 1)) frac = 1 - frac;
+    e = EvaluateEase(Ease(h->ease), frac);
   }
-  const double pos = run / s.duration;
-  const double loop = std::floor(pos);
-  float frac = float(pos - loop);
-  if ((s.flags & kYoyo) && (int64_t(loop) & 1)) frac = 1 - frac;
-  Apply(s, Evaluate(s.ease, frac));
+  Write(i, o, e);
+  if (done) Finish(i);
 }
 
-void TweenService::Begin(uint32_t index) {
-  Slot& s = At(index);
-  CaptureStart(s);
-  s.state = State::Running;
+void TweenService::Write(size_t i, SceneObject* o, float e) {
+  const Hot& h = hot_[i];
+  if (h.kind == Kind::Float) {
+    const float v = h.from + (h.to - h.from) * e;
+    if (float* sink = sinks_[h.slot])
+      *sink = v;
+    else if (auto& set = SetterOf(h.slot))
+      set(v);
+    return;
+  }
+  Apply(h.kind, h.flags, h.from, h.to, At(h.slot), o, e);
+}
+
+void TweenService::Begin(size_t i) {
+  Hot& h = hot_[i];
+  Slot& s = At(h.slot);
+  CaptureStart(h, s);
+  h.state = State::Running;
   if (s.onStart) s.onStart();  // slots never move, so `s` stays valid
 }
 
-void TweenService::Finish(uint32_t index) {
-  Slot& s = At(index);
-  s.state = State::Dead;
-  --live_;
-  dead_.push_back(index);
+void TweenService::Finish(size_t i) {
+  Hot& h = hot_[i];
+  if (h.state == State::Dead) return;  // killed by its own setter
+  MarkDead(h);
   // Reclaimed only after the update, so the action may run in place.
+  Slot& s = At(h.slot);
   if (s.onComplete) s.onComplete();
 }
 
-void TweenService::Kill(uint32_t index, bool complete) {
-  Slot& s = At(index);
-  if (s.state == State::Free || s.state == State::Dead) return;
-  if (complete) {
-    if (s.state == State::Waiting) {
-      if ((s.flags & kHasTarget) && !s.target.Get()) {
-        Kill(index, false);
-        return;
-      }
-      Begin(index);
-      if (s.state != State::Running) return;
-    }
-    Apply(s, EndFraction(s));
-    Finish(index);
+void TweenService::MarkDead(Hot& h) {
+  h.state = State::Dead;
+  --live_;
+  ++dead_;
+}
+
+void TweenService::Kill(uint32_t slot, bool complete) {
+  Slot& s = At(slot);
+  if (s.pos == Slot::kFree || hot_[s.pos].state == State::Dead) return;
+  const size_t i = s.pos;
+  if (!complete) {
+    MarkDead(hot_[i]);
     return;
   }
-  s.state = State::Dead;
-  --live_;
-  dead_.push_back(index);
+  SceneObject* o = nullptr;
+  if (hot_[i].flags & kHasTarget) {
+    o = s.target.Get();
+    if (!o) {
+      MarkDead(hot_[i]);
+      return;
+    }
+  }
+  if (hot_[i].state == State::Waiting) {
+    Begin(i);
+    if (hot_[i].state != State::Running) return;
+  }
+  Write(i, o, EndFraction(hot_[i]));
+  Finish(i);
 }
 
 int TweenService::KillTarget(ObjectRef o, bool complete) {
   if (o.generation() == 0) return 0;
   int killed = 0;
-  auto sweep = [&](const std::vector<uint32_t>& list) {
-    // By index: completion actions may add to the lists.
-    for (size_t i = 0; i < list.size(); ++i) {
-      uint32_t index = list[i];
-      Slot& s = At(index);
-      if (s.state == State::Free || s.state == State::Dead || !(s.target == o)) continue;
-      Kill(index, complete);
-      ++killed;
-    }
-  };
-  sweep(active_);
-  sweep(incoming_);
+  // By index: completion actions may append tweens.
+  for (size_t i = 0; i < hot_.size(); ++i) {
+    const Hot& h = hot_[i];
+    if (h.state == State::Dead || !(h.flags & kHasTarget)) continue;
+    const uint32_t slot = h.slot;
+    if (!(At(slot).target == o)) continue;
+    Kill(slot, complete);
+    ++killed;
+  }
   return killed;
 }
 
 void TweenService::Reclaim() {
-  if (!dead_.empty()) {
-    auto isDead = [this](uint32_t i) { return At(i).state == State::Dead; };
-    active_.erase(std::remove_if(active_.begin(), active_.end(), isDead), active_.end());
-    incoming_.erase(std::remove_if(incoming_.begin(), incoming_.end(), isDead), incoming_.end());
-    for (uint32_t index : dead_) {
-      Slot& s = At(index);
-      s.setFloat = nullptr;
-      s.setVector = nullptr;
-      s.onStart = nullptr;
-      s.onComplete = nullptr;
-      s.target = {};
-      s.state = State::Free;
-      ++s.gen;
-      s.next = freeHead_;
-      freeHead_ = index;
+  if (dead_ == 0) return;
+  uint32_t freed = Slot::kFree;
+  size_t w = 0;
+  for (size_t r = 0; r < hot_.size(); ++r) {
+    const Hot h = hot_[r];
+    Slot& s = At(h.slot);
+    if (h.state == State::Dead) {
+      s.pos = Slot::kFree;
+      s.next = freed;
+      freed = h.slot;
+      continue;
     }
-    dead_.clear();
+    hot_[w] = h;
+    s.pos = uint32_t(w++);
   }
-  active_.insert(active_.end(), incoming_.begin(), incoming_.end());
-  incoming_.clear();
+  hot_.resize(w);
+  dead_ = 0;
+  // Captures are released only now that the lists hold still.
+  while (freed != Slot::kFree) {
+    Slot& s = At(freed);
+    const uint32_t next = s.next;
+    SetterOf(freed) = nullptr;
+    sinks_[freed] = nullptr;
+    s.setVector = nullptr;
+    s.onStart = nullptr;
+    s.onComplete = nullptr;
+    s.target = {};
+    ++s.gen;
+    s.next = freeHead_;
+    freeHead_ = freed;
+    freed = next;
+  }
 }
 
 void TweenService::Clear() {
-  for (uint32_t i = 0; i < capacity_; ++i) {
-    Slot& s = At(i);
-    if (s.state == State::Waiting || s.state == State::Running) {
-      s.state = State::Dead;
-      dead_.push_back(i);
-    }
-  }
-  live_ = 0;
+  for (Hot& h : hot_)
+    if (h.state != State::Dead) MarkDead(h);
   Reclaim();
 }
 

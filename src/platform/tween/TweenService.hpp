@@ -1,7 +1,11 @@
-// TweenService: the per-host pool of tweens behind Tween.hpp. Slots live in
-// fixed-size chunks (stable addresses, so actions may start tweens while one
-// runs) and are reused through a free list, so a start allocates nothing
-// once the pool is warm. Internal to the tween module.
+// TweenService: the per-host pool of tweens behind Tween.hpp.
+//  - `hot_` holds what every update touches (32 bytes a tween), in creation
+//    order, so the update streams through it and actions run in that order.
+//  - Slots hold the rest (actions, targets, vector values) in fixed-size
+//    chunks that never move, so an action may start tweens while it runs.
+//  - Dead slots return to a free list after the update: once the pool is
+//    warm a start allocates nothing.
+// Internal to the tween module.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +19,7 @@
 namespace dk {
 
 class Host;
+class SceneObject;
 
 namespace tween {
 
@@ -38,40 +43,48 @@ enum class Kind : uint8_t {
   Delay,
 };
 
-enum class State : uint8_t { Free, Waiting, Running, Dead };
+enum class State : uint8_t { Waiting, Running, Dead };
 
 enum Flags : uint8_t {
   kHasTarget = 1,  // killed when the target goes away
   kRelative = 2,
   kYoyo = 4,
-  kEaseSet = 8,
+  kPaused = 8,
 };
 
 // Which colour component a fade or colour tween writes.
 enum class Paint : uint8_t { None, Sprite, Toolkit, Image, Text };
 
+// Read, not written, by a normal update: time comes from the service clock.
+struct Hot {
+  double start;       // service clock when the delay ends (and the tween starts)
+  float invDuration;  // 0: apply at once
+  int32_t loops;      // -1: endless
+  float from, to;     // the single-value kinds: floats, one-axis moves, fades
+  uint32_t slot;
+  Kind kind;
+  uint8_t ease;  // an Ease
+  State state;
+  uint8_t flags;
+};
+static_assert(sizeof(Hot) == 32);
+
 struct Slot {
-  // Touched every update.
-  double clock = 0;  // seconds since creation, delay included
-  float duration = 0, delay = 0;
-  int32_t loops = 1;  // -1: endless
+  static constexpr uint32_t kFree = UINT32_MAX;
   uint32_t gen = 1;
-  Kind kind = Kind::Delay;
-  Ease ease = kDefaultEase;
-  State state = State::Free;
-  uint8_t flags = 0;
+  uint32_t pos = kFree;  // index in hot_, kFree when unused
+  uint32_t next = 0;     // free-list link
   ObjectRef target;
-  float from[4] = {}, to[4] = {};
-  std::function<void(float)> setFloat;
-  // Touched at start and end, or by the rarer kinds.
-  std::function<void(Vec3)> setVector;
-  std::function<void()> onStart, onComplete;
+  float from[4] = {}, to[4] = {};  // vectors, colours, a start rotation
+  float duration = 0, delay = 0;
+  double pausedAt = 0;
   float power = 0, elasticity = 1;
   int32_t count = 0;  // jumps, or vibrato
   uint8_t axis = 0;
   RotateMode mode = RotateMode::Fast;
   Paint paint = Paint::None;
-  uint32_t next = 0;  // free-list link
+  std::function<void(Vec3)> setVector;
+  std::function<void()> onStart, onComplete;
 };
 
 class TweenService {
@@ -86,15 +99,22 @@ class TweenService {
   // Makes this the service of `host` (the host module does this).
   void Attach(Host* host);
 
-  // A fresh slot in the Waiting state; the caller fills it in.
+  // A fresh tween in the Waiting state; the caller fills it in.
   TweenHandle Create(Kind kind, ObjectRef target, float duration);
-  // The live slot for a handle, or nullptr when it went stale.
+  // The slot of a live tween, or nullptr when the handle went stale.
   Slot* Find(uint32_t slot, uint32_t gen);
   Slot& At(uint32_t i) { return chunks_[i >> kChunkShift][i & kChunkMask]; }
+  Hot& HotOf(const Slot& s) { return hot_[s.pos]; }
+  std::function<void(float)>& SetterOf(uint32_t i) {
+    return setters_[i >> kChunkShift][i & kChunkMask];
+  }
+  // Where a float tween writes when it has no setter.
+  float*& SinkOf(uint32_t i) { return sinks_[i]; }
+  double now() const { return now_; }
 
   // Advances every tween by `dt` seconds of scaled time.
   void Update(float dt);
-  void Kill(uint32_t index, bool complete);
+  void Kill(uint32_t slot, bool complete);
   int KillTarget(ObjectRef o, bool complete);
   int ActiveCount() const { return live_; }
   // Drops every tween at once, running nothing.
@@ -103,27 +123,37 @@ class TweenService {
  private:
   static constexpr uint32_t kChunkShift = 12, kChunkSize = 1u << kChunkShift,
                             kChunkMask = kChunkSize - 1;
-  void Step(uint32_t index, float dt);
-  void Begin(uint32_t index);
-  void Finish(uint32_t index);
+  void Step(size_t i);
+  void Write(size_t i, SceneObject* o, float eased);
+  void Begin(size_t i);
+  void Finish(size_t i);
+  void MarkDead(Hot& h);
   void Reclaim();
 
+  std::vector<Hot> hot_;
   std::vector<std::unique_ptr<Slot[]>> chunks_;
+  std::vector<std::unique_ptr<std::function<void(float)>[]>> setters_;
+  std::vector<float*> sinks_;
+  double now_ = 0;  // seconds of scaled time this service has advanced
   uint32_t capacity_ = 0;
-  uint32_t freeHead_ = UINT32_MAX;
-  std::vector<uint32_t> active_;    // in creation order
-  std::vector<uint32_t> incoming_;  // created during an update
-  std::vector<uint32_t> dead_;      // to reclaim after the update
+  uint32_t freeHead_ = Slot::kFree;
   int live_ = 0;
+  size_t dead_ = 0;
   int updating_ = 0;
   Host* host_ = nullptr;
 };
 
-// Per-kind behaviour (TweenKinds.cpp).
-void CaptureStart(Slot& s);
-void Apply(Slot& s, float eased);
-// The value a finished tween ends on: 1, or 0 for an even number of yoyo loops.
-float EndFraction(const Slot& s);
+// Per-kind behaviour (TweenKinds.cpp). Apply may run script callbacks, so
+// callers must not hold `Hot` references across it.
+void CaptureStart(Hot& h, Slot& s);
+void Apply(Kind kind, uint8_t flags, float from, float to, Slot& s, SceneObject* o, float eased);
+// The colour fades and colour tweens write on `o` (sprite renderer, toolkit
+// sprite, UI image or text, the first found), or nullptr.
+Color* PaintColor(ObjectRef o);
+// Half-swings of a punch: vibrato per second, at least one out and one back.
+int PunchHalfSwings(int vibrato, float duration);
+// The fraction a finished tween ends on: 1, or 0 after an even number of yoyo loops.
+float EndFraction(const Hot& h);
 
 }  // namespace tween
 }  // namespace dk
