@@ -1,0 +1,52 @@
+// The names lint: every object name a script looks up by name (as it
+// declares next to its code) exists in each shipped scene that uses the
+// script, counting the objects that survive from the main menu.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/LookupNames.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/script/Behaviour.hpp"
+
+namespace dk::test {
+namespace {
+
+std::string ShippedContent() {
+  return std::string(DK_SOURCE_DIR) + "/content";
+}
+
+TEST(ScriptNamesLint, DeclaredSetsOnlyUseDeclaredSets) {
+  const auto& sets = game::DeclaredLookups();
+  ASSERT_TRUE(sets.count("brindle"));
+  for (const auto& [owner, set] : sets)
+    for (const auto& used : set.uses) EXPECT_TRUE(sets.count(used)) << owner << " uses " << used;
+}
+
+TEST(ScriptNamesLint, EveryLookedUpNameExistsInTheScenesThatUseTheScript) {
+  ContentStore store(ShippedContent());
+  auto order = store.LoadBuildOrder();
+  ASSERT_FALSE(order.empty());
+  for (const std::string& scene : store.AllSceneFiles()) {
+    HostConfig cfg;
+    cfg.contentDir = ShippedContent();
+    Host host(cfg);
+    host.log().echo = false;
+    host.LoadBuildOrder();
+    // Every run starts at the menu, whose survivors count for later scenes.
+    host.LoadSceneNow(order.front());
+    host.RunFrames(2, 1.0f / 60);
+    if (scene != order.front()) host.LoadSceneNow(scene);
+
+    std::set<std::string> classes;
+    for (Behaviour* b : host.world().Behaviours())
+      if (b && b->classInfo()) classes.insert(b->classInfo()->name);
+    for (const std::string& cls : classes)
+      for (const std::string& name : game::RequiredNames(cls))
+        EXPECT_TRUE(ObjectRef::Find(name).IsValid())
+            << "scene " << scene << ": " << cls << " looks up \"" << name << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace dk::test

@@ -1,0 +1,158 @@
+// The loading screen: the destination table, the bar and its label, and the
+// one advertising moment per visit (interstitial, cross-promotion on the
+// second moment of a run, interstitials again after).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/GameManager.hpp"
+#include "core/GameTestHost.hpp"
+#include "core/LoadingScene.hpp"
+
+namespace dk::test {
+namespace {
+
+const char* kAdMoment = ".....................Google Interstitial Showed.....................";
+const char* kLoadingLine = ".....................Loading The Desired Scene.....................";
+
+std::string Label() {
+  return ObjectRef::Find("Percent").Get<UIText>().text;
+}
+int Calls(const std::vector<std::string>& calls, const std::string& c) {
+  return int(std::count(calls.begin(), calls.end(), c));
+}
+
+// Goes through the loading screen with `code` and waits until it hands over.
+bool Visit(GameRun& run, int code) {
+  LoadingScene::SceneNumber = code;
+  LoadScene("LoadingScene");
+  run.Frames(1);
+  return run.Until([&] { return run.host.activeScene() != "LoadingScene"; }, 8);
+}
+
+TEST(LoadingScene, DestinationTableIsTheFixedOneWithTheTwoNewLines) {
+  const std::vector<std::pair<int, std::string>> expected = {{0, "MainMenu"},
+                                                             {1, "SelectionScreen"},
+                                                             {2, "Scene1"},
+                                                             {3, "Scene3"},
+                                                             {4, "Scene4"},
+                                                             {5, "Scene5"},
+                                                             {6, "0.Mixing"},
+                                                             {7, "2.Creaming"},
+                                                             {8, "4.Topping"},
+                                                             {9, "0.FMixing"},
+                                                             {10, "2.FCreaming"},
+                                                             {11, "4.FTopping"},
+                                                             {12, "1.SBaking"},
+                                                             {13, "2.SuperMAnCreaming"},
+                                                             {14, "2.CaptainCreaming 1"},
+                                                             {15, "0.BFMixing"},
+                                                             {16, "3.BFCreamMixing"},
+                                                             {17, "5.BFFinal"},
+                                                             {18, "Cookies1"},
+                                                             {19, "Lipstick"}};
+  for (auto& [code, scene] : expected) {
+    ASSERT_NE(LoadingScene::DestinationScene(code), nullptr) << code;
+    EXPECT_EQ(LoadingScene::DestinationScene(code), scene) << code;
+  }
+  for (int code : {-1, 20, 100}) EXPECT_EQ(LoadingScene::DestinationScene(code), nullptr) << code;
+}
+
+TEST(LoadingScene, LabelStartsAtZeroAndTheBarTakesFiveSeconds) {
+  GameRun run("LoadingScene");
+  LoadingScene::SceneNumber = 1;
+  run.Frames(1);
+  EXPECT_EQ(Label(), "0");
+  run.Seconds(4.9f);
+  EXPECT_EQ(run.host.activeScene(), "LoadingScene");
+  EXPECT_TRUE(run.UntilScene("SelectionScreen", 0.5f));
+  EXPECT_EQ(run.LogCount(kLoadingLine), 1);
+}
+
+TEST(LoadingScene, CodesZeroAndOneHaveNoAdvertisingMoment) {
+  GameRun run("MainMenu");
+  run.Frames(1);
+  for (int code : {0, 1}) {
+    ASSERT_TRUE(Visit(run, code)) << code;
+    EXPECT_EQ(run.host.activeScene(), code == 0 ? "MainMenu" : "SelectionScreen");
+  }
+  EXPECT_FALSE(run.Logged(kAdMoment));
+  EXPECT_EQ(GameManager::Instance().AdsManager, 0);
+  EXPECT_TRUE(run.host.crossPromotion().calls().size() == 2) << "only the root canvas, twice";
+}
+
+TEST(LoadingScene, AdvertisingMomentsOfARunGoInterstitialCrossPromotionInterstitial) {
+  GameRun run("MainMenu");
+  AdMediation& ads = run.host.ads();
+  ads.SetConsent(true);
+  ads.Initialize();
+  run.Frames(1);
+
+  ASSERT_TRUE(Visit(run, 2));
+  EXPECT_EQ(run.host.activeScene(), "Scene1");
+  EXPECT_EQ(GameManager::Instance().AdsManager, 1);
+  EXPECT_EQ(Calls(ads.calls(), "ShowInterstitial"), 1);
+  EXPECT_TRUE(ads.InterstitialShowing());
+  run.Seconds(1);
+  EXPECT_TRUE(ads.CloseInterstitial()) << "the child closes it in the next scene";
+
+  ASSERT_TRUE(Visit(run, 2));
+  EXPECT_EQ(GameManager::Instance().AdsManager, 2);
+  EXPECT_EQ(Calls(ads.calls(), "ShowInterstitial"), 1);
+  const auto& promo = run.host.crossPromotion().calls();
+  ASSERT_GE(promo.size(), 2u);
+  EXPECT_EQ(promo[promo.size() - 2], "SetRewarded 0");
+  EXPECT_EQ(promo.back(), "Show") << "the cool-down is not ignored";
+  EXPECT_EQ(run.host.crossPromotion().timesShown(), 1);
+
+  ASSERT_TRUE(Visit(run, 2));
+  EXPECT_EQ(GameManager::Instance().AdsManager, 3);
+  EXPECT_EQ(Calls(ads.calls(), "ShowInterstitial"), 2);
+  EXPECT_EQ(run.LogCount(kAdMoment), 3);
+  EXPECT_FALSE(run.Logged("Interstitial closed from:  -> Resume Game ")) << "debug flag off";
+}
+
+TEST(LoadingScene, ALongFrameStillHasTheMomentAndTheSceneFollowsNextFrame) {
+  GameRun run("LoadingScene");
+  LoadingScene::SceneNumber = 2;
+  run.Seconds(3.5f);
+  ASSERT_FALSE(run.Logged(kAdMoment));
+  run.Frames(1, 2.0f);  // from 70 % past 100 % in one frame
+  EXPECT_EQ(run.LogCount(kAdMoment), 1);
+  EXPECT_EQ(Label(), "100");
+  EXPECT_FALSE(run.Logged(kLoadingLine));
+  run.Frames(1);
+  EXPECT_TRUE(run.Logged(kLoadingLine));
+  EXPECT_TRUE(run.host.loadPending());
+  run.Frames(1);
+  EXPECT_EQ(run.host.activeScene(), "Scene1");
+}
+
+TEST(LoadingScene, CodesOutsideTheTableOrTheBuildOrderStayAtOneHundred) {
+  {
+    GameRun run("LoadingScene");
+    LoadingScene::SceneNumber = 25;
+    run.Seconds(6);
+    EXPECT_EQ(run.host.activeScene(), "LoadingScene");
+    EXPECT_EQ(Label(), "100");
+    EXPECT_EQ(run.LogCount(kLoadingLine), 1);
+  }
+  {
+    // The shipped build order does not hold the cosmetics line yet.
+    GameRun run("MainMenu", {}, "shipped");
+    LoadingScene::SceneNumber = 19;
+    LoadScene("LoadingScene");
+    run.Seconds(6);
+    EXPECT_EQ(run.host.activeScene(), "LoadingScene");
+    EXPECT_EQ(Label(), "100");
+    EXPECT_EQ(run.LogCount("cannot load scene \"Lipstick\": it is not in the build order"), 1);
+  }
+  {
+    GameRun run("LoadingScene");
+    LoadingScene::SceneNumber = 18;
+    EXPECT_TRUE(run.UntilScene("Cookies1", 6)) << "code 18 reaches the cookie line";
+  }
+}
+
+}  // namespace
+}  // namespace dk::test

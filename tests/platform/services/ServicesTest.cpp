@@ -1,0 +1,141 @@
+// The outside-platform stand-ins: the house ad provider's promises, the
+// parental gate in front of every link, the rate popup's and the
+// cross-promotion's own rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/TestHost.hpp"
+
+namespace dk::test {
+namespace {
+
+TEST(HouseAds, NothingShowsBeforeInitialiseAndEveryAdIsLabelled) {
+  TestHost t;
+  AdMediation& ads = t.host.ads();
+  EXPECT_TRUE(AdMediation::kChildDirected);
+  EXPECT_FALSE(AdMediation::kCollectsIdentifiers);
+  bool result = true;
+  ads.ShowBannerOn(0, BannerPosition::Bottom, BannerType::Smart, [&](bool s) { result = s; });
+  EXPECT_FALSE(result);
+  EXPECT_FALSE(ads.IsInterstitialAvailable());
+  ads.ShowInterstitial({});
+  EXPECT_FALSE(ads.InterstitialShowing());
+  EXPECT_FALSE(ads.AdLabelShown());
+
+  ads.Initialize();
+  ads.ShowBannerOn(3, BannerPosition::Bottom, BannerType::Smart, [&](bool s) { result = s; });
+  EXPECT_FALSE(result) << "no fourth network";
+  ads.ShowBanner(BannerPosition::Top);
+  EXPECT_TRUE(ads.BannerShown());
+  EXPECT_TRUE(ads.AdLabelShown());
+  ads.HideBanner();
+  EXPECT_FALSE(ads.AdLabelShown());
+}
+
+TEST(HouseAds, InterstitialClosesOnlyOnceItsCloseBoxShowsWhichIsWithinFiveSeconds) {
+  TestHost t;
+  AdMediation& ads = t.host.ads();
+  ads.Initialize();
+  ads.closeAfterSeconds = 30;  // a provider may never make a child wait longer than 5 s
+  std::string closedBy;
+  ads.ShowInterstitial([&](const std::string& n) { closedBy = n; });
+  EXPECT_TRUE(ads.AdLabelShown());
+  EXPECT_FALSE(ads.IsInterstitialAvailable()) << "one at a time";
+  t.Frames(60 * 4);
+  EXPECT_FALSE(ads.CloseInterstitial());
+  t.Frames(61);
+  EXPECT_TRUE(ads.CloseInterstitial());
+  EXPECT_EQ(closedBy, "house");
+  EXPECT_FALSE(ads.InterstitialShowing());
+}
+
+TEST(HouseAds, ConsentAnswerIsRememberedAcrossRuns) {
+  auto path = (std::filesystem::temp_directory_path() /
+               ("dk-ads-consent-" + std::to_string(::getpid()) + ".json"))
+                  .string();
+  std::filesystem::remove(path);
+  HostConfig c = FixtureConfig();
+  c.settingsPath = path;
+  {
+    Host h(c);
+    EXPECT_FALSE(h.ads().ConsentWasSet());
+    h.ads().SetConsent(true);
+  }
+  {
+    Host h(c);
+    EXPECT_TRUE(h.ads().ConsentWasSet());
+    EXPECT_TRUE(h.ads().Consent());
+    EXPECT_FALSE(h.ads().IsInitialized()) << "remembering is not initialising";
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(ParentalGate, OpensALinkOnlyAfterAHoldAndTheRightSum) {
+  TestHost t;
+  PlatformServices& p = t.host.platform();
+  std::vector<std::string> opened;
+  p.opener = [&](const std::string& u) { opened.push_back(u); };
+
+  for (const char* bad : {"http://example.org/x", "javascript:alert(1)", "https://",
+                          "https://example.org/a b", "https://example.org/\"q"})
+    EXPECT_FALSE(p.RequestOpenUrl(bad)) << bad;
+  EXPECT_FALSE(p.GatePending());
+
+  struct Try {
+    int offset;  // from the right answer
+    float held;
+    bool opens;
+  };
+  for (const Try& tr : {Try{0, 1.0f, false}, Try{1, 2.5f, false}, Try{0, 2.0f, true}}) {
+    ASSERT_TRUE(p.RequestOpenUrl("https://example.org/privacy"));
+    const ParentalGateQuestion& q = p.GateQuestion();
+    EXPECT_EQ(q.Text(), "What is " + std::to_string(q.a) + " + " + std::to_string(q.b) + "?");
+    EXPECT_NE(std::find(q.choices.begin(), q.choices.end(), q.answer()), q.choices.end());
+    EXPECT_EQ(p.AnswerParentalGate(q.answer() + tr.offset, tr.held), tr.opens);
+    EXPECT_FALSE(p.GatePending()) << "a wrong answer closes the gate too";
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy"}));
+}
+
+TEST(ParentalGate, LinksComeFromSettings) {
+  TestHost t;
+  PlatformServices& p = t.host.platform();
+  EXPECT_FALSE(p.RequestOpenLink("link.nowhere"));
+  EXPECT_TRUE(t.host.log().Contains("no link address in setting \"link.nowhere\""));
+  t.host.settings().SetString("link.test", "https://example.org/t");
+  EXPECT_TRUE(p.RequestOpenLink("link.test"));
+  EXPECT_EQ(p.PendingUrl(), "https://example.org/t");
+}
+
+TEST(RatePopup, ShowsOncePerRunAfterEnoughEvents) {
+  RatePopup r;
+  r.minEvents = 3;
+  for (int i = 0; i < 2; ++i) {
+    r.CustomEvent("e");
+    EXPECT_FALSE(r.ShowIfConditionsMet());
+  }
+  r.CustomEvent("e");
+  bool done = false;
+  EXPECT_TRUE(r.ShowIfConditionsMet([&] { done = true; }));
+  EXPECT_TRUE(r.Showing());
+  r.Close();
+  EXPECT_TRUE(done);
+  r.CustomEvent("e");
+  EXPECT_FALSE(r.ShowIfConditionsMet());
+}
+
+TEST(CrossPromotion, CoolDownUnlessIgnored) {
+  CrossPromotion c;
+  c.cooldownSeconds = 60;
+  EXPECT_TRUE(c.Show(false, 10));
+  c.Close();
+  EXPECT_FALSE(c.Show(false, 30));
+  EXPECT_TRUE(c.Show(true, 31));
+  c.Close();
+  EXPECT_TRUE(c.Show(false, 100));
+  EXPECT_EQ(c.timesShown(), 3);
+}
+
+}  // namespace
+}  // namespace dk::test
