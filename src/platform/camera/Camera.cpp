@@ -11,25 +11,34 @@ Camera* Camera::Main() {
   if (!w) return nullptr;
   Camera* first = nullptr;
   for (Component* c : w->ComponentsOf(TypeOf<Camera>())) {
-    if (!c || c->IsBeingDestroyed() || !c->IsActiveAndEnabled()) continue;
+    if (!c || !c->IsActiveAndEnabled()) continue;
     if (c->gameObject().Get()->tag == "MainCamera") return static_cast<Camera*>(c);
     if (!first) first = static_cast<Camera*>(c);
   }
   return first;
 }
 
-Vec3 Camera::ScreenToWorld(Vec2 s, float z) const {
+Vec3 Camera::Forward() const {
+  return gameObject().Rotation().Rotate({0, 0, 1});
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 s, float depth) const {
   Vec2 screen = Input::Current().screenSize;
-  Vec3 cam = gameObject().Position();
+  Quat r = gameObject().Rotation();
   Vec2 view = ViewSize();
-  return {cam.x + (s.x / screen.x - 0.5f) * view.x, cam.y + (s.y / screen.y - 0.5f) * view.y, z};
+  float u = (s.x / screen.x - 0.5f) * view.x, v = (s.y / screen.y - 0.5f) * view.y;
+  return gameObject().Position() + r.Rotate({u, v, depth});
 }
 
 Vec2 Camera::WorldToScreen(Vec3 w) const {
   Vec2 screen = Input::Current().screenSize;
-  Vec3 cam = gameObject().Position();
+  Vec3 local = gameObject().Rotation().Inverse().Rotate(w - gameObject().Position());
   Vec2 view = ViewSize();
-  return {((w.x - cam.x) / view.x + 0.5f) * screen.x, ((w.y - cam.y) / view.y + 0.5f) * screen.y};
+  return {(local.x / view.x + 0.5f) * screen.x, (local.y / view.y + 0.5f) * screen.y};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 s) const {
+  return {ScreenToWorld(s, nearClipPlane), Forward()};
 }
 
 DK_REGISTER_CLASS(Camera) {

@@ -1,36 +1,49 @@
 #include "platform/physics/Colliders.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/object/World.hpp"
+#include "platform/physics/Shapes.hpp"
 #include "platform/script/ClassInfo.hpp"
 
 namespace dk {
 
+uint32_t NextColliderId() {
+  static uint32_t next = 0;
+  return ++next;
+}
+
 namespace {
-// World AABB of a box given in the object's local space.
-Bounds BoxBounds(ObjectRef o, Vec3 center, Vec3 size) {
-  Vec3 h = size * 0.5f;
-  Bounds b{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
-  for (int i = 0; i < 8; ++i) {
-    Vec3 c{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
-           center.z + ((i & 4) ? h.z : -h.z)};
-    Vec3 w = o.TransformPoint(c);
-    b.min = {std::min(b.min.x, w.x), std::min(b.min.y, w.y), std::min(b.min.z, w.z)};
-    b.max = {std::max(b.max.x, w.x), std::max(b.max.y, w.y), std::max(b.max.z, w.z)};
+WorldBox BoxOf(const Component& c, Vec3 center, Vec3 size) {
+  SceneObject* o = c.gameObject().Get();
+  if (!o) {
+    WorldBox b;
+    b.center = center;
+    b.half = size * 0.5f;
+    b.bounds = {center - b.half, center + b.half};
+    return b;
   }
-  return b;
+  return MakeWorldBox(*o, center, size);
 }
 }  // namespace
 
+WorldBox Collider2D::worldBox() const {
+  return BoxOf(*this, {offset.x, offset.y, 0}, {size.x, size.y, 0});
+}
 Bounds Collider2D::bounds() const {
-  Bounds b = BoxBounds(gameObject(), {offset.x, offset.y, 0}, {size.x, size.y, 0});
-  return b;
+  return worldBox().bounds;
 }
 
+WorldBox Collider3D::worldBox() const {
+  return BoxOf(*this, center, size);
+}
 Bounds Collider3D::bounds() const {
-  return BoxBounds(gameObject(), center, size);
+  return worldBox().bounds;
+}
+
+bool ColliderLive(const Component& c) {
+  if (!c.enabled || c.IsBeingDestroyed()) return false;
+  for (const SceneObject* o = c.gameObject().Get(); o; o = o->parent.Get())
+    if (!o->activeSelf || o->destroyPending) return false;
+  return c.gameObject().IsValid();
 }
 
 DK_REGISTER_CLASS(BoxCollider2D) {

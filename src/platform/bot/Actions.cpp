@@ -1,0 +1,204 @@
+// The bot's gestures: tap, drag, trace, hold, back, restart, wait, screenshot.
+// A gesture first waits (up to its timeout) until its object can be pressed
+// the way a child would: it exists, is active, is on screen and is what the
+// pointer would hit first. The finger then goes down at the object's press
+// point, moves over frames so that the object (or its "via" part, such as a
+// piping bag's tip) passes through the path, and lifts.
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "platform/bot/Conditions.hpp"
+#include "platform/bot/Player.hpp"
+#include "platform/camera/Camera.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/Picking.hpp"
+
+namespace dk {
+
+namespace {
+
+constexpr float kPressTimeout = 5;
+constexpr float kHoldTimeout = 10;
+
+bool Related(const SceneObject* a, const SceneObject* b) {
+  for (const SceneObject* p = a; p; p = p->parent.Get())
+    if (p == b) return true;
+  for (const SceneObject* p = b; p; p = p->parent.Get())
+    if (p == a) return true;
+  return false;
+}
+
+// Why `name` cannot be pressed right now; empty when it can.
+std::string NotPressable(const std::string& name, Vec2& screen) {
+  ObjectRef o = FindObject(name);
+  if (!o.IsValid()) return "there is no object \"" + name + "\"";
+  auto sp = ToScreen(PressPoint(o));
+  if (!sp) return "there is no main camera";
+  screen = *sp;
+  if (!o.ActiveInHierarchy()) return "\"" + name + "\" is not active";
+  Vec2 size = Input::Current().screenSize;
+  if (!(sp->x >= 0 && sp->y >= 0 && sp->x <= size.x && sp->y <= size.y)) {
+    char b[96];
+    std::snprintf(b, sizeof b, " is off screen at (%.0f, %.0f)", sp->x, sp->y);
+    return "\"" + name + "\"" + b;
+  }
+  auto top = TopmostUnderPointer(*sp);
+  if (!top) return "nothing can be pressed at \"" + name + "\" (no collider under it)";
+  if (!Related(top->object.Get(), o.Get()))
+    return "a press on \"" + name + "\" would land on \"" + top->object.Name() + "\"";
+  return {};
+}
+
+StepOutcome WaitPressable(Player& p, const std::string& name, const Step& s, Vec2& screen) {
+  float timeout = s.timeout.value_or(kPressTimeout);
+  std::string why;
+  p.session().RunUntil(
+      [&] {
+        why = NotPressable(name, screen);
+        return why.empty();
+      },
+      timeout);
+  if (why.empty()) return {};
+  p.session().Hover(screen);
+  char b[48];
+  std::snprintf(b, sizeof b, " (waited %.1f s)", timeout);
+  return StepOutcome::Fail(why + b);
+}
+
+// A polyline walked at even speed.
+Vec3 PathAt(const std::vector<Vec3>& pts, float t) {
+  if (pts.size() == 1) return pts[0];
+  std::vector<float> len{0};
+  for (size_t i = 1; i < pts.size(); ++i) len.push_back(len.back() + Distance(pts[i - 1], pts[i]));
+  if (len.back() <= 0) return pts.back();
+  float want = t * len.back();
+  for (size_t i = 1; i < pts.size(); ++i)
+    if (want <= len[i] || i + 1 == pts.size()) {
+      float seg = len[i] - len[i - 1];
+      float u = seg > 0 ? (want - len[i - 1]) / seg : 1;
+      return Lerp(pts[i - 1], pts[i], u < 0 ? 0 : (u > 1 ? 1 : u));
+    }
+  return pts.back();
+}
+
+int FramesFor(Player& p, float seconds) {
+  return std::max(1, int(std::lround(seconds / p.session().dt())));
+}
+
+// Press `s.object`, move so that `s.via` (or the object) runs through `path`
+// (world points) over `seconds`, hold while `holding` says so, release.
+StepOutcome Stroke(Player& p, const Step& s, const std::vector<Vec3>& path, float seconds,
+                   const std::function<StepOutcome()>& hold = {}) {
+  Vec2 start;
+  if (auto w = WaitPressable(p, s.object, s, start); !w.ok) return w;
+  ObjectRef via = FindObject(s.via.empty() ? s.object : s.via);
+  if (!via.IsValid()) return StepOutcome::Fail("there is no object \"" + s.via + "\" (via)");
+  Camera* cam = Camera::Main();
+  Vec3 grab = cam->ScreenToWorld(start, 0);
+  Vec3 viaStart = PressPoint(via);
+  // The pointer keeps the grab offset: it runs the path shifted by it.
+  std::vector<Vec3> pointerPath{grab};
+  for (Vec3 q : path)
+    pointerPath.push_back({q.x + grab.x - viaStart.x, q.y + grab.y - viaStart.y, grab.z});
+
+  Session& ses = p.session();
+  ses.Press(start);
+  ses.Frame();
+  int n = path.empty() ? 0 : FramesFor(p, seconds);
+  for (int k = 1; k <= n; ++k) {
+    Camera* c = Camera::Main();
+    if (!c) break;
+    Vec3 w = PathAt(pointerPath, float(k) / float(n));
+    ses.Move(c->WorldToScreen(w));
+    ses.Frame();
+  }
+  StepOutcome held = hold ? hold() : StepOutcome{};
+  ses.Release();
+  ses.Frame();
+  return held;
+}
+
+StepOutcome DoTap(Player& p, const Step& s) {
+  return Stroke(p, s, {}, 0);
+}
+
+StepOutcome DoDrag(Player& p, const Step& s) {
+  std::vector<Vec3> path = s.points;
+  if (!s.to.empty()) {
+    ObjectRef to = FindObject(s.to);
+    if (!to.IsValid()) return StepOutcome::Fail("there is no object \"" + s.to + "\" to drag to");
+    path = {PressPoint(to)};
+  }
+  return Stroke(p, s, path, s.seconds.value_or(0.6f));
+}
+
+StepOutcome DoTrace(Player& p, const Step& s) {
+  ObjectRef group = FindObject(s.group);
+  if (!group.IsValid()) return StepOutcome::Fail("there is no check group \"" + s.group + "\"");
+  std::vector<Vec3> path;
+  for (ObjectRef c : group.Get()->children)
+    if (c.ActiveInHierarchy()) path.push_back(PressPoint(c));
+  if (path.empty())
+    return StepOutcome::Fail("check group \"" + s.group + "\" has no active children");
+  return Stroke(p, s, path, s.seconds.value_or(2.0f));
+}
+
+StepOutcome DoHold(Player& p, const Step& s) {
+  std::vector<Vec3> path;
+  if (!s.target.empty()) {
+    ObjectRef t = FindObject(s.target);
+    if (!t.IsValid())
+      return StepOutcome::Fail("there is no object \"" + s.target + "\" to hold on");
+    path = {PressPoint(t)};
+  }
+  auto hold = [&]() -> StepOutcome {
+    if (!s.condition) {
+      p.session().RunFor(*s.seconds);
+      return {};
+    }
+    float timeout = s.timeout.value_or(kHoldTimeout);
+    if (p.session().RunUntil([&] { return Holds(*s.condition); }, timeout)) return {};
+    char b[48];
+    std::snprintf(b, sizeof b, "held %.1f s but ", timeout);
+    return StepOutcome::Fail(b + Describe(*s.condition) + " did not happen; " +
+                             Explain(*s.condition));
+  };
+  return Stroke(p, s, path, s.moveSeconds.value_or(0.5f), hold);
+}
+
+StepOutcome DoBack(Player& p, const Step&) {
+  p.session().SetBackKey(true);
+  p.session().Frame();
+  p.session().SetBackKey(false);
+  p.session().Frame();
+  return {};
+}
+
+StepOutcome DoRestart(Player& p, const Step& s) {
+  p.session().NewRun(s.scene);
+  return {};
+}
+
+StepOutcome DoWait(Player& p, const Step& s) {
+  p.session().RunFor(*s.seconds);
+  return {};
+}
+
+StepOutcome DoScreenshot(Player& p, const Step& s) {
+  if (p.Screenshot(s.name)) return {};
+  return StepOutcome::Fail("could not write screenshot \"" + s.name + "\"");
+}
+
+}  // namespace
+
+StepFn FindActionStep(const std::string& kind) {
+  static const std::map<std::string, StepFn> table = {
+      {"tap", DoTap},   {"drag", DoDrag},       {"trace", DoTrace}, {"hold", DoHold},
+      {"back", DoBack}, {"restart", DoRestart}, {"wait", DoWait},   {"screenshot", DoScreenshot},
+  };
+  auto it = table.find(kind);
+  return it == table.end() ? nullptr : it->second;
+}
+
+}  // namespace dk

@@ -1,0 +1,67 @@
+// The walkthrough player: plays the steps of one walkthrough on a session
+// and, at the first step that cannot complete, keeps why and what the bot
+// saw (the object, its flags and screen point, what lay under the pointer).
+// Step kinds live in two tables: gestures (Actions.cpp) and waits and
+// expectations (Checks.cpp).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/bot/Session.hpp"
+#include "platform/bot/Walkthrough.hpp"
+
+namespace dk {
+
+struct StepOutcome {
+  bool ok = true;
+  std::string reason;
+  static StepOutcome Fail(std::string why) { return {false, std::move(why)}; }
+};
+
+class Player;
+using StepFn = StepOutcome (*)(Player&, const Step&);
+StepFn FindActionStep(const std::string& kind);  // nullptr for other kinds
+StepFn FindCheckStep(const std::string& kind);
+
+struct Failure {
+  int step = 0;  // 1-based; 0 while starting the first run
+  std::string kind;
+  int64_t frame = 0;
+  std::string reason;
+  std::string saw;  // what the bot saw, one line
+};
+
+class Player {
+ public:
+  Player(Session& session, const Walkthrough& walkthrough)
+      : session_(session), walkthrough_(walkthrough) {}
+  // Starts the first run and plays every step; false at the first failure.
+  bool Play();
+  const Failure& failure() const { return failure_; }
+
+  Session& session() { return session_; }
+  const Walkthrough& walkthrough() const { return walkthrough_; }
+  // Saves a screenshot as DIR/name.png when --screenshot and a presenter
+  // are set; false only when saving failed.
+  bool Screenshot(const std::string& name);
+
+ private:
+  std::string Saw(const Step& s);
+
+  Session& session_;
+  const Walkthrough& walkthrough_;
+  Failure failure_;
+};
+
+// ---- lookups shared by the step kinds ----
+
+// By exact name (the first match) or by path "A/B" (a child named B of A).
+ObjectRef FindObject(const std::string& nameOrPath);
+// Where the bot presses an object: the centre of its own collider, else its position.
+Vec3 PressPoint(ObjectRef o);
+// The screen point of a world point through the main camera; nothing without one.
+std::optional<Vec2> ToScreen(Vec3 world);
+std::string Describe(Vec3 v);
+
+}  // namespace dk

@@ -1,0 +1,129 @@
+#include "platform/bot/Session.hpp"
+
+#include <filesystem>
+#include <random>
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/host/Presenter.hpp"
+#include "platform/host/ProcessState.hpp"
+
+namespace dk {
+
+namespace fs = std::filesystem;
+
+namespace {
+// A new private folder under the system's temporary directory.
+std::string MakeTempDir() {
+  std::random_device rd;
+  std::error_code ec;
+  fs::path base = fs::temp_directory_path(ec);
+  if (ec) base = ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path p = base / ("dessert-kitchen-bot-" + std::to_string(rd()));
+    if (fs::create_directory(p, ec)) {
+      fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace, ec);
+      return p.string();
+    }
+  }
+  throw ContentError("cannot make a temporary folder for the bot's settings under " +
+                     base.string());
+}
+}  // namespace
+
+Session::Session(const AppOptions& options, const std::string& settings,
+                 const std::map<std::string, int>& presetInts)
+    : options_(options) {
+  if (settings == "memory") return;
+  tempDir_ = MakeTempDir();
+  settingsPath_ = (fs::path(tempDir_) / "settings.json").string();
+  if (!presetInts.empty()) {
+    Settings s(settingsPath_);
+    for (auto& [k, v] : presetInts) s.SetInt(k, v);
+  }
+}
+
+Session::~Session() {
+  host_.reset();
+  if (!tempDir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(tempDir_, ec);
+  }
+}
+
+void Session::NewRun(const std::string& scene) {
+  // The old host goes first: a host hands "current" back to the one before it.
+  host_.reset();
+  ResetProcessState();
+  HostConfig cfg;
+  cfg.contentDir = options_.contentDir;
+  cfg.settingsPath = settingsPath_;
+  cfg.seed = options_.seed;
+  cfg.echoLog = options_.log;
+  host_ = std::make_unique<Host>(cfg);
+  historySeen_ = 0;
+  down_ = false;
+  host_->LoadBuildOrder();
+  AudioClips::Current().directory = options_.contentDir + "/audio";
+  AudioClips::Current().LoadManifest(options_.contentDir + "/audio/clips.json");
+  if (Presenter* p = GetPresenter()) p->Attach(*host_);
+  std::string first = scene;
+  if (first.empty() && !host_->buildOrder().empty()) first = host_->buildOrder().front();
+  if (!first.empty()) host_->LoadSceneNow(first);
+  NoteScenes();
+  Frame();
+}
+
+void Session::Frame() {
+  host_->Frame(options_.dt);
+  ++frames_;
+  seconds_ += options_.dt;
+  NoteScenes();
+}
+
+bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
+  int64_t limit = int64_t(double(seconds) / options_.dt + 0.5);
+  for (int64_t i = 0; i < limit; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+void Session::RunFor(float seconds) {
+  RunUntil([] { return false; }, seconds);
+}
+
+void Session::Press(Vec2 screen) {
+  pointer_ = screen;
+  down_ = true;
+  host_->input().SetPointer(true, screen);
+}
+
+void Session::Release() {
+  down_ = false;
+  host_->input().SetPointer(false, pointer_);
+}
+
+void Session::Hover(Vec2 screen) {
+  pointer_ = screen;
+  if (!down_) host_->input().MovePointer(screen);
+}
+
+void Session::SetBackKey(bool down) {
+  host_->input().SetBackKey(down);
+}
+
+void Session::NoteScenes() {
+  const auto& h = host_->sceneHistory();
+  for (; historySeen_ < h.size(); ++historySeen_)
+    if (scenes_.empty() || scenes_.back() != h[historySeen_]) scenes_.push_back(h[historySeen_]);
+}
+
+std::string Session::ScenePath() const {
+  std::string s;
+  for (auto& n : scenes_) s += (s.empty() ? "" : " > ") + n;
+  return s;
+}
+
+}  // namespace dk

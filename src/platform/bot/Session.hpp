@@ -1,0 +1,76 @@
+// A bot session: the runs of the game one walkthrough (or one monkey pass)
+// plays, on the headless host, with a settings file of its own that every
+// run keeps. It owns the pointer and back key the bot drives and adds up the
+// frames, game time and scenes of all its runs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/CommandLine.hpp"
+#include "platform/host/Host.hpp"
+
+namespace dk {
+
+class Session {
+ public:
+  // `settings`: "fresh" (an empty file in a temporary folder, removed with
+  // the session), "memory" (nothing on disk), with `presetInts` written to
+  // the fresh file first.
+  Session(const AppOptions& options, const std::string& settings,
+          const std::map<std::string, int>& presetInts = {});
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // A new run of the game: process-wide state reset, a new host on the same
+  // settings file, then `scene` (empty: build index 0) and its first frame,
+  // so that its scripts have started. Throws ContentError.
+  void NewRun(const std::string& scene = {});
+  Host& host() { return *host_; }
+  const AppOptions& options() const { return options_; }
+  float dt() const { return options_.dt; }
+
+  // One frame with the current pointer and key state.
+  void Frame();
+  // Frames until `done` holds (checked before each frame) or `seconds` of
+  // game time pass; true if it held.
+  bool RunUntil(const std::function<bool()>& done, float seconds);
+  void RunFor(float seconds);
+
+  // The pointer as a finger: Press and Move hold it down at a screen point,
+  // Release lifts it where it is. They take effect at the next frame.
+  void Press(Vec2 screen);
+  void Move(Vec2 screen) { Press(screen); }
+  void Release();
+  // Moves the pointer without pressing (where a failed press would have gone).
+  void Hover(Vec2 screen);
+  void SetBackKey(bool down);
+  Vec2 pointer() const { return pointer_; }
+  bool pointerDown() const { return down_; }
+
+  int64_t frames() const { return frames_; }
+  double gameSeconds() const { return seconds_; }
+  // Scenes passed through by all runs, in order (a reload of the same
+  // scene is listed once).
+  const std::vector<std::string>& scenes() const { return scenes_; }
+  std::string ScenePath() const;
+
+ private:
+  void NoteScenes();
+
+  AppOptions options_;
+  std::string settingsPath_, tempDir_;
+  std::unique_ptr<Host> host_;
+  size_t historySeen_ = 0;
+  std::vector<std::string> scenes_;
+  Vec2 pointer_;
+  bool down_ = false;
+  int64_t frames_ = 0;
+  double seconds_ = 0;
+};
+
+}  // namespace dk

@@ -1,0 +1,256 @@
+#include "platform/bot/Walkthrough.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/content/ContentError.hpp"
+
+namespace dk {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+struct KindSpec {
+  const char* kind;
+  std::vector<std::string> required, optional;
+};
+
+// Every step kind with the keys it takes ("do" and "comment" always allowed).
+const std::vector<KindSpec>& Kinds() {
+  static const std::vector<KindSpec> kinds = {
+      {"tap", {"object"}, {"timeout"}},
+      {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout"}},
+      {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
+      {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
+      {"back", {}, {}},
+      {"restart", {}, {"scene"}},
+      {"wait", {"seconds"}, {}},
+      {"waitScene", {"scene"}, {"timeout"}},
+      {"waitLog", {"text"}, {"count", "timeout"}},
+      {"waitActive", {"object"}, {"active", "self", "timeout"}},
+      {"waitAt", {"object", "position"}, {"tolerance", "timeout"}},
+      {"expectScene", {"scene"}, {}},
+      {"expectLog", {"text"}, {"count"}},
+      {"expectNoLog", {"text"}, {}},
+      {"expectSprite", {"object", "sprite"}, {}},
+      {"expectActive", {"object"}, {"active", "self"}},
+      {"expectText", {"object", "text"}, {}},
+      {"expectEnabled", {"object", "component"}, {"enabled"}},
+      {"expectService", {"service", "call"}, {}},
+      {"expectNoService", {"service", "call"}, {}},
+      {"expectQuit", {}, {}},
+      {"screenshot", {"name"}, {}},
+  };
+  return kinds;
+}
+
+const std::set<std::string> kServices = {"ads", "crossPromotion", "ratePopup", "platform"};
+
+class Reader {
+ public:
+  Reader(std::string where) : where_(std::move(where)) {}
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ContentError(where_ + ": " + what);
+  }
+
+  std::string String(const Json& j, const char* key) const {
+    if (!j.at(key).is_string()) Fail(std::string(key) + ": expected a string");
+    return j.at(key).get<std::string>();
+  }
+  float Number(const Json& j, const char* key) const {
+    if (!j.at(key).is_number()) Fail(std::string(key) + ": expected a number");
+    float v = j.at(key).get<float>();
+    if (!(v >= 0)) Fail(std::string(key) + ": expected a number of at least 0");
+    return v;
+  }
+  bool Bool(const Json& j, const char* key) const {
+    if (!j.at(key).is_boolean()) Fail(std::string(key) + ": expected true or false");
+    return j.at(key).get<bool>();
+  }
+  int Count(const Json& j, const char* key) const {
+    if (!j.at(key).is_number_integer() || j.at(key).get<int>() < 1)
+      Fail(std::string(key) + ": expected a whole number of at least 1");
+    return j.at(key).get<int>();
+  }
+  std::vector<float> Vector(const Json& v, const std::string& what) const {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3)
+      Fail(what + ": expected [x, y] or [x, y, z]");
+    std::vector<float> out;
+    for (const Json& n : v) {
+      if (!n.is_number()) Fail(what + ": expected numbers");
+      out.push_back(n.get<float>());
+    }
+    return out;
+  }
+  void Keys(const Json& j, const std::set<std::string>& allowed) const {
+    for (auto& [k, v] : j.items())
+      if (!allowed.count(k)) Fail("unknown key \"" + k + "\"");
+  }
+
+ private:
+  std::string where_;
+};
+
+Condition ReadCondition(const Reader& r, const Json& j, Condition::Kind kind, const char* textKey) {
+  Condition c;
+  c.kind = kind;
+  if (j.contains("scene")) c.scene = r.String(j, "scene");
+  if (j.contains(textKey)) c.text = r.String(j, textKey);
+  if (j.contains("count")) c.count = r.Count(j, "count");
+  if (j.contains("object")) c.object = r.String(j, "object");
+  if (j.contains("active")) c.active = r.Bool(j, "active");
+  if (j.contains("self")) c.self = r.Bool(j, "self");
+  if (j.contains("position")) c.position = r.Vector(j.at("position"), "position");
+  if (j.contains("tolerance")) c.tolerance = r.Number(j, "tolerance");
+  return c;
+}
+
+// "until" of a hold: one condition, named by its keys.
+Condition ReadUntil(const Reader& outer, const Json& j) {
+  Reader r = outer;
+  if (!j.is_object()) r.Fail("until: expected an object such as {\"log\": \"text\"}");
+  r.Keys(j, {"log", "count", "scene", "object", "active", "self", "position", "tolerance"});
+  if (j.contains("log")) return ReadCondition(r, j, Condition::Kind::Log, "log");
+  if (j.contains("scene")) return ReadCondition(r, j, Condition::Kind::Scene, "log");
+  if (j.contains("object") && j.contains("position"))
+    return ReadCondition(r, j, Condition::Kind::At, "log");
+  if (j.contains("object")) return ReadCondition(r, j, Condition::Kind::Active, "log");
+  r.Fail("until: needs \"log\", \"scene\" or \"object\"");
+}
+
+Step ReadStep(const Json& j, int index, const std::string& file) {
+  Reader r(file + ": step " + std::to_string(index));
+  if (!j.is_object() || !j.contains("do") || !j.at("do").is_string())
+    r.Fail("expected an object with \"do\"");
+  Step s;
+  s.index = index;
+  s.kind = j.at("do").get<std::string>();
+  const auto& kinds = Kinds();
+  auto spec = std::find_if(kinds.begin(), kinds.end(), [&](auto& k) { return s.kind == k.kind; });
+  if (spec == kinds.end()) r.Fail("unknown step \"" + s.kind + "\"");
+  r = Reader(file + ": step " + std::to_string(index) + " (" + s.kind + ")");
+  std::set<std::string> allowed = {"do", "comment"};
+  for (auto& k : spec->required) {
+    if (!j.contains(k)) r.Fail("needs \"" + k + "\"");
+    allowed.insert(k);
+  }
+  allowed.insert(spec->optional.begin(), spec->optional.end());
+  r.Keys(j, allowed);
+
+  for (auto* key : {"object", "to", "target", "group", "via", "scene", "text", "sprite",
+                    "component", "service", "call", "name"}) {
+    if (!j.contains(key)) continue;
+    std::string v = r.String(j, key);
+    std::string k = key;
+    if (k == "object") s.object = v;
+    if (k == "to") s.to = v;
+    if (k == "target") s.target = v;
+    if (k == "group") s.group = v;
+    if (k == "via") s.via = v;
+    if (k == "scene") s.scene = v;
+    if (k == "text") s.text = v;
+    if (k == "sprite") s.sprite = v;
+    if (k == "component") s.component = v;
+    if (k == "service") s.service = v;
+    if (k == "call") s.call = v;
+    if (k == "name") s.name = v;
+  }
+  if (j.contains("seconds")) s.seconds = r.Number(j, "seconds");
+  if (j.contains("timeout")) s.timeout = r.Number(j, "timeout");
+  if (j.contains("moveSeconds")) s.moveSeconds = r.Number(j, "moveSeconds");
+  if (j.contains("active")) s.active = r.Bool(j, "active");
+  if (j.contains("enabled")) s.enabled = r.Bool(j, "enabled");
+  if (j.contains("points")) {
+    const Json& pts = j.at("points");
+    if (!pts.is_array() || pts.empty()) r.Fail("points: expected a list of [x, y] points");
+    for (const Json& p : pts) {
+      auto v = r.Vector(p, "points");
+      s.points.push_back({v[0], v[1], v.size() > 2 ? v[2] : 0});
+    }
+  }
+
+  if (s.kind == "drag" && (s.to.empty() == s.points.empty()))
+    r.Fail("needs either \"to\" or \"points\"");
+  if (s.kind == "hold" && s.seconds.has_value() == j.contains("until"))
+    r.Fail("needs either \"seconds\" or \"until\"");
+  if ((s.kind == "expectService" || s.kind == "expectNoService") && !kServices.count(s.service))
+    r.Fail("unknown service \"" + s.service + "\" (ads, crossPromotion, ratePopup, platform)");
+
+  using K = Condition::Kind;
+  if (s.kind == "hold" && j.contains("until")) s.condition = ReadUntil(r, j.at("until"));
+  if (s.kind == "waitScene" || s.kind == "expectScene")
+    s.condition = ReadCondition(r, j, K::Scene, "text");
+  if (s.kind == "waitLog" || s.kind == "expectLog" || s.kind == "expectNoLog")
+    s.condition = ReadCondition(r, j, K::Log, "text");
+  if (s.kind == "waitActive" || s.kind == "expectActive")
+    s.condition = ReadCondition(r, j, K::Active, "text");
+  if (s.kind == "waitAt") s.condition = ReadCondition(r, j, K::At, "text");
+  return s;
+}
+
+}  // namespace
+
+Walkthrough LoadWalkthrough(const std::string& path) {
+  std::string file = "walkthroughs/" + fs::path(path).filename().string();
+  std::ifstream in(path);
+  if (!in) throw ContentError(file + ": cannot be read");
+  Json j;
+  try {
+    j = Json::parse(in);
+  } catch (const std::exception& e) {
+    throw ContentError(file + ": not valid JSON: " + e.what());
+  }
+  Reader r(file);
+  if (!j.is_object()) r.Fail("expected an object");
+  r.Keys(j, {"version", "name", "line", "settings", "scene", "steps", "comment"});
+  if (!j.contains("version") || j.at("version") != 1) r.Fail("needs \"version\": 1");
+  if (!j.contains("steps") || !j.at("steps").is_array()) r.Fail("needs a list of \"steps\"");
+
+  Walkthrough w;
+  w.path = path;
+  w.stem = fs::path(path).stem().string();
+  w.name = j.contains("name") ? r.String(j, "name") : w.stem;
+  if (j.contains("line")) w.line = r.String(j, "line");
+  if (j.contains("scene")) w.scene = r.String(j, "scene");
+  if (j.contains("settings")) {
+    const Json& s = j.at("settings");
+    if (s.is_object()) {
+      for (auto& [k, v] : s.items()) {
+        if (!v.is_number_integer()) r.Fail("settings: \"" + k + "\": expected a whole number");
+        w.presetInts[k] = v.get<int>();
+      }
+    } else if (s == "memory") {
+      w.memorySettings = true;
+    } else if (s != "fresh") {
+      r.Fail("settings: expected \"fresh\", \"memory\" or an object of named integers");
+    }
+  }
+  int index = 0;
+  for (const Json& step : j.at("steps")) w.steps.push_back(ReadStep(step, ++index, file));
+  return w;
+}
+
+std::vector<Walkthrough> LoadWalkthroughs(const std::string& contentDir) {
+  std::vector<std::string> files;
+  fs::path dir = fs::path(contentDir) / "walkthroughs";
+  std::error_code ec;
+  if (fs::is_directory(dir, ec))
+    for (auto& e : fs::directory_iterator(dir, ec))
+      if (e.is_regular_file() && e.path().extension() == ".json")
+        files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  std::vector<Walkthrough> out;
+  for (auto& f : files) out.push_back(LoadWalkthrough(f));
+  return out;
+}
+
+bool Selects(const Walkthrough& w, const std::string& selector) {
+  return selector == "all" || w.line == selector || w.stem == selector;
+}
+
+}  // namespace dk

@@ -1,0 +1,128 @@
+#include "platform/physics/Shapes.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/object/SceneObject.hpp"
+
+namespace dk {
+
+namespace {
+
+float Abs(float v) {
+  return v < 0 ? -v : v;
+}
+
+// Half the length of the box's shadow on direction n.
+float Radius(const WorldBox& b, Vec3 n) {
+  return Abs(Dot(b.axis[0], n)) * b.half.x + Abs(Dot(b.axis[1], n)) * b.half.y +
+         Abs(Dot(b.axis[2], n)) * b.half.z;
+}
+
+bool Separated(const WorldBox& a, const WorldBox& b, Vec3 n) {
+  if (Dot(n, n) < 1e-12f) return false;  // parallel edges give no axis
+  return Abs(Dot(b.center - a.center, n)) > Radius(a, n) + Radius(b, n);
+}
+
+bool AabbOverlap2D(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y;
+}
+
+}  // namespace
+
+WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize) {
+  WorldBox b;
+  Vec3 p = localCenter;
+  Vec3 ax{1, 0, 0}, ay{0, 1, 0}, az{0, 0, 1};
+  for (const SceneObject* n = &o; n; n = n->parent.Get()) {
+    const Quat& r = n->localRotation();
+    p = n->localPosition + r.Rotate(Scale(n->localScale, p));
+    ax = r.Rotate(Scale(n->localScale, ax));
+    ay = r.Rotate(Scale(n->localScale, ay));
+    az = r.Rotate(Scale(n->localScale, az));
+  }
+  b.center = p;
+  b.axis[0] = ax;
+  b.axis[1] = ay;
+  b.axis[2] = az;
+  b.half = {Abs(localSize.x) * 0.5f, Abs(localSize.y) * 0.5f, Abs(localSize.z) * 0.5f};
+  Vec3 e{Abs(ax.x) * b.half.x + Abs(ay.x) * b.half.y + Abs(az.x) * b.half.z,
+         Abs(ax.y) * b.half.x + Abs(ay.y) * b.half.y + Abs(az.y) * b.half.z,
+         Abs(ax.z) * b.half.x + Abs(ay.z) * b.half.y + Abs(az.z) * b.half.z};
+  b.bounds = {p - e, p + e};
+  // Tiny rotation noise (a 360° turn) still counts as aligned.
+  constexpr float kEps = 1e-6f;
+  auto off = [&](Vec3 v, int keep) {
+    float s = std::max({Abs(v.x), Abs(v.y), Abs(v.z)});
+    float o2 = (keep != 0 ? Abs(v.x) : 0) + (keep != 1 ? Abs(v.y) : 0) + (keep != 2 ? Abs(v.z) : 0);
+    return o2 > kEps * (s > 0 ? s : 1);
+  };
+  b.axisAligned = !off(ax, 0) && !off(ay, 1) && !off(az, 2);
+  return b;
+}
+
+bool Overlap2D(const WorldBox& a, const WorldBox& b) {
+  if (!AabbOverlap2D(a.bounds, b.bounds)) return false;
+  if (a.axisAligned && b.axisAligned) return true;
+  // Separating axes in the plane: the normals of each outline's two edges.
+  for (const WorldBox* box : {&a, &b})
+    for (int i = 0; i < 2; ++i) {
+      Vec3 e = box->axis[i];
+      Vec3 n{-e.y, e.x, 0};
+      if (Separated(a, b, n)) return false;
+    }
+  return true;
+}
+
+bool Overlap3D(const WorldBox& a, const WorldBox& b) {
+  if (!a.bounds.Intersects(b.bounds)) return false;
+  if (a.axisAligned && b.axisAligned) return true;
+  for (const WorldBox* box : {&a, &b}) {
+    const Vec3* x = box->axis;
+    if (Separated(a, b, Cross(x[1], x[2])) || Separated(a, b, Cross(x[2], x[0])) ||
+        Separated(a, b, Cross(x[0], x[1])))
+      return false;
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (Separated(a, b, Cross(a.axis[i], b.axis[j]))) return false;
+  return true;
+}
+
+bool ContainsXY(const WorldBox& b, Vec2 p) {
+  Vec3 ax = b.axis[0], ay = b.axis[1];
+  float det = ax.x * ay.y - ax.y * ay.x;
+  if (Abs(det) < 1e-12f) return false;  // seen edge-on: no outline
+  float dx = p.x - b.center.x, dy = p.y - b.center.y;
+  float u = (dx * ay.y - dy * ay.x) / det;
+  float v = (ax.x * dy - ax.y * dx) / det;
+  return Abs(u) <= b.half.x && Abs(v) <= b.half.y;
+}
+
+std::optional<float> RayBoxDistance(const WorldBox& b, Vec3 origin, Vec3 direction) {
+  // Into the box's own frame: rows of the inverse are the dual axes.
+  const Vec3* x = b.axis;
+  Vec3 r0 = Cross(x[1], x[2]), r1 = Cross(x[2], x[0]), r2 = Cross(x[0], x[1]);
+  float det = Dot(x[0], r0);
+  if (Abs(det) < 1e-12f) return std::nullopt;
+  Vec3 rel = origin - b.center;
+  float o[3] = {Dot(r0, rel) / det, Dot(r1, rel) / det, Dot(r2, rel) / det};
+  float d[3] = {Dot(r0, direction) / det, Dot(r1, direction) / det, Dot(r2, direction) / det};
+  float h[3] = {b.half.x, b.half.y, b.half.z};
+  float tmin = -INFINITY, tmax = INFINITY;
+  for (int k = 0; k < 3; ++k) {
+    if (Abs(d[k]) < 1e-12f) {
+      if (Abs(o[k]) > h[k]) return std::nullopt;
+      continue;
+    }
+    float t1 = (-h[k] - o[k]) / d[k], t2 = (h[k] - o[k]) / d[k];
+    if (t1 > t2) std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return std::nullopt;
+  }
+  if (tmax < 0) return std::nullopt;
+  return std::max(tmin, 0.0f);
+}
+
+}  // namespace dk

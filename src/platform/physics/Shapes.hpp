@@ -1,0 +1,30 @@
+// Geometry of collider boxes: placing a local box in the world, overlap
+// tests (2D in the xy plane, 3D in space) and ray and point tests. Boxes may
+// be rotated; touching counts as overlapping throughout.
+#pragma once
+
+#include <optional>
+
+#include "platform/physics/Colliders.hpp"
+
+namespace dk {
+
+class SceneObject;
+
+// The box of local centre and size on `o`, through the transforms of `o`
+// and all its parents.
+WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize);
+
+// Overlap of two boxes seen from the camera: x and y only.
+bool Overlap2D(const WorldBox& a, const WorldBox& b);
+// Overlap of two boxes in space.
+bool Overlap3D(const WorldBox& a, const WorldBox& b);
+
+// Whether the world point's x and y fall inside the box's outline.
+bool ContainsXY(const WorldBox& b, Vec2 p);
+
+// Distance along the ray (direction of unit length) at which it first
+// touches the box; 0 when it starts inside; nothing on a miss.
+std::optional<float> RayBoxDistance(const WorldBox& b, Vec3 origin, Vec3 direction);
+
+}  // namespace dk

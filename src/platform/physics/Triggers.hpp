@@ -1,0 +1,58 @@
+// Trigger reports: each fixed physics step finds the overlapping pairs of
+// live colliders in the 2D world and, separately, in the 3D world, and calls
+// the scripts of both objects with the other collider:
+//   - enter on the first step of an overlap, then stay on that step and on
+//     every later step while the pair still overlaps;
+//   - a collider disabled, removed, deactivated or destroyed (even by an
+//     earlier call in the same step) gets no further calls, and its pairs are
+//     forgotten, so enabling it again while it overlaps enters again.
+// Colliders on one object, or on an object and its ancestor, never pair:
+// an object and what it carries move as one body.
+// Calls go to the enabled, created scripts of the object, in the order of
+// its components; pairs are visited in the order the colliders were made.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/Broadphase.hpp"
+#include "platform/physics/Colliders.hpp"
+
+namespace dk {
+
+class World;
+class SceneObject;
+
+class TriggerWorld {
+ public:
+  // One fixed step over every collider of `world`.
+  void Step(World& world);
+  // Pairs overlapping after the last step (for tests and the bench).
+  size_t PairCount2D() const { return previous2D_.size(); }
+  size_t PairCount3D() const { return previous3D_.size(); }
+
+ private:
+  struct Entry {
+    Component* collider;
+    uint32_t id;
+    SceneObject* object;
+    WorldBox box;
+  };
+  struct Pair {
+    uint64_t key;
+    uint32_t a, b;  // entries; a has the lower collider id
+  };
+  template <class C>
+  void StepWorld(World& world, std::vector<uint64_t>& previous);
+
+  std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
+  std::vector<Entry> entries_;
+  std::vector<Bounds> bounds_;
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
+  std::vector<Pair> pairs_;
+  std::vector<uint64_t> next_;
+  Broadphase broadphase_;
+};
+
+}  // namespace dk
