@@ -36,6 +36,10 @@ void CrossPromoInterstitial::Update() {
   if (panel && panel.ActiveSelf() != showing) panel.SetActive(showing);
 }
 
+void CrossPromoInterstitial::OnDestroy() {
+  if (dk::Host* h = dk::Host::CurrentOrNull()) h->crossPromotion().Close();
+}
+
 DK_REGISTER_CLASS(CrossPromoInterstitial) {
   c.Field("panel", &CrossPromoInterstitial::panel).Handler("Close", &CrossPromoInterstitial::Close);
 }

@@ -18,4 +18,6 @@ class CrossPromoInterstitial : public dk::Behaviour {
 
   void Start() override;
   void Update() override;
+  // It is drawn on this screen's canvas, so it goes with the screen.
+  void OnDestroy() override;
 };
