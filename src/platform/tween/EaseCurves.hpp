@@ -48,7 +48,8 @@ inline float OutElastic(float t, float p) {
 
 }  // namespace curve
 
-inline float EvaluateEase(Ease ease, float t) {
+// Inlined into the tween update: its jump table beats a call per tween.
+[[gnu::always_inline]] inline float EvaluateEase(Ease ease, float t) {
   using namespace curve;
   switch (ease) {
     case Ease::Linear:

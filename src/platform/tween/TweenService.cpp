@@ -104,13 +104,35 @@ void TweenService::Update(float dt) {
   ++updating_;
   now_ += dt;
   const size_t n = hot_.size();
-  for (size_t i = 0; i < n; ++i) Step(i);
+  for (size_t i = 0; i < n; ++i) {
+    // The common case stays in the loop: a running float tween with nothing
+    // to check, away from its end. Everything else takes the full path.
+    const Hot& h = hot_[i];
+    if (h.kind != Kind::Float || h.state != State::Running || (h.flags & (kHasTarget | kPaused)) ||
+        h.invDuration == 0) {
+      Step(i);
+      continue;
+    }
+    const double pos = (now_ - h.start) * h.invDuration;
+    if (h.loops > 0 && pos + 0.01 >= h.loops) {
+      Step(i);
+      continue;
+    }
+    const int64_t loop = int64_t(pos);
+    float frac = float(pos - double(loop));
+    if ((h.flags & kYoyo) && (loop & 1)) frac = 1 - frac;
+    const float v = h.from + (h.to - h.from) * EvaluateEase(Ease(h.ease), frac);
+    if (float* sink = sinks_[h.slot])
+      *sink = v;
+    else if (auto& set = SetterOf(h.slot))
+      set(v);  // `h` is not touched after this: the setter may start tweens
+  }
   --updating_;
   Reclaim();
 }
 
 // Callbacks may append to hot_ (moving it), so `h` is re-read after each.
-void TweenService::Step(size_t i) {
+[[gnu::noinline]] void TweenService::Step(size_t i) {
   Hot* h = &hot_[i];
   if (h->state == State::Dead) return;
   SceneObject* o = nullptr;
@@ -141,12 +163,21 @@ void TweenService::Step(size_t i) {
   if (done) {
     e = EndFraction(*h);
   } else {
-    const double loop = std::floor(pos);
-    float frac = float(pos - loop);
-    if ((h->flags & kYoyo) && (int64_t(loop) & 1)) frac = 1 - frac;
+    const int64_t loop = int64_t(pos);  // pos >= 0 here, so this is its floor
+    float frac = float(pos - double(loop));
+    if ((h->flags & kYoyo) && (loop & 1)) frac = 1 - frac;
     e = EvaluateEase(Ease(h->ease), frac);
   }
-  Write(i, o, e);
+  if (h->kind == Kind::Float) {
+    // The common case, kept in the loop.
+    const float v = h->from + (h->to - h->from) * e;
+    if (float* sink = sinks_[h->slot])
+      *sink = v;
+    else if (auto& set = SetterOf(h->slot))
+      set(v);
+  } else {
+    Write(i, o, e);
+  }
   if (done) Finish(i);
 }
 
