@@ -8,6 +8,7 @@
 #include "platform/object/World.hpp"
 #include "platform/script/ClassInfo.hpp"
 #include "platform/tween/EaseCurves.hpp"
+#include "platform/tween/TweenMath.hpp"
 
 namespace dk {
 
@@ -17,13 +18,6 @@ constexpr double kEps = 1e-6;  // as the tween service and routine waits
 
 float& AxisOf(Vec3& v, int axis) {
   return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
-}
-
-float ShortestTurn(float a, float b) {
-  float d = std::fmod(b - a, 360.0f);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
 }
 
 HashTween& Add(ObjectRef o, std::string kind, char axis, float amount, Vec3 to, float time,
@@ -128,7 +122,7 @@ void HashTween::Begin() {
       if (op_ == Op::RotateBy)
         e += amount;
       else
-        e += ShortestTurn(e, amount);  // rotate-to turns the short way
+        e += tween::ShortestTurn(e, amount);  // rotate-to turns the short way
       break;
     }
     case Op::ScaleTo:

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "platform/tween/TweenMath.hpp"
 #include "platform/tween/TweenService.hpp"
 
 namespace dk {

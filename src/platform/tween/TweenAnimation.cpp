@@ -2,7 +2,7 @@
 
 #include "platform/host/Log.hpp"
 #include "platform/script/ClassInfo.hpp"
-#include "platform/tween/TweenService.hpp"
+#include "platform/tween/Paint.hpp"
 
 namespace dk {
 
@@ -84,7 +84,7 @@ void TweenAnimation::Restart() {
     o.SetLocalPosition(run_.position);
     o.SetLocalEulerAngles(run_.euler);
     o.SetLocalScale(run_.scale);
-    if (Color* c = tween::PaintColor(o)) *c = run_.color;
+    if (Color* c = PaintColor(o)) *c = run_.color;
   }
   run_.created = false;
   run_.paused = false;
@@ -107,7 +107,7 @@ TweenHandle TweenAnimation::Create() {
     run_.position = o.LocalPosition();
     run_.euler = o.LocalEulerAngles();
     run_.scale = o.LocalScale();
-    if (Color* c = tween::PaintColor(o)) run_.color = *c;
+    if (Color* c = PaintColor(o)) run_.color = *c;
   }
   RotateMode mode = RotateMode::Fast;
   if (rotateMode == "beyond360") {

@@ -1,14 +1,12 @@
 // What each kind of tween reads when it starts and writes as it runs.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
-#include "platform/render/Sprites.hpp"
-#include "platform/toolkit/Toolkit.hpp"
+#include "platform/tween/Paint.hpp"
+#include "platform/tween/TweenMath.hpp"
 #include "platform/tween/TweenService.hpp"
-#include "platform/ui/UI.hpp"
 
 namespace dk::tween {
 
@@ -26,67 +24,7 @@ float& Axis(Vec3& v, uint8_t axis) {
   return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
 
-// The colour a fade or colour tween writes, or nullptr when the object has none.
-Color* PaintOf(const Slot& s) {
-  switch (s.paint) {
-    case Paint::Sprite:
-      if (auto* c = s.target.GetComponent<SpriteRenderer>()) return &c->color;
-      break;
-    case Paint::Toolkit:
-      if (auto* c = s.target.GetComponent<ToolkitSprite>()) return &c->color;
-      break;
-    case Paint::Image:
-      if (auto* c = s.target.GetComponent<UIImage>()) return &c->color;
-      break;
-    case Paint::Text:
-      if (auto* c = s.target.GetComponent<UIText>()) return &c->color;
-      break;
-    case Paint::None:
-      break;
-  }
-  return nullptr;
-}
-
-Paint FindPaint(ObjectRef o) {
-  if (o.GetComponent<SpriteRenderer>()) return Paint::Sprite;
-  if (o.GetComponent<ToolkitSprite>()) return Paint::Toolkit;
-  if (o.GetComponent<UIImage>()) return Paint::Image;
-  if (o.GetComponent<UIText>()) return Paint::Text;
-  return Paint::None;
-}
-
-// The shortest signed turn from `a` to `b`, in (-180, 180].
-float ShortestTurn(float a, float b) {
-  float d = std::fmod(b - a, 360.0f);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return d;
-}
-
-// The punch curve on a 0..1 timeline: k half-swings of a sine whose height
-// falls linearly to zero, the swings back scaled by `elasticity`:
-//   p(t) = (1 - t) * sin(pi * k * t), times elasticity where the sine is negative,
-// with k = PunchHalfSwings(vibrato, duration). p(0) = p(1) = 0, so the value
-// leaves from and lands exactly on the start.
-float Punch(float t, int k, float elasticity) {
-  if (t <= 0 || t >= 1) return 0;
-  float s = std::sin(std::numbers::pi_v<float> * float(k) * t);
-  if (s < 0) s *= std::clamp(elasticity, 0.0f, 1.0f);
-  return (1 - t) * s;
-}
-
 }  // namespace
-
-Color* PaintColor(ObjectRef o) {
-  Slot s;
-  s.target = o;
-  s.paint = FindPaint(o);
-  return PaintOf(s);
-}
-
-int PunchHalfSwings(int vibrato, float duration) {
-  return std::max(2, int(float(vibrato) * duration));
-}
 
 float EndFraction(const Hot& h) {
   return ((h.flags & kYoyo) && h.loops > 0 && h.loops % 2 == 0) ? 0.0f : 1.0f;
@@ -150,7 +88,7 @@ void CaptureStart(Hot& h, Slot& s) {
     case Kind::Fade:
     case Kind::Color: {
       s.paint = FindPaint(o);
-      Color* c = PaintOf(s);
+      Color* c = PaintOf(o, s.paint);
       if (!c) {
         if (World* w = World::Current()) w->ReportMissingComponent(o, "SpriteRenderer");
         break;
@@ -253,10 +191,10 @@ void Apply(Kind kind, uint8_t flags, float from, float to, Slot& s, SceneObject*
       break;
     }
     case Kind::Fade:
-      if (Color* c = PaintOf(s)) c->a = Lerp(from, to, e);
+      if (Color* c = PaintOf(t, s.paint)) c->a = Lerp(from, to, e);
       break;
     case Kind::Color:
-      if (Color* c = PaintOf(s))
+      if (Color* c = PaintOf(t, s.paint))
         *c = Lerp(Color{s.from[0], s.from[1], s.from[2], s.from[3]},
                   Color{s.to[0], s.to[1], s.to[2], s.to[3]}, e);
       break;

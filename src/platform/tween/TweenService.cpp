@@ -84,7 +84,7 @@ TweenHandle TweenService::Create(Kind kind, ObjectRef target, float duration) {
   s.count = 0;
   s.axis = 0;
   s.mode = RotateMode::Fast;
-  s.paint = Paint::None;
+  s.paint = PaintKind::None;
   const uint8_t flags = target.generation() != 0 ? kHasTarget : 0;
   // Appended after the update's snapshot, so one made by an action waits a frame.
   hot_.push_back(Hot{now_, s.duration > 0 ? 1 / s.duration : 0, 1, 0, 0, index, kind,

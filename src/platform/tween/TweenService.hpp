@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/object/ObjectRef.hpp"
+#include "platform/tween/Paint.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace dk {
@@ -52,9 +53,6 @@ enum Flags : uint8_t {
   kPaused = 8,
 };
 
-// Which colour component a fade or colour tween writes.
-enum class Paint : uint8_t { None, Sprite, Toolkit, Image, Text };
-
 // Read, not written, by a normal update: time comes from the service clock.
 struct Hot {
   double start;       // service clock when the delay ends (and the tween starts)
@@ -82,7 +80,7 @@ struct Slot {
   int32_t count = 0;  // jumps, or vibrato
   uint8_t axis = 0;
   RotateMode mode = RotateMode::Fast;
-  Paint paint = Paint::None;
+  PaintKind paint = PaintKind::None;
   std::function<void(Vec3)> setVector;
   std::function<void()> onStart, onComplete;
 };
@@ -147,11 +145,6 @@ class TweenService {
 // callers must not hold `Hot` references across it.
 void CaptureStart(Hot& h, Slot& s);
 void Apply(Kind kind, uint8_t flags, float from, float to, Slot& s, SceneObject* o, float eased);
-// The colour fades and colour tweens write on `o` (sprite renderer, toolkit
-// sprite, UI image or text, the first found), or nullptr.
-Color* PaintColor(ObjectRef o);
-// Half-swings of a punch: vibrato per second, at least one out and one back.
-int PunchHalfSwings(int vibrato, float duration);
 // The fraction a finished tween ends on: 1, or 0 after an even number of yoyo loops.
 float EndFraction(const Hot& h);
 
