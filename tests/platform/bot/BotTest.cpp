@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/bot/Walkthrough.hpp"
+#include "platform/content/ContentError.hpp"
+
+namespace dk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int exit = -1;
+  std::string out;
+  bool Has(const std::string& s) const { return out.find(s) != std::string::npos; }
+};
+
+// Runs the game binary (tests run from the repository root).
+GameRun Game(const std::string& args) {
+  std::string bin = std::string(DK_BIN_DIR) + "/dessert-kitchen";
+  GameRun r;
+  if (!fs::exists(bin)) {
+    ADD_FAILURE() << "the game binary is not built: " << bin;
+    return r;
+  }
+  FILE* p = popen((bin + " " + args + " 2>/dev/null").c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = pclose(p);
+  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(Autoplay, DemoWalkthroughsPlayEveryStepKind) {
+  GameRun r = Game("--content tests/fixtures/bot --autoplay all");
+  EXPECT_EQ(r.exit, 0) << r.out;
+  EXPECT_TRUE(r.Has("PASS demo-kitchen (scenes: Kitchen > Decor > Menu) ")) << r.out;
+  EXPECT_TRUE(r.Has("PASS demo-menu (scenes: Menu > Kitchen) ")) << r.out;
+  EXPECT_TRUE(r.Has(" s game time\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("2 passed, 0 failed\n")) << r.out;
+
+  // By line name and by file name.
+  EXPECT_TRUE(Game("--content tests/fixtures/bot --autoplay demo").Has("2 passed, 0 failed"));
+  GameRun one = Game("--content tests/fixtures/bot --autoplay demo-menu");
+  EXPECT_TRUE(one.Has("1 passed, 0 failed")) << one.out;
+  EXPECT_FALSE(one.Has("demo-kitchen"));
+  EXPECT_EQ(Game("--content tests/fixtures/bot --autoplay nosuchline").exit, 2);
+}
+
+TEST(Autoplay, NoWalkthroughsIsNoFailure) {
+  GameRun r = Game("--content tests/fixtures/basic --autoplay all");
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(r.out, "0 passed, 0 failed\n");
+}
+
+TEST(Autoplay, StepsThatCannotCompleteSayWhyAndWhatTheBotSaw) {
+  GameRun r = Game("--content tests/fixtures/bot/failing --autoplay all");
+  EXPECT_EQ(r.exit, 1);
+  const char* expected[] = {
+      // A press the wall in front of the door would take.
+      "FAIL fail-blocked: step 1 (do=tap, frame 31): a press on \"Door\" would land on \"Wall\" "
+      "(waited 0.5 s)\n"
+      "  saw: scene \"Tiny\"; \"Door\" at (0.00, 0.00, 0.00) screen (300, 450), active true; "
+      "under the pointer (300, 450): Wall [BoxCollider2D], Door [BoxCollider2D]\n",
+      "FAIL fail-expect: step 1 (do=expectActive, frame 1): expected \"Lamp\" to be active; "
+      "\"Lamp\" is at (0.00, 0.00, 0.00), active false\n",
+      "FAIL fail-wait: step 2 (do=waitLog, frame 63): waited 1.0 s for log line \"never\"; "
+      "last lines: \"hint\"\n",
+      "0 passed, 3 failed\n",
+  };
+  for (const char* e : expected) EXPECT_TRUE(r.Has(e)) << "missing:\n" << e << "\nin:\n" << r.out;
+}
+
+TEST(Monkey, ReportsMissingObjectsAndRepeatsForASeed) {
+  GameRun bad = Game("--content tests/fixtures/bot/failing --monkey 300 --seed 7 --scene Tiny");
+  EXPECT_EQ(bad.exit, 1);
+  EXPECT_TRUE(bad.Has("FAULT Tiny frame ")) << bad.out;
+  EXPECT_TRUE(bad.Has(": missing object \"Nowhere\"\n")) << bad.out;
+  EXPECT_TRUE(bad.Has("monkey: 1 scenes, seed 7, 1 faults\n")) << bad.out;
+  GameRun again = Game("--content tests/fixtures/bot/failing --monkey 300 --seed 7 --scene Tiny");
+  EXPECT_EQ(again.out, bad.out) << "the same seed plays the same touches";
+
+  GameRun good = Game("--content tests/fixtures/bot --monkey 400 --seed 3 --scene all");
+  EXPECT_EQ(good.exit, 0) << good.out;
+  EXPECT_TRUE(good.Has("monkey Menu: 400 frames, ")) << good.out;
+  EXPECT_TRUE(good.Has("monkey Decor: 400 frames, ")) << good.out;
+  EXPECT_TRUE(good.Has("monkey: 3 scenes, seed 3, 0 faults\n")) << good.out;
+  GameRun other = Game("--content tests/fixtures/bot --monkey 400 --seed 4 --scene all");
+  EXPECT_NE(other.out, good.out) << "another seed plays other touches";
+}
+
+TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
+  struct Case {
+    const char* json;
+    const char* message;
+  } cases[] = {
+      {R"({"version": 1, "steps": [{"do": "tapp", "object": "X"}]})",
+       "walkthroughs/bad.json: step 1: unknown step \"tapp\""},
+      {R"({"version": 1, "steps": [{"do": "back"}, {"do": "tap"}]})",
+       "walkthroughs/bad.json: step 2 (tap): needs \"object\""},
+      {R"({"version": 1, "steps": [{"do": "tap", "object": "X", "timeuot": 2}]})",
+       "step 1 (tap): unknown key \"timeuot\""},
+      {R"({"version": 1, "steps": [{"do": "drag", "object": "X"}]})",
+       "step 1 (drag): needs either \"to\" or \"points\""},
+      {R"({"version": 1, "steps": [{"do": "hold", "object": "X"}]})",
+       "step 1 (hold): needs either \"seconds\" or \"until\""},
+      {R"({"version": 1, "steps": [{"do": "hold", "object": "X", "until": {"sound": "x"}}]})",
+       "step 1 (hold): unknown key \"sound\""},
+      {R"({"version": 1, "steps": [{"do": "expectService", "service": "tv", "call": "On"}]})",
+       "unknown service \"tv\""},
+      {R"({"version": 1, "steps": [{"do": "wait", "seconds": -1}]})",
+       "seconds: expected a number of at least 0"},
+      {R"({"version": 1, "steps": [{"do": "waitAt", "object": "X", "position": [1]}]})",
+       "position: expected [x, y] or [x, y, z]"},
+      {R"({"version": 2, "steps": []})", "walkthroughs/bad.json: needs \"version\": 1"},
+      {R"({"version": 1, "settings": "old", "steps": []})", "settings: expected"},
+      {R"({"version": 1, "steps": [)", "walkthroughs/bad.json: not valid JSON"},
+  };
+  // Other build trees may run this test at the same time.
+  fs::path dir = fs::temp_directory_path() / ("dk-walkthrough-test-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  fs::path file = dir / "bad.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::ofstream(file) << c.json;
+    try {
+      LoadWalkthrough(file.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  fs::remove_all(dir);
+}
+
+TEST(Walkthroughs, ReadsTheDocumentedFormat) {
+  Walkthrough w = LoadWalkthrough("tests/fixtures/bot/walkthroughs/demo-kitchen.json");
+  EXPECT_EQ(w.name, "demo-kitchen");
+  EXPECT_EQ(w.line, "demo");
+  EXPECT_EQ(w.scene, "Kitchen");
+  EXPECT_EQ(w.presetInts.at("demoRuns"), 5);
+  ASSERT_GE(w.steps.size(), 8u);
+  const Step& hold = w.steps[7];
+  EXPECT_EQ(hold.kind, "hold");
+  EXPECT_EQ(hold.index, 8);
+  ASSERT_TRUE(hold.condition.has_value());
+  EXPECT_EQ(hold.condition->kind, Condition::Kind::Log);
+  EXPECT_EQ(hold.condition->text, "Cake full");
+  EXPECT_TRUE(Selects(w, "all") && Selects(w, "demo") && Selects(w, "demo-kitchen"));
+  EXPECT_FALSE(Selects(w, "front"));
+}
+
+}  // namespace
+}  // namespace dk::test

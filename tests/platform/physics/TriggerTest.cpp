@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/PhysicsKit.hpp"
+
+namespace dk::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Triggers, EnterOnceThenStayEveryStepOnBothSides) {
+  Kit k;
+  k.Probe(k.Box2D("Bowl", {0, 0, 0}));
+  k.Probe(k.Box2D("Egg", {0.8f, 0, 0}));
+  k.Step();
+  EXPECT_EQ(Heard(),
+            (Lines{"Bowl enter2D Egg", "Egg enter2D Bowl", "Bowl stay2D Egg", "Egg stay2D Bowl"}));
+  k.Step(3);
+  EXPECT_EQ(HeardCount("Bowl enter2D Egg"), 1);
+  EXPECT_EQ(HeardCount("Egg enter2D Bowl"), 1);
+  EXPECT_EQ(HeardCount("Bowl stay2D Egg"), 4);
+  EXPECT_EQ(HeardCount("Egg stay2D Bowl"), 4);
+
+  // Apart: nothing; together again: a new enter.
+  ObjectRef::Find("Egg").SetPosition({3, 0, 0});
+  Heard().clear();
+  k.Step(2);
+  EXPECT_TRUE(Heard().empty());
+  ObjectRef::Find("Egg").SetPosition({0.5f, 0.5f, 0});
+  k.Step();
+  EXPECT_EQ(HeardCount("Egg enter2D Bowl"), 1);
+}
+
+TEST(Triggers, WorldsAreSeparateAndThreeDeeHasDepth) {
+  Kit k;
+  k.Probe(k.Box2D("Flat", {0, 0, 0}));
+  k.Probe(k.Box3D("Cake", {0, 0, 0}));
+  k.Probe(k.Box3D("Spoon", {0.5f, 0, 5}));  // same x/y, far behind
+  k.Step();
+  EXPECT_TRUE(Heard().empty()) << "2D meets only 2D; 3D boxes apart in z do not meet";
+  ObjectRef::Find("Spoon").SetPosition({0.5f, 0, 0.9f});
+  k.Step();
+  EXPECT_EQ(Heard(),
+            (Lines{"Cake enter Spoon", "Spoon enter Cake", "Cake stay Spoon", "Spoon stay Cake"}));
+}
+
+TEST(Triggers, TwoDeeBoxesMeetWhateverTheirDepth) {
+  Kit k;
+  k.Probe(k.Box2D("Tip", {0, 0, -1}));
+  k.Probe(k.Box2D("Guide", {0.2f, 0, 3}));
+  k.Step();
+  EXPECT_EQ(HeardCount("Tip enter2D Guide"), 1);
+}
+
+struct StopCase {
+  const char* name;
+  std::function<void(ObjectRef)> stop;
+  std::function<void(ObjectRef)> resume;  // empty: cannot come back
+};
+
+TEST(Triggers, SwitchedOffColliderStopsAtOnceAndEntersAgainWhenBack) {
+  const StopCase cases[] = {
+      {"disable collider", [](ObjectRef o) { o.GetComponent<BoxCollider2D>()->enabled = false; },
+       [](ObjectRef o) { o.GetComponent<BoxCollider2D>()->enabled = true; }},
+      {"deactivate object", [](ObjectRef o) { o.SetActive(false); },
+       [](ObjectRef o) { o.SetActive(true); }},
+      {"deactivate parent", [](ObjectRef o) { o.Parent().SetActive(false); },
+       [](ObjectRef o) { o.Parent().SetActive(true); }},
+      {"remove collider", [](ObjectRef o) { o.RemoveComponent<BoxCollider2D>(); }, {}},
+      {"destroy object", [](ObjectRef o) { o.Destroy(); }, {}},
+      {"destroy parent", [](ObjectRef o) { o.Parent().Destroy(); }, {}},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kit k;
+    // The tip, made first so it hears first, switches the box off as it
+    // enters: like a completion check.
+    k.Probe(k.Box2D("Tip", {0, 0, 0})).react = [&](const std::string& hook, ObjectRef other) {
+      if (hook == "enter2D") c.stop(other);
+    };
+    ObjectRef holder = k.Make("Holder", {0, 0, 0});
+    ObjectRef box = k.Box2D("Box", {0.5f, 0, 0}, {1, 1}, holder);
+    k.Probe(box);
+    k.Step();
+    EXPECT_EQ(Heard(), (Lines{"Tip enter2D Box"})) << "nothing after the switch-off, same step";
+    Heard().clear();
+    k.Step(2);
+    EXPECT_TRUE(Heard().empty());
+    if (!c.resume) continue;
+    ObjectRef::Find("Tip").GetComponent<EventProbe>()->react = {};
+    c.resume(box);
+    k.Step();
+    EXPECT_EQ(HeardCount("Tip enter2D Box"), 1) << "back while overlapping: enters again";
+    EXPECT_EQ(HeardCount("Box stay2D Tip"), 1);
+  }
+}
+
+TEST(Triggers, ScriptsThatAreDisabledHearNothing) {
+  Kit k;
+  k.Probe(k.Box2D("A", {0, 0, 0})).enabled = false;
+  k.Probe(k.Box2D("B", {0.5f, 0, 0}));
+  k.Step();
+  EXPECT_EQ(Heard(), (Lines{"B enter2D A", "B stay2D A"}));
+}
+
+TEST(Triggers, ObjectAndWhatItCarriesDoNotMeet) {
+  Kit k;
+  ObjectRef bag = k.Box2D("Bag", {0, 0, 0}, {2, 2});
+  k.Probe(bag);
+  k.Probe(k.Box2D("Tip", {0, -0.5f, 0}, {0.2f, 0.2f}, bag));
+  k.Probe(k.Box2D("Guide", {0, -0.6f, 0}, {0.2f, 0.2f}));
+  k.Step();
+  EXPECT_EQ(HeardCount("Tip enter2D Bag"), 0);
+  EXPECT_EQ(HeardCount("Bag enter2D Tip"), 0);
+  EXPECT_EQ(HeardCount("Tip enter2D Guide"), 1);
+  EXPECT_EQ(HeardCount("Bag enter2D Guide"), 1);
+}
+
+TEST(Triggers, RotationAboutZIsHonoured) {
+  // A unit box turned 45°: a diamond reaching 0.707 along the axes.
+  struct Case {
+    Vec3 at;
+    bool meets;
+  } cases[] = {
+      {{0.62f, 0.62f, 0}, false},  // inside the turned box's bounds, outside the diamond
+      {{0.75f, 0, 0}, true},       // beyond the unturned box, inside the diamond's point
+      {{0, -0.78f, 0}, true},
+      {{0.9f, 0, 0}, false},
+  };
+  for (bool threeD : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << (threeD ? "3D " : "2D ") << c.at.x << "," << c.at.y);
+      Kit k;
+      ObjectRef d = threeD ? k.Box3D("Diamond", {0, 0, 0}) : k.Box2D("Diamond", {0, 0, 0});
+      d.SetEulerAngles({0, 0, 45});
+      k.Probe(d);
+      if (threeD)
+        k.Box3D("Crumb", c.at, {0.2f, 0.2f, 0.2f});
+      else
+        k.Box2D("Crumb", c.at, {0.2f, 0.2f});
+      k.Step();
+      EXPECT_EQ(HeardCount(threeD ? "Diamond enter Crumb" : "Diamond enter2D Crumb"), c.meets);
+    }
+}
+
+TEST(Bounds, BoxesTouchingAtAnEdgeOverlapAndTrigger) {
+  Kit k;
+  ObjectRef a = k.Box3D("A", {0, 0, 0});
+  ObjectRef b = k.Box3D("B", {1, 0, 0});
+  Bounds ba = a.GetComponent<BoxCollider3D>()->bounds();
+  Bounds bb = b.GetComponent<BoxCollider3D>()->bounds();
+  EXPECT_FLOAT_EQ(ba.max.x, 0.5f);
+  EXPECT_FLOAT_EQ(bb.min.x, 0.5f);
+  EXPECT_TRUE(ba.Intersects(bb));
+  EXPECT_TRUE(bb.Intersects(ba));
+  b.SetPosition({1.001f, 0, 0});
+  EXPECT_FALSE(ba.Intersects(b.GetComponent<BoxCollider3D>()->bounds()));
+
+  // Edge-touching colliders also meet as triggers.
+  k.Probe(k.Box2D("Left", {-5, 0, 0}));
+  k.Probe(k.Box2D("Right", {-4, 0, 0}));
+  k.Step();
+  EXPECT_EQ(HeardCount("Left enter2D Right"), 1);
+}
+
+TEST(Bounds, FollowOffsetScaleAndRotationOfTheHierarchy) {
+  Kit k;
+  ObjectRef parent = k.Make("Parent", {1, 1, 0});
+  parent.SetLocalScale({2, 1, 1});
+  ObjectRef o = k.Make("Box", {0, 0, 0}, parent);
+  o.SetLocalEulerAngles({0, 0, 90});
+  auto& c = o.AddComponent<BoxCollider2D>();
+  c.size = {1, 0.5f};
+  c.offset = {0.5f, 0};
+  // Local x turns to world y; the parent's scale then stretches world x.
+  Bounds b = c.bounds();
+  EXPECT_NEAR(b.min.x, 1 - 0.5f, 1e-5);
+  EXPECT_NEAR(b.max.x, 1 + 0.5f, 1e-5);
+  EXPECT_NEAR(b.min.y, 1, 1e-5);
+  EXPECT_NEAR(b.max.y, 2, 1e-5);
+  EXPECT_NEAR(b.center().z, 0, 1e-6);
+}
+
+TEST(Triggers, CopiedCollidersAreNewPartners) {
+  Kit k;
+  ObjectRef bowl = k.Box2D("Bowl", {0, 0, 0});
+  k.Probe(bowl);
+  ObjectRef egg = k.Box2D("Egg", {0.5f, 0, 0});
+  k.Step();
+  egg.Destroy();
+  ObjectRef copy = k.world().Instantiate(egg, {0.5f, 0, 0});
+  k.Step();
+  EXPECT_EQ(HeardCount("Bowl enter2D Egg"), 1);
+  EXPECT_EQ(HeardCount("Bowl enter2D Egg(Clone)"), 1) << "the copy enters of its own";
+  EXPECT_TRUE(copy.IsValid());
+}
+
+}  // namespace
+}  // namespace dk::test
