@@ -112,6 +112,14 @@ TEST(LoadingScene, AdvertisingMomentsOfARunGoInterstitialCrossPromotionInterstit
   EXPECT_FALSE(run.Logged("Interstitial closed from:  -> Resume Game ")) << "debug flag off";
 }
 
+TEST(LoadingScene, BeforeConsentTheMomentAsksNothingOfTheAdService) {
+  GameRun run("MainMenu");
+  run.Frames(1);
+  ASSERT_TRUE(Visit(run, 2));
+  EXPECT_EQ(run.LogCount(kAdMoment), 1);
+  EXPECT_TRUE(run.host.ads().calls().empty()) << "no initialise, banner or interstitial";
+}
+
 TEST(LoadingScene, ALongFrameStillHasTheMomentAndTheSceneFollowsNextFrame) {
   GameRun run("LoadingScene");
   LoadingScene::SceneNumber = 2;
