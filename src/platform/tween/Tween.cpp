@@ -1,6 +1,7 @@
 // The script-facing tween calls: handle settings and one factory per kind.
 #include "platform/tween/Tween.hpp"
 
+#include <limits>
 #include <utility>
 
 #include "platform/tween/TweenMath.hpp"
@@ -121,7 +122,10 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
   if (Found f = Resolve(slot_, gen_)) {
-    f.hot->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    f.slot->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    f.hot->endPos = f.slot->duration <= 0 ? 0
+                    : f.slot->loops < 0   ? std::numeric_limits<float>::infinity()
+                                          : float(f.slot->loops);
     SetFlag(*f.hot, tween::kYoyo, type == LoopType::Yoyo);
   }
   return *this;

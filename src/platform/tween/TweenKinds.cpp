@@ -26,8 +26,8 @@ float& Axis(Vec3& v, uint8_t axis) {
 
 }  // namespace
 
-float EndFraction(const Hot& h) {
-  return ((h.flags & kYoyo) && h.loops > 0 && h.loops % 2 == 0) ? 0.0f : 1.0f;
+float EndFraction(const Hot& h, const Slot& s) {
+  return ((h.flags & kYoyo) && s.loops > 0 && s.loops % 2 == 0) ? 0.0f : 1.0f;
 }
 
 void CaptureStart(Hot& h, Slot& s) {

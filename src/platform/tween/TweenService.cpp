@@ -79,6 +79,7 @@ TweenHandle TweenService::Create(Kind kind, ObjectRef target, float duration) {
   s.target = target;
   s.duration = duration > 0 ? duration : 0;
   s.delay = 0;
+  s.loops = 1;
   s.power = 0;
   s.elasticity = 1;
   s.count = 0;
@@ -87,7 +88,8 @@ TweenHandle TweenService::Create(Kind kind, ObjectRef target, float duration) {
   s.paint = PaintKind::None;
   const uint8_t flags = target.generation() != 0 ? kHasTarget : 0;
   // Appended after the update's snapshot, so one made by an action waits a frame.
-  hot_.push_back(Hot{now_, s.duration > 0 ? 1 / s.duration : 0, 1, 0, 0, index, kind,
+  const bool instant = s.duration <= 0;
+  hot_.push_back(Hot{now_, instant ? 0 : 1 / s.duration, instant ? 0.0f : 1.0f, 0, 0, index, kind,
                      uint8_t(kDefaultEase), State::Waiting, flags});
   ++live_;
   return TweenHandle(index, s.gen);
@@ -106,21 +108,24 @@ void TweenService::Update(float dt) {
   const size_t n = hot_.size();
   for (size_t i = 0; i < n; ++i) {
     // The common case stays in the loop: a running float tween with nothing
-    // to check, away from its end. Everything else takes the full path.
+    // to check, away from its end. Everything else takes the full path
+    // (instant tweens too: their end is at 0).
     const Hot& h = hot_[i];
-    if (h.kind != Kind::Float || h.state != State::Running || (h.flags & (kHasTarget | kPaused)) ||
-        h.invDuration == 0) {
+    if (h.kind != Kind::Float || h.state != State::Running || (h.flags & (kHasTarget | kPaused))) {
       Step(i);
       continue;
     }
     const double pos = (now_ - h.start) * h.invDuration;
-    if (h.loops > 0 && pos + 0.01 >= h.loops) {
+    if (float(pos) + 0.01f >= h.endPos) {
       Step(i);
       continue;
     }
-    const int64_t loop = int64_t(pos);
-    float frac = float(pos - double(loop));
-    if ((h.flags & kYoyo) && (loop & 1)) frac = 1 - frac;
+    float frac = float(pos);
+    if (h.endPos > 1) {  // loops: the place in this one
+      const int64_t loop = int64_t(pos);
+      frac = float(pos - double(loop));
+      if ((h.flags & kYoyo) && (loop & 1)) frac = 1 - frac;
+    }
     const float v = h.from + (h.to - h.from) * EvaluateEase(Ease(h.ease), frac);
     if (float* sink = sinks_[h.slot])
       *sink = v;
@@ -151,17 +156,17 @@ void TweenService::Update(float dt) {
     h = &hot_[i];
     if (h->state != State::Running) return;  // its start action killed it
   }
+  const Slot& s = At(h->slot);
   bool done = h->invDuration == 0;
   double pos = 0;
   if (!done) {
     pos = run * h->invDuration;
     // Near the end, decide on the exact duration, as a routine wait would.
-    if (h->loops > 0 && pos + 0.01 >= h->loops)
-      done = run + kEps >= double(At(h->slot).duration) * h->loops;
+    if (s.loops > 0 && pos + 0.01 >= s.loops) done = run + kEps >= double(s.duration) * s.loops;
   }
   float e;
   if (done) {
-    e = EndFraction(*h);
+    e = EndFraction(*h, s);
   } else {
     const int64_t loop = int64_t(pos);  // pos >= 0 here, so this is its floor
     float frac = float(pos - double(loop));
@@ -237,7 +242,7 @@ void TweenService::Kill(uint32_t slot, bool complete) {
     Begin(i);
     if (hot_[i].state != State::Running) return;
   }
-  Write(i, o, EndFraction(hot_[i]));
+  Write(i, o, EndFraction(hot_[i], s));
   Finish(i);
 }
 

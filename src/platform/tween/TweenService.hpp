@@ -57,7 +57,7 @@ enum Flags : uint8_t {
 struct Hot {
   double start;       // service clock when the delay ends (and the tween starts)
   float invDuration;  // 0: apply at once
-  int32_t loops;      // -1: endless
+  float endPos;       // loops (in durations) to the end; infinity when endless
   float from, to;     // the single-value kinds: floats, one-axis moves, fades
   uint32_t slot;
   Kind kind;
@@ -75,6 +75,7 @@ struct Slot {
   ObjectRef target;
   float from[4] = {}, to[4] = {};  // vectors, colours, a start rotation
   float duration = 0, delay = 0;
+  int32_t loops = 1;  // -1: endless
   double pausedAt = 0;
   float power = 0, elasticity = 1;
   int32_t count = 0;  // jumps, or vibrato
@@ -146,7 +147,7 @@ class TweenService {
 void CaptureStart(Hot& h, Slot& s);
 void Apply(Kind kind, uint8_t flags, float from, float to, Slot& s, SceneObject* o, float eased);
 // The fraction a finished tween ends on: 1, or 0 after an even number of yoyo loops.
-float EndFraction(const Hot& h);
+float EndFraction(const Hot& h, const Slot& s);
 
 }  // namespace tween
 }  // namespace dk
