@@ -52,7 +52,8 @@ std::string WriteKitchenScene() {
   std::ofstream out(dir / "scenes" / "Kitchen.json");
   out << R"({"version": 1, "objects": [)";
   for (int i = 0; i < 100; ++i) {
-    out << (i ? "," : "") << R"({"name": "Item)" << i << R"(", "position": [1, 2, 0], "components": [
+    out << (i ? "," : "") << R"({"name": "Item)" << i
+        << R"(", "position": [1, 2, 0], "components": [
       {"type": "SpriteRenderer", "sprite": "kitchen/egg", "sortingOrder": 3},
       {"type": "BoxCollider2D", "size": [1, 1]}],
       "children": [{"name": "Shadow", "components": [{"type": "SpriteRenderer", "sprite": "kitchen/egg"}]},
@@ -72,6 +73,23 @@ void BM_SceneLoad(benchmark::State& state) {
   state.SetLabel("300 objects");
 }
 BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
+
+// A headless frame of each shipped scene, every module installed.
+void BM_ShippedSceneFrame(benchmark::State& state, const char* scene) {
+  dk::HostConfig cfg;
+  cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow(scene);
+  host.RunFrames(10, 1.0f / 60);
+  for (auto _ : state) host.Frame(1.0f / 60);
+}
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, MainMenu, "MainMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, SelectionScreen, "SelectionScreen")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, LoadingScene, "LoadingScene")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -91,7 +91,7 @@ TEST(ObjectModel, InstantiateCopiesSubtreeComponentsAndRemapsInnerRefs) {
 TEST(ObjectModel, MissingComponentGetsAStandIn) {
   TestHost t("Alpha");
   ObjectRef shelf = ObjectRef::Find("Shelf");
-  shelf.Get<SpriteRenderer>().sprite = "x";  // absorbed, logged
+  shelf.Get<SpriteRenderer>().sprite = "kitchen/none";  // absorbed, logged
   EXPECT_EQ(shelf.GetComponent<SpriteRenderer>(), nullptr);
   EXPECT_TRUE(t.host.log().ContainsSubstring("missing component"));
   ObjectRef().Get<SpriteRenderer>().sortingOrder = 4;  // empty handle: no crash

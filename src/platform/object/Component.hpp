@@ -6,18 +6,11 @@
 #include <memory>
 
 #include "platform/object/ObjectRef.hpp"
+#include "platform/object/TypeId.hpp"
 
 namespace dk {
 
 class ClassInfo;
-
-using TypeId = uint32_t;
-TypeId NextTypeId();
-template <class T>
-TypeId TypeOf() {
-  static const TypeId id = NextTypeId();
-  return id;
-}
 
 class Component {
  public:

@@ -1,6 +1,7 @@
 #include "platform/object/ObjectRef.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/host/Log.hpp"
 #include "platform/object/World.hpp"
@@ -236,6 +237,40 @@ void ObjectRef::DontDestroyOnLoad() const {
 
 void ObjectRef::Destroy(float delay) const {
   if (World* w = World::Current()) w->Destroy(*this, delay);
+}
+
+// ---- components ----
+
+Component* ObjectRef::FindComponent(bool (*match)(Component*)) const {
+  SceneObject* o = Get();
+  if (!o) return nullptr;
+  for (auto& c : o->components)
+    if (!c->IsBeingDestroyed() && match(c.get())) return c.get();
+  return nullptr;
+}
+
+void ObjectRef::ReportMissingComponent(TypeId type) const {
+  World* w = World::Current();
+  if (!w) return;
+  if (!IsValid()) {
+    Require();
+    return;
+  }
+  const ClassInfo* info = ClassRegistry::Get().Find(type);
+  w->ReportMissingComponent(*this, info ? info->name : "component");
+}
+
+Component* ObjectRef::AddComponentOfType(TypeId type) const {
+  if (!Require()) return nullptr;
+  const ClassInfo* info = ClassRegistry::Get().Find(type);
+  assert(info && "component class not registered");
+  Component& c = World::Current()->AddComponent(*this, info->create(), *info);
+  AwakeIfActive(c);  // a script added at run time is created at once
+  return &c;
+}
+
+void ObjectRef::RemoveComponentPtr(Component* c) const {
+  if (World* w = World::Current()) w->RemoveComponent(*c);
 }
 
 // ---- handlers ----

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/math/Vec.hpp"
+#include "platform/object/TypeId.hpp"
 
 namespace dk {
 
@@ -75,15 +76,35 @@ class ObjectRef {
 
   // Components.
   template <class T>
-  T* GetComponent() const;  // nullptr when absent; no log
+  T* GetComponent() const {  // nullptr when absent; no log
+    return static_cast<T*>(
+        FindComponent([](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
+  }
   template <class T>
-  T& Get() const;  // the component, or a fresh stand-in after logging
+  T& Get() const {  // the component, or a fresh stand-in after logging
+    if (T* t = GetComponent<T>()) return *t;
+    ReportMissingComponent(TypeOf<T>());
+    // A fresh stand-in absorbs the operation, so content faults never crash.
+    static T standIn;
+    standIn = T();
+    return standIn;
+  }
   template <class T>
-  T* GetComponentInChildren() const;
+  T* GetComponentInChildren() const {
+    if (T* t = GetComponent<T>()) return t;
+    for (int i = 0, n = IsValid() ? ChildCount() : 0; i < n; ++i)
+      if (T* t = Child(i).template GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
   template <class T>
-  T& AddComponent() const;
+  T& AddComponent() const {
+    Component* c = AddComponentOfType(TypeOf<T>());
+    return c ? static_cast<T&>(*c) : Get<T>();
+  }
   template <class T>
-  void RemoveComponent() const;
+  void RemoveComponent() const {
+    if (T* t = GetComponent<T>()) RemoveComponentPtr(t);
+  }
 
   // Calls the handler `name` on every script of this object.
   void SendMessage(std::string_view handler) const;
@@ -91,6 +112,12 @@ class ObjectRef {
 
   // Logs `missing object "NAME"` (once per name per scene) when empty.
   SceneObject* Require() const;
+
+  // Untyped halves of the component templates.
+  Component* FindComponent(bool (*match)(Component*)) const;
+  void ReportMissingComponent(TypeId type) const;
+  Component* AddComponentOfType(TypeId type) const;  // runs the created hook of a script
+  void RemoveComponentPtr(Component* c) const;
 
  private:
   uint32_t index_ = 0, gen_ = 0, nameId_ = 0;
