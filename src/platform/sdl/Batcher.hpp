@@ -1,0 +1,91 @@
+// Batcher: collects textured, tinted triangles and draws them in as few calls
+// as it can. A batch breaks only when the texture, the stencil (mask) state,
+// the scissor or the projection changes, or the buffer is full.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec.hpp"
+
+namespace dk::sdl {
+
+struct Vertex {
+  float x, y;  // world units (or target pixels for the screen projection)
+  float u, v;
+  uint32_t rgba;  // premultiplied, byte order r g b a
+};
+
+// Packs a colour premultiplied by its alpha.
+uint32_t PackColor(Color c);
+
+enum class StencilMode : uint8_t {
+  Off,
+  Inside,      // visible where some mask covers
+  Outside,     // visible where no mask covers
+  WriteAdd,    // a mask starts to apply (stencil + 1 where its sprite is opaque)
+  WriteRemove  // a mask stops applying (stencil − 1)
+};
+
+enum class Projection : uint8_t { World, Pixels };
+
+struct ScissorRect {
+  int x = 0, y = 0, w = -1, h = 0;  // target pixels from the bottom-left; w < 0: none
+  bool operator==(const ScissorRect&) const = default;
+};
+
+struct DrawState {
+  uint32_t texture = 0;
+  StencilMode stencil = StencilMode::Off;
+  float cutoff = 0;  // mask writes: texels at or below this alpha leave no mark
+  ScissorRect scissor;
+  Projection projection = Projection::World;
+  bool operator==(const DrawState&) const = default;
+};
+
+// Where a frame goes: a framebuffer and the game area inside it.
+struct RenderTarget {
+  uint32_t framebuffer = 0;
+  int x = 0, y = 0, w = 600, h = 900;  // viewport, GL convention (bottom-left)
+};
+
+class Batcher {
+ public:
+  Batcher() = default;
+  ~Batcher();
+  Batcher(const Batcher&) = delete;
+  Batcher& operator=(const Batcher&) = delete;
+
+  // Compiles the shaders and makes the buffers; false with a reason on failure.
+  bool Init(std::string& error);
+  // Starts a frame on `t`; world units map through the camera rectangle.
+  void Begin(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize);
+  // Appends triangles (indices relative to `verts`).
+  void Add(const DrawState& s, const Vertex* verts, int vertexCount, const uint16_t* indices,
+           int indexCount);
+  void Quad(const DrawState& s, const Vertex (&v)[4]);
+  void Flush();
+  // Draw calls since Begin.
+  int drawCalls() const { return drawCalls_; }
+  const RenderTarget& target() const { return target_; }
+  Vec2 viewCenter() const { return viewCenter_; }
+  Vec2 viewSize() const { return viewSize_; }
+
+ private:
+  void Apply(const DrawState& s);
+  struct Program {
+    uint32_t id = 0;
+    int view = -1, tex = -1, cutoff = -1;
+  };
+  Program draw_, mask_;
+  uint32_t vbo_ = 0, ibo_ = 0;
+  std::vector<Vertex> verts_;
+  std::vector<uint16_t> indices_;
+  DrawState state_;
+  RenderTarget target_;
+  Vec2 viewCenter_, viewSize_{6, 9};
+  int drawCalls_ = 0;
+};
+
+}  // namespace dk::sdl

@@ -1,0 +1,43 @@
+// The passes that turn a world's components into draw items: the scene
+// (sprites, masks, lines, particles, toolkit sprites) and the UI canvases.
+#pragma once
+
+#include "platform/math/Vec.hpp"
+#include "platform/sdl/Batcher.hpp"
+#include "platform/sdl/DrawList.hpp"
+#include "platform/sdl/SpriteLibrary.hpp"
+#include "platform/sdl/TextCache.hpp"
+#include "platform/sdl/TransformCache.hpp"
+
+namespace dk {
+class World;
+}
+
+namespace dk::sdl {
+
+struct PassContext {
+  World& world;
+  TransformCache& transforms;
+  SpriteLibrary& sprites;
+  TextCache& text;
+  RenderTarget target;
+  Vec2 viewCenter, viewSize;
+  float pixelsPerUnit() const { return float(target.h) / viewSize.y; }
+  // A world point in target pixels (bottom-left origin).
+  Vec2 ToPixels(Vec2 w) const {
+    return {(w.x - viewCenter.x) / viewSize.x * float(target.w) + float(target.w) / 2,
+            (w.y - viewCenter.y) / viewSize.y * float(target.h) + float(target.h) / 2};
+  }
+};
+
+// Fills `list` with the scene's drawables.
+void CollectWorld(PassContext& ctx, DrawList& list);
+// Fills `list` with the UI canvases' images and labels.
+void CollectUi(PassContext& ctx, DrawList& list);
+
+// A quad of `size` centred on the transform's origin (local units), with the
+// region's texture; `fill` keeps only the left part (UI images).
+void SpriteQuad(const Affine& m, Vec2 size, const AtlasRegion& r, uint32_t rgba, bool flipX,
+                bool flipY, Vertex (&out)[4], float fill = 1);
+
+}  // namespace dk::sdl

@@ -1,0 +1,215 @@
+#include "platform/sdl/SpriteLibrary.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/host/Log.hpp"
+
+namespace dk::sdl {
+
+namespace {
+
+// The value of attribute `name` inside `tag`, or "" when absent.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+  size_t at = 0;
+  while ((at = tag.find(name, at)) != std::string_view::npos) {
+    bool startsWord = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
+                                 tag[at - 1] == '\r');
+    size_t eq = at + name.size();
+    while (eq < tag.size() && tag[eq] == ' ') ++eq;
+    if (startsWord && eq < tag.size() && tag[eq] == '=') {
+      size_t q = eq + 1;
+      while (q < tag.size() && tag[q] == ' ') ++q;
+      if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
+        size_t end = tag.find(tag[q], q + 1);
+        if (end != std::string_view::npos) return tag.substr(q + 1, end - q - 1);
+      }
+    }
+    at += name.size();
+  }
+  return {};
+}
+
+// A length in px; percentages and other relative units do not count.
+bool Length(std::string_view v, float& out) {
+  if (v.empty() || v.find('%') != std::string_view::npos) return false;
+  std::string s(v);
+  char* end = nullptr;
+  out = std::strtof(s.c_str(), &end);
+  return end != s.c_str() && out > 0;
+}
+
+std::vector<char> ReadAll(const std::string& path) {
+  std::vector<char> bytes;
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return bytes;
+  Sint64 n = SDL_RWsize(rw);
+  if (n > 0) {
+    bytes.resize(size_t(n));
+    if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+  }
+  SDL_RWclose(rw);
+  return bytes;
+}
+
+SDL_Surface* NewRgba(int w, int h) {
+  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+void Put(SDL_Surface* s, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  p[0] = r;
+  p[1] = g;
+  p[2] = b;
+  p[3] = a;
+}
+
+}  // namespace
+
+bool SvgDesignSize(std::string_view svg, float& w, float& h) {
+  size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return false;
+  size_t close = svg.find('>', open);
+  std::string_view tag =
+      svg.substr(open, close == std::string_view::npos ? svg.npos : close - open);
+  if (Length(Attribute(tag, "width"), w) && Length(Attribute(tag, "height"), h)) return true;
+  std::string box(Attribute(tag, "viewBox"));
+  float x = 0, y = 0;
+  if (!box.empty() && std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &w, &h) == 4)
+    return w > 0 && h > 0;
+  return false;
+}
+
+SpriteLibrary::SpriteLibrary() : atlas_(std::make_unique<Atlas>()) {}
+
+void SpriteLibrary::SetContentDir(const std::string& dir) {
+  if (dir == contentDir_) return;
+  contentDir_ = dir;
+  sprites_.clear();
+  warned_.clear();
+}
+
+void SpriteLibrary::SetDensity(float ppu) {
+  // Quarter steps, so small window resizes keep the rasterised sprites.
+  float q = std::round(std::clamp(ppu, 25.0f, 400.0f) / 25.0f) * 25.0f;
+  if (q == density_) return;
+  density_ = q;
+  Clear();
+}
+
+void SpriteLibrary::ForgetWarnings() {
+  warned_.clear();
+  for (auto it = sprites_.begin(); it != sprites_.end();)
+    it = it->second.placeholder ? sprites_.erase(it) : std::next(it);
+}
+
+void SpriteLibrary::Clear() {
+  sprites_.clear();
+  atlas_->Clear();
+  builtins_ = false;
+}
+
+void SpriteLibrary::MakeBuiltins() {
+  if (builtins_) return;
+  builtins_ = true;
+  if (SDL_Surface* s = NewRgba(8, 8)) {
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    atlas_->Add(s, white_.region);
+    SDL_FreeSurface(s);
+    // Sample the middle only, so filtering never reaches the gutter.
+    float du = (white_.region.u1 - white_.region.u0) * 0.375f;
+    float dv = (white_.region.v1 - white_.region.v0) * 0.375f;
+    white_.region.u0 += du;
+    white_.region.u1 -= du;
+    white_.region.v0 += dv;
+    white_.region.v1 -= dv;
+  }
+  if (SDL_Surface* s = NewRgba(32, 32)) {
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        float dx = (float(x) + 0.5f - 16) / 16, dy = (float(y) + 0.5f - 16) / 16;
+        float d = std::sqrt(dx * dx + dy * dy);
+        float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+        Put(s, x, y, 255, 255, 255, uint8_t(std::sqrt(a) * 255));
+      }
+    atlas_->Add(s, spark_.region);
+    SDL_FreeSurface(s);
+  }
+  if (SDL_Surface* s = NewRgba(64, 64)) {
+    // Pink and white checks in a dark frame: plainly "art missing here".
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        bool frame = x < 4 || y < 4 || x >= 60 || y >= 60;
+        bool check = ((x / 16) + (y / 16)) % 2 == 0;
+        if (frame)
+          Put(s, x, y, 59, 42, 58, 255);
+        else if (check)
+          Put(s, x, y, 255, 105, 180, 255);
+        else
+          Put(s, x, y, 255, 255, 255, 255);
+      }
+    atlas_->Add(s, placeholder_.region);
+    placeholder_.placeholder = true;
+    SDL_FreeSurface(s);
+  }
+}
+
+const SpriteInfo& SpriteLibrary::White() {
+  MakeBuiltins();
+  return white_;
+}
+const SpriteInfo& SpriteLibrary::Spark() {
+  MakeBuiltins();
+  return spark_;
+}
+const SpriteInfo& SpriteLibrary::Placeholder() {
+  MakeBuiltins();
+  return placeholder_;
+}
+
+bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
+  std::string base = contentDir_ + "/sprites/" + name;
+  std::vector<char> bytes = ReadAll(base + ".svg");
+  SDL_Surface* image = nullptr;
+  if (!bytes.empty()) {
+    float w = 0, h = 0;
+    if (!SvgDesignSize(std::string_view(bytes.data(), bytes.size()), w, h)) return false;
+    out.worldSize = {w / 100, h / 100};
+    int pw = std::max(1, int(std::lround(w * density_ / 100)));
+    int ph = std::max(1, int(std::lround(h * density_ / 100)));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    image = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
+    if (rw) SDL_RWclose(rw);
+  } else {
+    image = IMG_Load((base + ".png").c_str());
+    if (image) out.worldSize = {float(image->w) / 100, float(image->h) / 100};
+  }
+  if (!image) return false;
+  bool ok = atlas_->Add(image, out.region);
+  SDL_FreeSurface(image);
+  return ok;
+}
+
+const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
+  MakeBuiltins();
+  std::string key(name);
+  auto it = sprites_.find(key);
+  if (it != sprites_.end()) return it->second;
+  SpriteInfo info;
+  if (!Load(key, info)) {
+    if (!warned_[key]) {
+      warned_[key] = true;
+      LogWarn("missing sprite \"" + key + "\" (no readable " + contentDir_ + "/sprites/" + key +
+              ".svg); drawing a placeholder");
+    }
+    info = placeholder_;
+  }
+  return sprites_.emplace(std::move(key), info).first->second;
+}
+
+}  // namespace dk::sdl

@@ -1,0 +1,57 @@
+// SpriteLibrary: turns sprite names ("collection/name") into atlas regions.
+// SVGs under <content>/sprites are rasterised once, at the target's pixel
+// density, on first use; a missing sprite warns once and draws a placeholder.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/math/Vec.hpp"
+#include "platform/sdl/Atlas.hpp"
+
+namespace dk::sdl {
+
+struct SpriteInfo {
+  AtlasRegion region;
+  Vec2 worldSize{1, 1};  // the design size at 100 px per unit
+  bool placeholder = false;
+};
+
+// The design size of an SVG from its root element (width/height, else viewBox).
+// False when the text has neither.
+bool SvgDesignSize(std::string_view svg, float& w, float& h);
+
+class SpriteLibrary {
+ public:
+  SpriteLibrary();
+  // Where sprites are read from (a host's content folder).
+  void SetContentDir(const std::string& dir);
+  // Pixels per world unit of the target; a real change re-rasterises lazily.
+  void SetDensity(float pixelsPerUnit);
+  float density() const { return density_; }
+
+  // The sprite, or the placeholder when it cannot be read (warned once).
+  const SpriteInfo& Get(std::string_view name);
+  const SpriteInfo& White();  // a plain white block for untextured shapes
+  const SpriteInfo& Spark();  // a soft round dot for particles
+  const SpriteInfo& Placeholder();
+  Atlas& atlas() { return *atlas_; }
+  void Clear();
+  // Missing sprites warn again (and are looked for again).
+  void ForgetWarnings();
+
+ private:
+  void MakeBuiltins();
+  bool Load(const std::string& name, SpriteInfo& out);
+  std::unique_ptr<Atlas> atlas_;
+  std::string contentDir_ = "content";
+  float density_ = 100;
+  SpriteInfo white_, spark_, placeholder_;
+  bool builtins_ = false;
+  std::unordered_map<std::string, SpriteInfo> sprites_;
+  std::unordered_map<std::string, bool> warned_;
+};
+
+}  // namespace dk::sdl
