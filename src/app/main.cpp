@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
     }
 #ifdef DK_HAVE_SDL
     // Screenshots need the renderer, even for the bot on the offscreen driver.
+    // A windowed run draws its own (F12), so it needs no second context.
+    bool windowed = !opts->headless && opts->autoplay.empty() && opts->monkeyFrames <= 0;
     std::unique_ptr<dk::Presenter> presenter;
-    if (!opts->screenshotDir.empty()) {
+    if (!opts->screenshotDir.empty() && !windowed) {
       presenter = dk::sdl::MakeOffscreenPresenter(*opts);
       dk::SetPresenter(presenter.get());
     }

@@ -1,0 +1,116 @@
+#include "platform/sdl/Desktop.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/host/Headless.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/SdlPresenter.hpp"
+
+namespace dk {
+
+namespace {
+
+std::string ShotName(const Host& host, int n) {
+  std::string scene = host.activeScene();
+  for (char& c : scene)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return "dessert-kitchen-" + scene + "-" + std::to_string(n) + ".png";
+}
+
+void LoadFirstScene(Host& host, const AppOptions& o) {
+  if (!o.scene.empty()) {
+    host.LoadSceneNow(o.scene);
+  } else if (!host.buildOrder().empty()) {
+    host.LoadSceneNow(host.buildOrder().front());
+  }
+}
+
+// Runs frames on real time until the window closes or the game quits.
+void Loop(Host& host, sdl::SdlPresenter& p, const AppOptions& o) {
+  const double freq = double(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool cursorShown = true;
+  int shots = 0;
+  float smoothMs = 0;
+  for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    sdl::DesktopActions act;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) p.pump().Handle(e, host, act);
+    if (act.quit) break;
+    if (act.toggleDebug) p.debug.on = !p.debug.on;
+    if (act.screenshot) {
+      std::string dir = o.screenshotDir.empty() ? "." : o.screenshotDir;
+      p.SaveScreenshot(host, dir + "/" + ShotName(host, ++shots));
+    }
+    if (host.input().cursorVisible != cursorShown) {
+      cursorShown = host.input().cursorVisible;
+      SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    // A stall (a drag of the window, a breakpoint) must not fast-forward the game.
+    float dt = std::clamp(float(double(now - last) / freq), 1.0f / 1000, 0.1f);
+    if (frame == 0) dt = o.dt;
+    last = now;
+    host.Frame(dt);  // draws and swaps in its render step
+    float ms = float(double(SDL_GetPerformanceCounter() - now) * 1000 / freq);
+    smoothMs = smoothMs == 0 ? ms : smoothMs * 0.9f + ms * 0.1f;
+    p.debug.frameMs = smoothMs;
+    if (host.platform().QuitRequested()) break;
+    // Without vsync (some drivers, the offscreen driver) pace to about 60 Hz.
+    if (SDL_GL_GetSwapInterval() <= 0) {
+      double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+    }
+  }
+}
+
+}  // namespace
+
+int RunDesktop(const AppOptions& o) {
+  std::string error;
+  auto presenter = sdl::SdlPresenter::Create(sdl::SdlPresenter::Mode::Window, error);
+  if (!presenter) {
+    std::fprintf(stderr, "dessert-kitchen: %s; running headless instead\n", error.c_str());
+    return RunHeadless(o);
+  }
+  auto audio = std::make_unique<sdl::MixerAudio>();
+  if (!audio->ok())
+    std::fprintf(stderr, "dessert-kitchen: %s; playing without sound\n", audio->error().c_str());
+  // Undone in reverse on every way out, bad content included.
+  struct Wiring {
+    Presenter* previous = GetPresenter();
+    Wiring(Presenter* p, AudioSink* sink) {
+      SetPresenter(p);
+      AudioSource::SetSink(sink);
+    }
+    ~Wiring() {
+      AudioSource::SetSink(nullptr);
+      SetPresenter(previous);
+    }
+  } wiring(presenter.get(), audio->ok() ? audio.get() : nullptr);
+  // The host goes first: its sources stop through the sink on the way out.
+  auto host = MakeHost(o, false);
+  host->platform().opener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+  presenter->Attach(*host);
+  LoadFirstScene(*host, o);
+  Loop(*host, *presenter, o);
+  return 0;
+}
+
+namespace sdl {
+
+std::unique_ptr<Presenter> MakeOffscreenPresenter(const AppOptions&) {
+  std::string error;
+  auto p = SdlPresenter::Create(SdlPresenter::Mode::Offscreen, error);
+  if (!p) std::fprintf(stderr, "dessert-kitchen: screenshots are off: %s\n", error.c_str());
+  return p;
+}
+
+}  // namespace sdl
+}  // namespace dk

@@ -1,0 +1,109 @@
+#include "platform/sdl/SdlPresenter.hpp"
+
+#include <filesystem>
+
+#include "platform/host/Host.hpp"
+#include "platform/sdl/GlApi.hpp"
+
+namespace dk::sdl {
+
+namespace {
+
+std::unique_ptr<GlWindow> OpenWindow(bool hidden, std::string& error) {
+  WindowOptions wo;
+  wo.hidden = hidden;
+  auto w = std::make_unique<GlWindow>(wo);
+  if (!w->ok()) {
+    error = w->error();
+    return nullptr;
+  }
+  return w;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPresenter> SdlPresenter::Create(Mode mode, std::string& error) {
+  std::unique_ptr<SdlPresenter> p(new SdlPresenter(mode));
+  bool offscreen = mode == Mode::Offscreen;
+  bool chooseDriver = offscreen && !SDL_getenv("SDL_VIDEODRIVER");
+  // Offscreen needs no display at all; a hidden window on the usual driver is the fallback.
+  if (chooseDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  p->window_ = OpenWindow(offscreen, error);
+  if (!p->window_ && chooseDriver) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    std::string first = error;
+    p->window_ = OpenWindow(true, error);
+    if (!p->window_) error = first + "; " + error;
+  }
+  if (chooseDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!p->window_) return nullptr;
+  if (!p->renderer_.Init(error)) return nullptr;
+  return p;
+}
+
+SdlPresenter::~SdlPresenter() {
+  if (window_) window_->MakeCurrent();
+}
+
+void SdlPresenter::Attach(Host& host) {
+  if (mode_ != Mode::Window) return;  // offscreen draws on request only
+  host.AddSystem(Phase::Render, [this, &host](float) { DrawToWindow(host); });
+}
+
+FrameStats SdlPresenter::DrawToWindow(Host& host) {
+  window_->MakeCurrent();
+  int dw = 0, dh = 0;
+  window_->DrawableSize(dw, dh);
+  pump_.SetDrawable(dw, dh, window_->PixelRatio());
+  const Letterbox& box = pump_.area();
+  host.input().screenSize = {float(box.w), float(box.h)};
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl.Viewport(0, 0, dw, dh);
+  gl.Disable(GL_SCISSOR_TEST);
+  gl.ClearColor(0.16f, 0.11f, 0.16f, 1);  // the bars beside the game area
+  gl.Clear(GL_COLOR_BUFFER_BIT);
+  FrameStats s;
+  if (box.w > 0 && box.h > 0) {
+    RenderTarget t{0, box.x, dh - box.y - box.h, box.w, box.h};
+    s = renderer_.Draw(host, t, debug);
+  }
+  window_->Swap();
+  debug.drawCalls = s.drawCalls;
+  return s;
+}
+
+bool SdlPresenter::RenderImage(Host& host, Image& out, FrameStats* stats) {
+  window_->MakeCurrent();
+  if (!fbo_.Ensure(imageW_, imageH_, error_)) return false;
+  RenderTarget t{fbo_.id(), 0, 0, imageW_, imageH_};
+  FrameStats s = renderer_.Draw(host, t, debug);
+  debug.drawCalls = s.drawCalls;
+  if (stats) *stats = s;
+  out = fbo_.Read();
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
+  if (mode_ == Mode::Window) {
+    // What the child sees: the game area at the window's resolution.
+    const Letterbox& box = pump_.area();
+    if (box.w > 0 && box.h > 0) SetImageSize(box.w, box.h);
+  }
+  Image img;
+  if (!RenderImage(host, img)) {
+    LogWarn("screenshot " + path + " failed: " + error_);
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (!SavePng(img, path, error_)) {
+    LogWarn("screenshot failed: " + error_);
+    return false;
+  }
+  LogDebug("screenshot " + path);
+  return true;
+}
+
+}  // namespace dk::sdl

@@ -1,0 +1,57 @@
+// SdlPresenter: the desktop's Presenter. In a window it draws every frame of
+// the host it is attached to (letterboxed, vsync); offscreen it draws only on
+// request (screenshots, tests, the bench), so the bot keeps its speed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host/Presenter.hpp"
+#include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/Framebuffer.hpp"
+#include "platform/sdl/GlWindow.hpp"
+#include "platform/sdl/Renderer.hpp"
+
+namespace dk::sdl {
+
+class SdlPresenter : public Presenter {
+ public:
+  enum class Mode { Window, Offscreen };
+  // A window (or a hidden one) with a working renderer, or nullptr with the
+  // reason in `error`. Offscreen presenters pick the offscreen video driver
+  // themselves unless SDL_VIDEODRIVER says otherwise.
+  static std::unique_ptr<SdlPresenter> Create(Mode mode, std::string& error);
+  ~SdlPresenter() override;
+
+  void Attach(Host& host) override;
+  bool SaveScreenshot(Host& host, const std::string& pngPath) override;
+
+  // Draws the host's current state offscreen at the screenshot size and
+  // reads it back; false (with a reason in `error`) when GL fails.
+  bool RenderImage(Host& host, Image& out, FrameStats* stats = nullptr);
+  // Window mode: draws the frame into the letterboxed window and shows it.
+  FrameStats DrawToWindow(Host& host);
+
+  // Offscreen image size (default 600 × 900, the game's design size).
+  void SetImageSize(int w, int h) {
+    imageW_ = w;
+    imageH_ = h;
+  }
+  GlWindow& window() { return *window_; }
+  EventPump& pump() { return pump_; }
+  Renderer& renderer() { return renderer_; }
+  DebugInfo debug;
+  const std::string& lastError() const { return error_; }
+
+ private:
+  explicit SdlPresenter(Mode m) : mode_(m) {}
+  Mode mode_;
+  std::unique_ptr<GlWindow> window_;  // first in, last out: GL objects die before the context
+  Renderer renderer_;
+  Framebuffer fbo_;
+  EventPump pump_;
+  int imageW_ = 600, imageH_ = 900;
+  std::string error_;
+};
+
+}  // namespace dk::sdl
