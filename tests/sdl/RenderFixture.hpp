@@ -1,0 +1,64 @@
+// Shared set-up of the offscreen render tests: one offscreen presenter for
+// the whole suite (skipped with the reason when no GL ES driver starts), and
+// pixel reads in world units of the fixture camera (6 × 9 units, 600 × 900 px).
+#pragma once
+
+#ifdef DK_HAVE_SDL
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/sdl/SdlPresenter.hpp"
+#include "support/TestHost.hpp"
+
+namespace dk::test {
+
+struct Rgb {
+  int r, g, b;
+  bool Near(Rgb o, int tolerance = 12) const {
+    return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance &&
+           std::abs(b - o.b) <= tolerance;
+  }
+};
+inline std::ostream& operator<<(std::ostream& os, Rgb c) {
+  return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+constexpr Rgb kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255},
+    kYellow{255, 255, 0};
+
+// The pixel at world point (x, y) for the fixture camera at the origin.
+inline Rgb PixelAt(const sdl::Image& img, float x, float y) {
+  int px = int((x + 3) * float(img.w) / 6), py = int((4.5f - y) * float(img.h) / 9);
+  const uint8_t* p = img.At(px, py);
+  return {p[0], p[1], p[2]};
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!presenter_)
+      presenter_ = sdl::SdlPresenter::Create(sdl::SdlPresenter::Mode::Offscreen, why_);
+  }
+  static void TearDownTestSuite() {}
+  void SetUp() override {
+    if (!presenter_) GTEST_SKIP() << "no offscreen GL ES driver: " << why_;
+    presenter_->SetImageSize(600, 900);
+  }
+  // Draws the host's current state and reads it back.
+  sdl::Image Render(Host& host, sdl::FrameStats* stats = nullptr) {
+    sdl::Image img;
+    EXPECT_TRUE(presenter_->RenderImage(host, img, stats)) << presenter_->lastError();
+    return img;
+  }
+  sdl::SdlPresenter& presenter() { return *presenter_; }
+
+  static inline std::unique_ptr<sdl::SdlPresenter> presenter_;
+  static inline std::string why_;
+};
+
+}  // namespace dk::test
+
+#endif  // DK_HAVE_SDL

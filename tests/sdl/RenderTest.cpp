@@ -1,0 +1,267 @@
+#ifdef DK_HAVE_SDL
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/render/Sprites.hpp"
+#include "platform/sdl/SpriteLibrary.hpp"
+#include "platform/ui/UI.hpp"
+#include "sdl/RenderFixture.hpp"
+
+namespace dk::test {
+namespace {
+
+struct Probe {
+  const char* what;
+  float x, y;
+  Rgb expected;
+};
+
+void ExpectPixels(const sdl::Image& img, std::initializer_list<Probe> probes) {
+  for (const Probe& p : probes)
+    EXPECT_TRUE(PixelAt(img, p.x, p.y).Near(p.expected))
+        << p.what << " at (" << p.x << ", " << p.y << "): got " << PixelAt(img, p.x, p.y)
+        << ", want " << p.expected;
+}
+
+TEST_F(RenderTest, MasksShowInsideAndOutsideAsTheirRangeSays) {
+  TestHost t("Masks", "render");
+  t.Frames(1);
+  sdl::Image img = Render(t.host);
+  ASSERT_EQ(img.w, 600);
+  ExpectPixels(img, {
+                        {"inside sprite within the circle", 0, 2, kRed},
+                        {"inside sprite beyond the circle", 1.3f, 2, kWhite},
+                        {"inside sprite near its corner", -1.4f, 3.4f, kWhite},
+                        {"unmasked sprite over the mask", 0.7f, 2, kGreen},
+                        {"outside sprite within the circle", 0, -2, kWhite},
+                        {"outside sprite beyond the circle", 1.3f, -2, kBlue},
+                        {"outside sprite near its corner", -1.4f, -3.4f, kBlue},
+                        {"order 5 is inside the range [0, 5]", -1.8f, -0.2f, kRed},
+                        {"... and clipped by that mask", -2.5f, 0.5f, kWhite},
+                        {"order 6 is beyond the range: unclipped", 1.8f, -0.2f, kBlue},
+                        {"an inactive mask clips nothing", -2, 3.6f, kBlue},
+                    });
+}
+
+TEST_F(RenderTest, MaskFollowsItsObjectAndInteractionChanges) {
+  TestHost t("Masks", "render");
+  t.Frames(1);
+  ObjectRef::Find("TopMask").SetPosition({0.6f, 2, 0});
+  ObjectRef::Find("Inside").Get<SpriteRenderer>().maskInteraction = MaskInteraction::None;
+  ObjectRef::Find("Outside").Get<SpriteRenderer>().maskInteraction =
+      MaskInteraction::VisibleInsideMask;
+  sdl::Image img = Render(t.host);
+  ExpectPixels(img, {
+                        {"no interaction: the whole square", 1.3f, 2, kRed},
+                        {"no interaction: the whole square", -1.4f, 3.4f, kRed},
+                        {"now inside: the circle shows", 0, -2, kBlue},
+                        {"now inside: beyond the circle hides", 1.3f, -2, kWhite},
+                    });
+}
+
+TEST_F(RenderTest, SortingOrderThenDepthTintAndTransforms) {
+  TestHost t("Layers", "render");
+  t.Frames(1);
+  sdl::Image img = Render(t.host);
+  ExpectPixels(
+      img, {
+               {"higher order on top, though farther in file and nearer in z", -0.5f, 2.5f, kGreen},
+               {"lower order where it is alone", -1.5f, 2.5f, kRed},
+               {"same order: nearer on top though listed first", -0.5f, -0.5f, kYellow},
+               {"same order: the farther where alone", 0.5f, -0.5f, kBlue},
+               {"half-transparent blue over white", 2, -3, {128, 128, 255}},
+               {"inactive object draws nothing", -2, -3, kWhite},
+               {"disabled renderer draws nothing", 0, -3, kWhite},
+               {"toolkit sprite", -2, 4, kGreen},
+               {"child placed and scaled by its parent", 2.8f, 1.9f, {255, 128, 0}},
+               {"beside the child", 1.9f, 1.5f, kWhite},
+           });
+}
+
+TEST_F(RenderTest, MissingSpriteWarnsOnceAndDrawsAPlaceholder) {
+  TestHost t("Layers", "render");
+  t.Frames(1);
+  Render(t.host);
+  sdl::Image img = Render(t.host);
+  // The placeholder's checks are pink and white inside a dark frame.
+  ExpectPixels(img, {{"placeholder's corner check", 1.72f, 4.28f, {255, 105, 180}},
+                     {"placeholder's corner check", 1.72f, 3.28f, {255, 105, 180}}});
+  int warnings = 0;
+  for (const LogEntry& e : t.host.log().Entries())
+    if (e.text.find("missing sprite \"shapes/nothing-here\"") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(RenderTest, LinesAreStripsThatTaperFromStartToEndWidth) {
+  TestHost t("Empty", "render");
+  ObjectRef o = t.host.world().Create("Line");
+  auto& line = o.AddComponent<LineRenderer>();
+  line.points = {{-2, 0, 0}, {2, 0, 0}};
+  line.startWidth = 0.4f;
+  line.endWidth = 0.04f;
+  line.color = {1, 0, 0, 1};
+  ObjectRef local = t.host.world().Create("Local");
+  local.SetPosition({0, 2, 0});
+  auto& l2 = local.AddComponent<LineRenderer>();
+  l2.useWorldSpace = false;
+  l2.points = {{-1, 0, 0}, {1, 0, 0}};
+  l2.color = {0, 0, 1, 1};
+  t.Frames(1);
+  sdl::Image img = Render(t.host);
+  ExpectPixels(img, {
+                        {"on the line", 0, 0, kRed},
+                        {"wide at the start", -1.9f, 0.15f, kRed},
+                        {"narrow at the end", 1.9f, 0.15f, kWhite},
+                        {"beyond the end", 2.2f, 0, kWhite},
+                        {"local points follow their object", 0, 2, kBlue},
+                        {"local points are not world points", 0, 0.3f, kWhite},
+                    });
+}
+
+// Counts pixels that are not the white background.
+int Inked(const sdl::Image& img) {
+  int n = 0;
+  for (size_t i = 0; i < img.rgba.size(); i += 4)
+    if (img.rgba[i] < 240 || img.rgba[i + 1] < 240 || img.rgba[i + 2] < 240) ++n;
+  return n;
+}
+
+TEST_F(RenderTest, EveryParticlePresetShowsWhilePlayingAndNotAfter) {
+  for (const char* preset : {"burst", "stream", "confetti", "crumbs", "no-such-preset"}) {
+    SCOPED_TRACE(preset);
+    TestHost t("Empty", "render");
+    ObjectRef o = t.host.world().Create("Sparks");
+    auto& e = o.AddComponent<ParticleEmitter>();
+    e.preset = preset;
+    e.color = {1, 0, 0, 1};
+    e.duration = 0.5f;
+    e.Play();
+    t.Frames(12);  // 0.2 s: every preset has sparks in flight
+    sdl::Image during = Render(t.host);
+    EXPECT_GT(Inked(during), 20);
+    // Sparks fly from the emitter, not from anywhere else.
+    for (int y = 0; y < during.h; y += 3)
+      for (int x = 0; x < during.w; x += 3) {
+        const uint8_t* p = during.At(x, y);
+        bool ink = p[0] < 240 || p[1] < 240 || p[2] < 240;
+        float dx = float(x - 300) / 100, dy = float(450 - y) / 100;
+        if (ink) {
+          ASSERT_LT(dx * dx + dy * dy, 1.5f * 1.5f) << "spark at pixel " << x << "," << y;
+        }
+      }
+    t.Frames(120);  // past duration + 1 s the emitter has stopped
+    EXPECT_FALSE(e.IsPlaying());
+    EXPECT_EQ(Inked(Render(t.host)), 0);
+  }
+}
+
+TEST_F(RenderTest, UiFillTextAndScrollClipping) {
+  TestHost t("Showcase", "render");
+  t.Frames(1);
+  sdl::Image img = Render(t.host);
+  Rgb green{0x7a, 0xd6, 0x7a}, ink{0x3b, 0x2a, 0x3a}, item{0x6a, 0x5a, 0xcd};
+  ExpectPixels(img, {
+                        {"filled part of the bar", -1.5f, -4.1f, green},
+                        {"unfilled part shows the bar behind", 1.2f, -4.1f, ink},
+                        {"first list item inside the view", 1.8f, -2.6f, item},
+                    });
+  EXPECT_FALSE(PixelAt(img, 1.8f, -3.45f).Near(item)) << "the second item is clipped";
+  EXPECT_FALSE(PixelAt(img, 1.8f, -4.25f).Near(item)) << "the third item is clipped";
+  // The title's glyphs are dark ink on the light background.
+  int dark = 0;
+  for (float x = -2; x <= 2; x += 0.01f)
+    for (float y = 3.8f; y <= 4.2f; y += 0.02f)
+      if (PixelAt(img, x, y).Near(ink, 40)) ++dark;
+  EXPECT_GT(dark, 200);
+
+  // Scrolling is the content's move (the game's scroll script does it).
+  ObjectRef::Find("Items").SetLocalPosition({0, 1.6f, 0});
+  img = Render(t.host);
+  ExpectPixels(img, {{"the third item scrolled into view", 1.3f, -2.6f, item}});
+  EXPECT_FALSE(PixelAt(img, 1.8f, -1.8f).Near(item)) << "the first item is clipped above";
+
+  ObjectRef::Find("BarFill").Get<UIImage>().SetFillAmount(0);
+  img = Render(t.host);
+  ExpectPixels(img, {{"empty fill draws nothing", -1.5f, -4.1f, ink}});
+}
+
+TEST_F(RenderTest, SpritesOfOneAtlasBatchAndMasksOnlyAddTheirPasses) {
+  TestHost t("Empty", "render");
+  for (int i = 0; i < 400; ++i) {
+    ObjectRef o = t.host.world().Create("s" + std::to_string(i));
+    o.SetPosition({float(i % 20) * 0.3f - 3, float(i / 20) * 0.4f - 4, 0});
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = "shapes/square";
+    r.size = {0.2f, 0.2f};
+    // Every other sprite is masked: equal places group by mask state.
+    if (i % 2) r.maskInteraction = MaskInteraction::VisibleInsideMask;
+  }
+  ObjectRef m = t.host.world().Create("Mask");
+  m.AddComponent<SpriteMask>().sprite = "shapes/circle";
+  t.Frames(1);
+  sdl::FrameStats stats;
+  Render(t.host, &stats);
+  EXPECT_EQ(stats.items, 402);
+  EXPECT_LE(stats.drawCalls, 4) << "mask in, plain sprites, masked sprites, mask out";
+}
+
+TEST_F(RenderTest, ScreenshotIsThePngOfTheFrame) {
+  TestHost t("Masks", "render");
+  t.Frames(1);
+  auto dir = std::filesystem::temp_directory_path() / ("dk-shot-" + std::to_string(getpid()));
+  std::string path = (dir / "nested" / "masks.png").string();
+  ASSERT_TRUE(presenter().SaveScreenshot(t.host, path));
+  SDL_Surface* s = IMG_Load(path.c_str());
+  ASSERT_NE(s, nullptr) << IMG_GetError();
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 600);
+  EXPECT_EQ(rgba->h, 900);
+  sdl::Image img;
+  img.w = rgba->w;
+  img.h = rgba->h;
+  for (int y = 0; y < img.h; ++y) {
+    auto* row = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    img.rgba.insert(img.rgba.end(), row, row + img.w * 4);
+  }
+  SDL_FreeSurface(rgba);
+  ExpectPixels(img, {{"top of the image is the top of the world", 0, 2, kRed},
+                     {"and the bottom the bottom", 1.3f, -2, kBlue}});
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "drawing offscreen never opens an audio device";
+}
+
+TEST(SvgDesignSize, ReadsTheRootElement) {
+  struct Case {
+    const char* svg;
+    bool ok;
+    float w, h;
+  } cases[] = {
+      {R"(<svg xmlns="x" width="300" height="200" viewBox="0 0 30 20">)", true, 300, 200},
+      {R"(<svg width='64px' height='32px'>)", true, 64, 32},
+      {R"(<?xml version="1.0"?><svg viewBox="0 0 120 80"><rect width="5" height="5"/>)", true, 120,
+       80},
+      {R"(<svg width="100%" height="100%" viewBox="0,0,50,40">)", true, 50, 40},
+      {R"(<svg stroke-width="3" width="10" height="20">)", true, 10, 20},
+      {R"(<svg><rect width="5" height="5"/></svg>)", false, 0, 0},
+      {"not an svg", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    float w = 0, h = 0;
+    EXPECT_EQ(sdl::SvgDesignSize(c.svg, w, h), c.ok) << c.svg;
+    if (c.ok) {
+      EXPECT_FLOAT_EQ(w, c.w) << c.svg;
+      EXPECT_FLOAT_EQ(h, c.h) << c.svg;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dk::test
+
+#endif  // DK_HAVE_SDL
