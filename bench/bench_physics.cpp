@@ -32,11 +32,12 @@ void BM_TriggerStep(benchmark::State& state) {
   dk::TriggerWorld triggers;
   int tick = 0;
   for (auto _ : state) {
-    // A tenth of the boxes move each step, as dragged things do.
+    // A tenth of the boxes move each step, as dragged things do, to and fro.
     ++tick;
+    float dx = (tick / 10) % 2 ? 0.05f : -0.05f;
     for (int i = tick % 10; i < n; i += 10) {
       dk::Vec3 p = objects[size_t(i)].Position();
-      objects[size_t(i)].SetPosition({p.x + (tick & 1 ? 0.05f : -0.05f), p.y, p.z});
+      objects[size_t(i)].SetPosition({p.x + dx, p.y, p.z});
     }
     triggers.Step(host.world());
   }

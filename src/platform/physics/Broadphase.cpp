@@ -5,9 +5,15 @@
 namespace dk {
 
 namespace {
-float Axis(const Vec3& v, int a) {
-  return a == 0 ? v.x : (a == 1 ? v.y : v.z);
+
+constexpr int kMaxCellsPerBox = 64;
+constexpr double kMaxCellsPerAxis = double(1 << 20);  // keys stay within 42 bits
+
+bool Overlap(const Bounds& a, const Bounds& b, bool planar) {
+  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+         (planar || (a.min.z <= b.max.z && a.max.z >= b.min.z));
 }
+
 }  // namespace
 
 void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
@@ -15,33 +21,85 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
   out.clear();
   size_t n = boxes.size();
   if (n < 2) return;
-  // Sweep along x or y, whichever spreads the centres more, so that a row or
-  // a column of boxes (a piping guide) does not collapse onto one interval.
-  double sum[2] = {0, 0}, sq[2] = {0, 0};
-  for (const Bounds& b : boxes)
-    for (int a = 0; a < 2; ++a) {
-      double c = 0.5 * (double(Axis(b.min, a)) + Axis(b.max, a));
-      sum[a] += c;
-      sq[a] += c * c;
-    }
-  double var[2];
-  for (int a = 0; a < 2; ++a)
-    var[a] = sq[a] / double(n) - (sum[a] / double(n)) * (sum[a] / double(n));
-  int axis = var[1] > var[0] ? 1 : 0;
-  int o1 = 1 - axis;
+  auto emit = [&](uint32_t i, uint32_t j) { out.emplace_back(std::min(i, j), std::max(i, j)); };
 
-  order_.resize(n);
-  for (size_t i = 0; i < n; ++i) order_[i] = {Axis(boxes[i].min, axis), uint32_t(i)};
-  std::sort(order_.begin(), order_.end());
-  for (size_t s = 0; s < n; ++s) {
-    const Bounds& a = boxes[order_[s].second];
-    float end = Axis(a.max, axis);
-    for (size_t t = s + 1; t < n && order_[t].first <= end; ++t) {
-      const Bounds& b = boxes[order_[t].second];
-      if (Axis(a.min, o1) > Axis(b.max, o1) || Axis(a.max, o1) < Axis(b.min, o1)) continue;
-      if (!planar && (a.min.z > b.max.z || a.max.z < b.min.z)) continue;
-      uint32_t i = order_[s].second, j = order_[t].second;
-      out.emplace_back(std::min(i, j), std::max(i, j));
+  // Cell size: the mean of each box's larger side, so a box spans few cells.
+  double ox = boxes[0].min.x, oy = boxes[0].min.y, ex = boxes[0].max.x, ey = boxes[0].max.y;
+  double side = 0;
+  for (const Bounds& b : boxes) {
+    ox = std::min<double>(ox, b.min.x);
+    oy = std::min<double>(oy, b.min.y);
+    ex = std::max<double>(ex, b.max.x);
+    ey = std::max<double>(ey, b.max.y);
+    side += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+  }
+  double cell = side / double(n);
+  double extent = std::max(ex - ox, ey - oy);
+  cell = std::max({cell, extent / kMaxCellsPerAxis, 1e-6});
+  // Every coordinate lies at or past the origin, so truncation is floor.
+  double inv = 1 / cell;
+  auto cellOf = [&](double v, double origin) { return int64_t((v - origin) * inv); };
+
+  int64_t nx = cellOf(ex, ox) + 1, ny = cellOf(ey, oy) + 1;
+  // A dense grid (the usual case) is bucketed in linear time; a sparse one
+  // (something far away) falls back to sorting its cell keys.
+  bool dense = nx * ny <= int64_t(4 * n + 1024);
+  auto key = [&](int64_t cx, int64_t cy) {
+    return dense ? uint64_t(cx * ny + cy) : (uint64_t(cx) << 21) | uint64_t(cy);
+  };
+
+  unsorted_.clear();
+  large_.clear();
+  first_.resize(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    const Bounds& b = boxes[i];
+    int64_t x0 = cellOf(b.min.x, ox), x1 = cellOf(b.max.x, ox);
+    int64_t y0 = cellOf(b.min.y, oy), y1 = cellOf(b.max.y, oy);
+    first_[i] = {x0, y0};
+    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBox) {
+      large_.push_back(i);
+      continue;
+    }
+    for (int64_t x = x0; x <= x1; ++x)
+      for (int64_t y = y0; y <= y1; ++y) unsorted_.push_back({key(x, y), i});
+  }
+  if (dense) {
+    counts_.assign(size_t(nx * ny) + 1, 0);
+    for (const CellEntry& c : unsorted_) ++counts_[c.cell + 1];
+    for (size_t k = 1; k < counts_.size(); ++k) counts_[k] += counts_[k - 1];
+    cells_.resize(unsorted_.size());
+    for (const CellEntry& c : unsorted_) cells_[counts_[c.cell]++] = c;
+  } else {
+    cells_ = unsorted_;
+    std::sort(cells_.begin(), cells_.end());
+  }
+
+  for (size_t s = 0; s < cells_.size();) {
+    size_t e = s;
+    while (e < cells_.size() && cells_[e].cell == cells_[s].cell) ++e;
+    for (size_t a = s; a < e; ++a)
+      for (size_t b = a + 1; b < e; ++b) {
+        uint32_t i = cells_[a].box, j = cells_[b].box;
+        const Bounds& bi = boxes[i];
+        const Bounds& bj = boxes[j];
+        if (!Overlap(bi, bj, planar)) continue;
+        // Only the cell where the overlap starts reports the pair: the cell
+        // of the larger of the two minimum corners.
+        int64_t cx = std::max(first_[i].first, first_[j].first);
+        int64_t cy = std::max(first_[i].second, first_[j].second);
+        if (key(cx, cy) == cells_[s].cell) emit(i, j);
+      }
+    s = e;
+  }
+
+  for (size_t a = 0; a < large_.size(); ++a) {
+    uint32_t l = large_[a];
+    for (uint32_t i = 0; i < n; ++i) {
+      if (i == l) continue;
+      // Two large boxes meet once: from the earlier one in the list.
+      bool otherLarge = std::binary_search(large_.begin(), large_.end(), i);
+      if (otherLarge && i < l) continue;
+      if (Overlap(boxes[l], boxes[i], planar)) emit(l, i);
     }
   }
 }

@@ -1,6 +1,10 @@
-// Sort-and-sweep broadphase: the pairs of bounds that overlap, found by
-// sorting along the axis on which the boxes are most spread out and
-// sweeping once. Cost is O(n log n) plus the pairs that share that axis.
+// Broadphase: the pairs of bounds that overlap, found through a uniform grid
+// in the xy plane whose cell is about the size of a typical box. Each box
+// goes into the cells it covers; boxes that share a cell are compared, and a
+// pair is reported only by the cell where their overlap begins, so once.
+// Boxes covering very many cells (a full-screen background) are compared
+// with everything instead. Cost: linear bucketing plus the neighbours each
+// box really has, so near-linear at any steady density.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +23,17 @@ class Broadphase {
                  std::vector<std::pair<uint32_t, uint32_t>>& out);
 
  private:
-  std::vector<std::pair<float, uint32_t>> order_;  // reused between steps
+  struct CellEntry {
+    uint64_t cell;
+    uint32_t box;
+    bool operator<(const CellEntry& o) const {
+      return cell != o.cell ? cell < o.cell : box < o.box;
+    }
+  };
+  // Reused between steps.
+  std::vector<CellEntry> unsorted_, cells_;
+  std::vector<uint32_t> counts_, large_;
+  std::vector<std::pair<int64_t, int64_t>> first_;  // each box's lowest cell
 };
 
 }  // namespace dk

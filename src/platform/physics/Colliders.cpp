@@ -41,9 +41,11 @@ Bounds Collider3D::bounds() const {
 
 bool ColliderLive(const Component& c) {
   if (!c.enabled || c.IsBeingDestroyed()) return false;
-  for (const SceneObject* o = c.gameObject().Get(); o; o = o->parent.Get())
+  const SceneObject* o = c.gameObject().Get();
+  if (!o) return false;
+  for (; o; o = o->parent.Get())
     if (!o->activeSelf || o->destroyPending) return false;
-  return c.gameObject().IsValid();
+  return true;
 }
 
 DK_REGISTER_CLASS(BoxCollider2D) {

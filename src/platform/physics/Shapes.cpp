@@ -36,10 +36,18 @@ WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize) {
   Vec3 ax{1, 0, 0}, ay{0, 1, 0}, az{0, 0, 1};
   for (const SceneObject* n = &o; n; n = n->parent.Get()) {
     const Quat& r = n->localRotation();
-    p = n->localPosition + r.Rotate(Scale(n->localScale, p));
-    ax = r.Rotate(Scale(n->localScale, ax));
-    ay = r.Rotate(Scale(n->localScale, ay));
-    az = r.Rotate(Scale(n->localScale, az));
+    const Vec3& s = n->localScale;
+    p = Scale(s, p);
+    ax = Scale(s, ax);
+    ay = Scale(s, ay);
+    az = Scale(s, az);
+    if (r.x != 0 || r.y != 0 || r.z != 0) {  // most objects are not turned
+      p = r.Rotate(p);
+      ax = r.Rotate(ax);
+      ay = r.Rotate(ay);
+      az = r.Rotate(az);
+    }
+    p = n->localPosition + p;
   }
   b.center = p;
   b.axis[0] = ax;

@@ -40,21 +40,29 @@ bool IsAncestor(const SceneObject* maybeAncestor, const SceneObject* o) {
   return false;
 }
 
+bool HasScripts(const SceneObject* o) {
+  for (auto& c : o->components)
+    if (dynamic_cast<Behaviour*>(c.get())) return true;
+  return false;
+}
+
 bool OneBody(const SceneObject* a, const SceneObject* b) {
   return a == b || IsAncestor(a, b) || IsAncestor(b, a);
 }
 
 // Calls `hook(other)` on the scripts of `self`'s object while both colliders
 // stay live; a script may switch either off part-way.
+// `called` notes that scripts ran, so liveness must be checked again.
 template <class C>
 void Deliver(SceneObject* object, void (Behaviour::*hook)(C&), C& self, C& other,
-             std::vector<Behaviour*>& scripts) {
+             std::vector<Behaviour*>& scripts, bool& called) {
   scripts.clear();
   for (auto& c : object->components)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) scripts.push_back(b);
   for (Behaviour* b : scripts) {
-    if (!ColliderLive(self) || !ColliderLive(other)) return;
+    if (called && (!ColliderLive(self) || !ColliderLive(other))) return;
     if (!b->enabled || b->IsBeingDestroyed() || !b->awoken()) continue;
+    called = true;
     (b->*hook)(other);
   }
 }
@@ -71,7 +79,8 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
     auto& col = static_cast<C&>(*c);
     WorldBox box = col.worldBox();
     if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
-    entries_.push_back({c, col.colliderId(), c->gameObject().Get(), box});
+    SceneObject* o = c->gameObject().Get();
+    entries_.push_back({c, col.colliderId(), o, box, HasScripts(o)});
     bounds_.push_back(box.bounds);
   }
   broadphase_.FindPairs(bounds_, T::planar, candidates_);
@@ -89,6 +98,9 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   std::sort(pairs_.begin(), pairs_.end(),
             [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
+  // Until a script runs, every collider of the snapshot is still live.
+  bool called = false;
+  auto live = [&](C& a, C& b) { return !called || (ColliderLive(a) && ColliderLive(b)); };
   std::vector<Behaviour*> scripts;
   next_.clear();
   for (const Pair& p : pairs_) {
@@ -96,14 +108,18 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
     Entry& b = entries_[p.b];
     auto& ca = static_cast<C&>(*a.collider);
     auto& cb = static_cast<C&>(*b.collider);
-    if (!ColliderLive(ca) || !ColliderLive(cb)) continue;
+    if (!live(ca, cb)) continue;
+    // Objects without scripts are skipped, unless a script ran and may have added one.
+    auto deliver = [&](Entry& self, C& cs, C& co, auto hook) {
+      if (self.scripted || called) Deliver<C>(self.object, hook, cs, co, scripts, called);
+    };
     if (!std::binary_search(previous.begin(), previous.end(), p.key)) {
-      Deliver<C>(a.object, T::enter, ca, cb, scripts);
-      Deliver<C>(b.object, T::enter, cb, ca, scripts);
+      deliver(a, ca, cb, T::enter);
+      deliver(b, cb, ca, T::enter);
     }
-    Deliver<C>(a.object, T::stay, ca, cb, scripts);
-    Deliver<C>(b.object, T::stay, cb, ca, scripts);
-    if (ColliderLive(ca) && ColliderLive(cb)) next_.push_back(p.key);
+    deliver(a, ca, cb, T::stay);
+    deliver(b, cb, ca, T::stay);
+    if (live(ca, cb)) next_.push_back(p.key);
   }
   previous.swap(next_);
 }

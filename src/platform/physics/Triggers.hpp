@@ -38,6 +38,7 @@ class TriggerWorld {
     uint32_t id;
     SceneObject* object;
     WorldBox box;
+    bool scripted;  // the object carried a script when the step began
   };
   struct Pair {
     uint64_t key;

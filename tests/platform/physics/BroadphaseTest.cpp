@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "platform/physics/Broadphase.hpp"
+
+namespace dk {
+namespace {
+
+using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
+
+Pairs BruteForce(const std::vector<Bounds>& boxes, bool planar) {
+  Pairs out;
+  for (uint32_t i = 0; i < boxes.size(); ++i)
+    for (uint32_t j = i + 1; j < boxes.size(); ++j) {
+      const Bounds &a = boxes[i], &b = boxes[j];
+      bool xy =
+          a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y;
+      if (xy && (planar || (a.min.z <= b.max.z && a.max.z >= b.min.z))) out.emplace_back(i, j);
+    }
+  return out;
+}
+
+TEST(Broadphase, FindsExactlyTheOverlappingPairsOnce) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> at(-20, 20), size(0, 2), depth(-1, 1);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < 300; ++i) {
+      Vec3 c{at(rng), at(rng), depth(rng)};
+      Vec3 h{size(rng), size(rng), size(rng) * 0.5f};
+      boxes.push_back({c - h, c + h});
+    }
+    // The awkward ones: a screen-sized background, points, exact edge contacts,
+    // a far-away box and stacks on one spot.
+    boxes.push_back({{-30, -30, 0}, {30, 30, 0}});
+    boxes.push_back({{1, 1, 0}, {1, 1, 0}});
+    boxes.push_back({{3, 0, 0}, {4, 1, 0}});
+    boxes.push_back({{4, 1, 0}, {5, 2, 0}});
+    boxes.push_back({{9000, 9000, 0}, {9001, 9001, 0}});
+    for (int k = 0; k < 5; ++k) boxes.push_back({{-2, -2, 0}, {-1.5f, -1.5f, 0}});
+    std::shuffle(boxes.begin(), boxes.end(), rng);
+    for (bool planar : {true, false}) {
+      Broadphase bp;
+      Pairs got;
+      bp.FindPairs(boxes, planar, got);
+      std::sort(got.begin(), got.end());
+      EXPECT_EQ(got, BruteForce(boxes, planar)) << "round " << round << (planar ? " 2D" : " 3D");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dk
