@@ -15,43 +15,22 @@
 
 namespace dk {
 
+// clang-format off
 enum class Ease {
   Linear,
-  InSine,
-  OutSine,
-  InOutSine,
-  InQuad,
-  OutQuad,
-  InOutQuad,
-  InCubic,
-  OutCubic,
-  InOutCubic,
-  InQuart,
-  OutQuart,
-  InOutQuart,
-  InQuint,
-  OutQuint,
-  InOutQuint,
-  InExpo,
-  OutExpo,
-  InOutExpo,
-  InCirc,
-  OutCirc,
-  InOutCirc,
-  InElastic,
-  OutElastic,
-  InOutElastic,
-  InBack,
-  OutBack,
-  InOutBack,
-  InBounce,
-  OutBounce,
-  InOutBounce,
-  Flash,
-  InFlash,
-  OutFlash,
-  InOutFlash,
+  InSine, OutSine, InOutSine,
+  InQuad, OutQuad, InOutQuad,
+  InCubic, OutCubic, InOutCubic,
+  InQuart, OutQuart, InOutQuart,
+  InQuint, OutQuint, InOutQuint,
+  InExpo, OutExpo, InOutExpo,
+  InCirc, OutCirc, InOutCirc,
+  InElastic, OutElastic, InOutElastic,
+  InBack, OutBack, InOutBack,
+  InBounce, OutBounce, InOutBounce,
+  Flash, InFlash, OutFlash, InOutFlash,
 };
+// clang-format on
 constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // The eased fraction of `t` in 0..1.
@@ -60,6 +39,9 @@ float Evaluate(Ease ease, float t);
 bool ParseEase(std::string_view name, Ease& out);
 
 enum class LoopType { Restart, Yoyo };  // Yoyo: back and forth
+// Fast: each axis the short way (350 → 10 turns +20), angles kept in 0..360.
+// FastBeyond360: the raw angles (a relative -360 is one full turn back).
+// WorldAxisAdd: the value is a turn added about the world axes.
 enum class RotateMode { Fast, FastBeyond360, WorldAxisAdd };
 
 // A handle to a tween in the service; it goes stale (all calls no-ops) when
