@@ -1,7 +1,8 @@
 // Input state: one pointer (mouse button 0 or the first touch) and the back
 // key (Escape, or the device back button). Screen positions are pixels with
 // the origin at the bottom-left, y up. A backend or the bot writes the raw
-// state; the host turns it into per-frame edges.
+// state; the host turns it into per-frame edges, and TouchHooks.hpp delivers
+// the press, drag and release to the object under the pointer.
 #pragma once
 
 #include "platform/math/Vec.hpp"
