@@ -71,77 +71,77 @@ HashTween& HashTween::MoveTo(ObjectRef o, Vec3 to, float time, std::string_view 
 
 // Reads the named arguments once; bad ones warn and fall back.
 void HashTween::Resolve() {
-  resolved_ = true;
+  run_.resolved = true;
   const std::string& name = gameObject().Name();
   if (kind == "rotateTo") {
-    op_ = Op::RotateTo;
+    run_.op = Op::RotateTo;
   } else if (kind == "rotateBy") {
-    op_ = Op::RotateBy;
+    run_.op = Op::RotateBy;
   } else if (kind == "scaleTo") {
-    op_ = Op::ScaleTo;
+    run_.op = Op::ScaleTo;
   } else if (kind == "moveTo") {
-    op_ = Op::MoveTo;
+    run_.op = Op::MoveTo;
   } else {
     LogWarn("HashTween on \"" + name + "\": unknown kind \"" + kind + "\"; it does nothing");
-    finished_ = true;
+    run_.finished = true;
     return;
   }
   if (axis == "x" || axis == "X") {
-    axis_ = 0;
+    run_.axis = 0;
   } else if (axis == "y" || axis == "Y") {
-    axis_ = 1;
+    run_.axis = 1;
   } else {
     if (axis != "z" && axis != "Z")
       LogWarn("HashTween on \"" + name + "\": unknown axis \"" + axis + "\"; using z");
-    axis_ = 2;
+    run_.axis = 2;
   }
-  if (!ParseEase(easeType, ease_)) {
+  if (!ParseEase(easeType, run_.ease)) {
     LogWarn("HashTween on \"" + name + "\": unknown ease \"" + easeType + "\"; using easeOutExpo");
-    ease_ = Ease::OutExpo;
+    run_.ease = Ease::OutExpo;
   }
   if (loopType == "loop") {
-    loop_ = LoopType::Loop;
+    run_.loop = LoopType::Loop;
   } else if (loopType == "pingPong" || loopType == "pingpong") {
-    loop_ = LoopType::PingPong;
+    run_.loop = LoopType::PingPong;
   } else {
     if (loopType != "none")
       LogWarn("HashTween on \"" + name + "\": unknown loop type \"" + loopType + "\"; using none");
-    loop_ = LoopType::None;
+    run_.loop = LoopType::None;
   }
 }
 
 void HashTween::Begin() {
-  started_ = true;
+  run_.started = true;
   ObjectRef o = gameObject();
-  switch (op_) {
+  switch (run_.op) {
     case Op::RotateTo:
     case Op::RotateBy: {
-      from_ = isLocal ? o.LocalEulerAngles() : o.EulerAngles();
-      end_ = from_;
-      float& e = AxisOf(end_, axis_);
-      if (op_ == Op::RotateBy)
+      run_.from = isLocal ? o.LocalEulerAngles() : o.EulerAngles();
+      run_.end = run_.from;
+      float& e = AxisOf(run_.end, run_.axis);
+      if (run_.op == Op::RotateBy)
         e += amount;
       else
         e += tween::ShortestTurn(e, amount);  // rotate-to turns the short way
       break;
     }
     case Op::ScaleTo:
-      from_ = o.LocalScale();
-      end_ = to;
+      run_.from = o.LocalScale();
+      run_.end = to;
       break;
     case Op::MoveTo:
-      from_ = isLocal ? o.LocalPosition() : o.Position();
-      end_ = to;
+      run_.from = isLocal ? o.LocalPosition() : o.Position();
+      run_.end = to;
       break;
   }
 }
 
 void HashTween::Write(float eased) {
   ObjectRef o = gameObject();
-  Vec3 v = Lerp(from_, end_, eased);
+  Vec3 v = Lerp(run_.from, run_.end, eased);
   // Angles read back in 0..360 as a turned object's do; a turn by keeps its raw sum.
-  if (op_ == Op::RotateTo) v = {WrapDegrees(v.x), WrapDegrees(v.y), WrapDegrees(v.z)};
-  switch (op_) {
+  if (run_.op == Op::RotateTo) v = {WrapDegrees(v.x), WrapDegrees(v.y), WrapDegrees(v.z)};
+  switch (run_.op) {
     case Op::RotateTo:
     case Op::RotateBy:
       if (isLocal)
@@ -162,29 +162,29 @@ void HashTween::Write(float eased) {
 }
 
 void HashTween::Advance(float dt) {
-  if (!resolved_) Resolve();
-  if (finished_) return;
-  clock_ += dt;
-  if (!started_) {
-    if (clock_ + kEps < delay) return;
-    clock_ -= delay;  // the overshoot past the delay counts
+  if (!run_.resolved) Resolve();
+  if (run_.finished) return;
+  run_.clock += dt;
+  if (!run_.started) {
+    if (run_.clock + kEps < delay) return;
+    run_.clock -= delay;  // the overshoot past the delay counts
     Begin();
   }
-  const double t = time > 0 ? clock_ / time : 1.0;
-  if (loop_ == LoopType::None) {
+  const double t = time > 0 ? run_.clock / time : 1.0;
+  if (run_.loop == LoopType::None) {
     if (t + kEps >= 1) {
       Write(1);
-      finished_ = true;
+      run_.finished = true;
       if (World* w = World::Current()) w->RemoveComponent(*this);
       return;
     }
-    Write(tween::EvaluateEase(ease_, float(t)));
+    Write(tween::EvaluateEase(run_.ease, float(t)));
     return;
   }
   const double cycle = std::floor(t);
   float frac = float(t - cycle);
-  if (loop_ == LoopType::PingPong && (int64_t(cycle) & 1)) frac = 1 - frac;
-  Write(tween::EvaluateEase(ease_, frac));
+  if (run_.loop == LoopType::PingPong && (int64_t(cycle) & 1)) frac = 1 - frac;
+  Write(tween::EvaluateEase(run_.ease, frac));
 }
 
 DK_REGISTER_CLASS(HashTween) {

@@ -44,8 +44,8 @@ class HashTween : public Component {
   static HashTween& MoveTo(ObjectRef o, Vec3 to, float time, std::string_view ease = "linear",
                            LoopType loop = LoopType::None, float delay = 0);
 
-  bool started() const { return started_; }
-  bool finished() const { return finished_; }
+  bool started() const { return run_.started; }
+  bool finished() const { return run_.finished; }
 
   // Steps the tween by `dt` seconds (the tween phase does this each frame).
   void Advance(float dt);
@@ -56,13 +56,19 @@ class HashTween : public Component {
   void Write(float eased);
   void Resolve();
 
-  bool resolved_ = false, started_ = false, finished_ = false;
-  Op op_ = Op::RotateTo;
-  int axis_ = 2;
-  Ease ease_ = Ease::OutExpo;
-  LoopType loop_ = LoopType::None;
-  double clock_ = 0;
-  Vec3 from_, end_;
+  // Play state, read from the fields on the first step; a copy starts afresh.
+  struct Run {
+    bool resolved = false, started = false, finished = false;
+    Op op = Op::RotateTo;
+    int axis = 2;
+    Ease ease = Ease::OutExpo;
+    LoopType loop = LoopType::None;
+    double clock = 0;
+    Vec3 from, end;
+    Run() = default;
+    Run(const Run&) {}
+    Run& operator=(const Run&) { return *this; }
+  } run_;
 };
 
 }  // namespace dk

@@ -1,6 +1,8 @@
 // The two tween components: hash-argument tweens and content tween animations.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/tween/HashTween.hpp"
 #include "platform/tween/TweenAnimation.hpp"
 #include "support/TestHost.hpp"
@@ -121,6 +123,22 @@ TEST(TweenAnimation, SettingsFromContent) {
   t.Frames(45);
   EXPECT_EQ(pulse.LocalScale(), Vec3(1, 1, 1)) << "two yoyo loops end back at the start";
   EXPECT_FALSE(pulse.Get<TweenAnimation>().handle().IsActive());
+}
+
+TEST(TweenComponents, ACopyMadeMidwayStartsItsOwnTweens) {
+  TestHost t("Shows", "tween");
+  ObjectRef bob = ObjectRef::Find("Bob"), wobble = ObjectRef::Find("Wobble");
+  t.Frames(30);
+  World& w = t.host.world();
+  ObjectRef bob2 = w.Instantiate(bob, {3, 0, 0});
+  ObjectRef wobble2 = w.Instantiate(wobble, {0, 0, 0});
+  t.Frames(30);
+  EXPECT_NEAR(bob.Position().y, 1.5f, 1e-4);
+  EXPECT_NEAR(bob2.Position().y, 0.25f, 1e-4) << "bobs from where the copy was put";
+  EXPECT_EQ(bob2.Position().x, 3);
+  EXPECT_NEAR(Z(wobble), 5 - 10 * (1 - (1 / 0.3f - 3)), 1e-3) << "the original swings on";
+  EXPECT_NE(Z(wobble2), Z(wobble)) << "its own wobble, begun when it was made";
+  EXPECT_LE(std::abs(Z(wobble2)), 5 + 1e-3f);
 }
 
 TEST(TweenComponents, BadSettingsWarnAndDoNoHarm) {
