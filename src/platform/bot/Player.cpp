@@ -90,14 +90,13 @@ std::string Player::Saw(const Step& s) {
                                s.condition ? &s.condition->object : nullptr})
     if (n && !n->empty() && std::find(names.begin(), names.end(), *n) == names.end())
       names.push_back(*n);
-  for (const std::string& n : names) {
-    const std::string* name = &n;
-    ObjectRef o = FindObject(*name);
+  for (const std::string& name : names) {
+    ObjectRef o = FindObject(name);
     if (!o.IsValid()) {
-      out += "; no object \"" + *name + "\"";
+      out += "; no object \"" + name + "\"";
       continue;
     }
-    out += "; \"" + *name + "\" at " + Describe(o.Position());
+    out += "; \"" + name + "\" at " + Describe(o.Position());
     if (auto sp = ToScreen(PressPoint(o))) {
       char b[64];
       std::snprintf(b, sizeof b, " screen (%.0f, %.0f)", sp->x, sp->y);
