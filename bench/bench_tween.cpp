@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 // tweeny needs the fixed-width integers before its own headers.
@@ -171,7 +172,8 @@ std::vector<dk::ObjectRef> MakeObjects(int n) {
   w.Clear();
   std::vector<dk::ObjectRef> objs;
   objs.reserve(size_t(n));
-  for (int i = 0; i < n; ++i) objs.push_back(w.Create("crumb"));
+  // Names of their own: the name index is not what is measured here.
+  for (int i = 0; i < n; ++i) objs.push_back(w.Create("crumb" + std::to_string(i)));
   return objs;
 }
 
