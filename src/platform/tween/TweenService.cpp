@@ -173,16 +173,7 @@ void TweenService::Update(float dt) {
     if ((h->flags & kYoyo) && (loop & 1)) frac = 1 - frac;
     e = EvaluateEase(Ease(h->ease), frac);
   }
-  if (h->kind == Kind::Float) {
-    // The common case, kept in the loop.
-    const float v = h->from + (h->to - h->from) * e;
-    if (float* sink = sinks_[h->slot])
-      *sink = v;
-    else if (auto& set = SetterOf(h->slot))
-      set(v);
-  } else {
-    Write(i, o, e);
-  }
+  Write(i, o, e);
   if (done) Finish(i);
 }
 
