@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/SceneLoader.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/sdl/GlApi.hpp"
@@ -113,10 +114,59 @@ BENCHMARK(BM_Render10kSprites)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
+// Every scene of the shipped build order, a second in: its draw calls per
+// frame (the budget is 30) and its frame time.
+void BM_ShippedScene(benchmark::State& state) {
+  auto& presenter = Presenter();
+  if (!presenter) {
+    std::string why;
+    presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
+    if (!presenter) {
+      state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
+      return;
+    }
+  }
+  dk::HostConfig cfg;
+  cfg.contentDir = DK_BENCH_SHIPPED_CONTENT;
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  const std::string scene = host.buildOrder()[size_t(state.range(0))];
+  state.SetLabel(scene);
+  host.LoadSceneNow(scene);
+  host.RunFrames(60, 1.0f / 60);
+  presenter->window().MakeCurrent();
+  dk::sdl::Framebuffer fbo;
+  std::string error;
+  if (!fbo.Ensure(600, 900, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
+  dk::sdl::gl.Finish();
+  for (auto _ : state) {
+    stats = presenter->renderer().Draw(host, target);
+    dk::sdl::gl.Finish();
+  }
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["drawables"] = stats.items;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  // One run per scene of the build order, however many content has.
+  size_t scenes = 0;
+  try {
+    scenes = dk::ContentStore(DK_BENCH_SHIPPED_CONTENT).LoadBuildOrder().size();
+  } catch (const dk::ContentError& e) {
+    std::fprintf(stderr, "bench_render: shipped scenes skipped: %s\n", e.what());
+  }
+  benchmark::RegisterBenchmark("BM_ShippedScene", BM_ShippedScene)
+      ->DenseRange(0, int(scenes) - 1)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   Presenter().reset();  // GL objects go while the context still lives

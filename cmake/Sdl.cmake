@@ -21,7 +21,8 @@ function(dk_link_render_bench)
   if(TARGET bench_render)
     target_link_libraries(bench_render PRIVATE dk_platform_sdl)
     target_compile_definitions(bench_render PRIVATE DK_HAVE_SDL=1
-                               DK_BENCH_RENDER_CONTENT="${PROJECT_SOURCE_DIR}/tests/fixtures/render")
+                               DK_BENCH_RENDER_CONTENT="${PROJECT_SOURCE_DIR}/tests/fixtures/render"
+                               DK_BENCH_SHIPPED_CONTENT="${PROJECT_SOURCE_DIR}/content")
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL dk_link_render_bench)

@@ -192,7 +192,7 @@ TEST_F(RenderTest, UiFillTextAndScrollClipping) {
 TEST_F(RenderTest, SpritesOfOneAtlasBatchAndMasksOnlyAddTheirPasses) {
   TestHost t("Empty", "render");
   for (int i = 0; i < 400; ++i) {
-    ObjectRef o = t.host.world().Create("s" + std::to_string(i));
+    ObjectRef o = t.host.world().Create("sprite");
     o.SetPosition({float(i % 20) * 0.3f - 3, float(i / 20) * 0.4f - 4, 0});
     auto& r = o.AddComponent<SpriteRenderer>();
     r.sprite = "shapes/square";

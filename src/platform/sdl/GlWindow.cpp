@@ -5,10 +5,11 @@
 
 #include "platform/sdl/GlApi.hpp"
 
-// Leak-checked builds: memory the GL driver keeps to itself (shader JIT
-// caches and the like) is the driver's business, not a leak of the game's.
+// Leak-checked builds: memory the GL driver (shader JIT caches and the like)
+// and the desktop bus keep to themselves is theirs, not a leak of the game's.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\n";
+  return "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:"
+         "libdbus\n";
 }
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";

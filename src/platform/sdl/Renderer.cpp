@@ -39,6 +39,8 @@ FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInf
   if (serial != lastHost_) sprites_.ForgetWarnings();
   lastHost_ = serial;
   sprites_.SetContentDir(host.config().contentDir);
+  if (host.activeScene() != lastScene_) sprites_.NewScene();
+  lastScene_ = host.activeScene();
   sprites_.SetDensity(float(target.h) / view.y);
   text_.SetContentDir(host.config().contentDir);
   text_.BeginFrame();

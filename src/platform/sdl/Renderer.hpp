@@ -39,6 +39,7 @@ class Renderer {
   TransformCache transforms_;
   DrawList scene_, ui_;
   uint64_t lastHost_ = 0;  // the serial of the host drawn last
+  std::string lastScene_;
 };
 
 }  // namespace dk::sdl

@@ -90,8 +90,14 @@ SpriteLibrary::SpriteLibrary() : atlas_(std::make_unique<Atlas>()) {}
 void SpriteLibrary::SetContentDir(const std::string& dir) {
   if (dir == contentDir_) return;
   contentDir_ = dir;
-  sprites_.clear();
   warned_.clear();
+  Clear();
+}
+
+void SpriteLibrary::NewScene() {
+  // Sprites of earlier scenes spread a scene over several pages (and batches);
+  // starting afresh packs the new scene's sprites together again.
+  if (atlas_->pageCount() > 1) Clear();
 }
 
 void SpriteLibrary::SetDensity(float ppu) {

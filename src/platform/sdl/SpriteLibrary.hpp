@@ -39,6 +39,8 @@ class SpriteLibrary {
   const SpriteInfo& Placeholder();
   Atlas& atlas() { return *atlas_; }
   void Clear();
+  // A new scene is drawn: drops the atlas if it has spread over pages.
+  void NewScene();
   // Missing sprites warn again (and are looked for again).
   void ForgetWarnings();
 
