@@ -40,6 +40,9 @@ void Loop(Host& host, sdl::SdlPresenter& p, const AppOptions& o) {
   float smoothMs = 0;
   for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
     sdl::DesktopActions act;
+    int dw = 0, dh = 0;
+    p.window().DrawableSize(dw, dh);
+    p.pump().SetDrawable(dw, dh, p.window().PixelRatio());  // events of a resize map right
     SDL_Event e;
     while (SDL_PollEvent(&e)) p.pump().Handle(e, host, act);
     if (act.quit) break;
@@ -62,11 +65,10 @@ void Loop(Host& host, sdl::SdlPresenter& p, const AppOptions& o) {
     smoothMs = smoothMs == 0 ? ms : smoothMs * 0.9f + ms * 0.1f;
     p.debug.frameMs = smoothMs;
     if (host.platform().QuitRequested()) break;
-    // Without vsync (some drivers, the offscreen driver) pace to about 60 Hz.
-    if (SDL_GL_GetSwapInterval() <= 0) {
-      double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
-    }
+    // Where vsync does not hold the swap back (some drivers, Xvfb, the
+    // offscreen driver), pace to about 60 Hz rather than spin.
+    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+    if (spent < 1.0 / 60 - 0.002) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
   }
 }
 
