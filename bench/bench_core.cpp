@@ -43,6 +43,22 @@ void BM_FindByName1M(benchmark::State& state) {
 }
 BENCHMARK(BM_FindByName1M)->Unit(benchmark::kNanosecond);
 
+// Bites share one name: making and clearing 50k of them stays linear.
+void BM_ClearSameName50k(benchmark::State& state) {
+  dk::Host host(Config());
+  for (auto _ : state) {
+    dk::ObjectRef parent = host.world().Create("Bites");
+    for (int i = 0; i < 50000; ++i) host.world().Create("crumb", parent);
+    if (state.range(0)) {
+      parent.DestroyChildren();  // one by one, the container stays
+      host.world().EndOfFrame(0);
+    }
+    parent.Destroy();
+    host.world().EndOfFrame(0);
+  }
+}
+BENCHMARK(BM_ClearSameName50k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // A kitchen-sized scene: 300 objects with sprites, colliders, sounds.
 std::string WriteKitchenScene() {
   namespace fs = std::filesystem;

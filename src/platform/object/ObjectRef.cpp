@@ -225,7 +225,8 @@ ObjectRef ObjectRef::FindChild(std::string_view path) const {
 void ObjectRef::DestroyChildren() const {
   SceneObject* o = Require();
   if (!o) return;
-  for (ObjectRef c : o->children) c.Destroy();
+  // Last to first, so each child leaves the end of the list.
+  for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) it->Destroy();
 }
 
 void ObjectRef::DontDestroyOnLoad() const {

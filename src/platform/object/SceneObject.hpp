@@ -39,7 +39,9 @@ class SceneObject {
 
   bool surviveLoads = false;
   bool destroyPending = false;
-  uint64_t order = 0;  // creation order; the name index sorts by it
+  uint64_t order = 0;      // creation order; the name index sorts by it
+  uint32_t nameEpoch = 0;  // which name-index entry is this object's current one
+  bool indexed = false;
 
   bool ActiveInHierarchy() const;
 

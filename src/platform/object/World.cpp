@@ -69,20 +69,38 @@ ObjectRef World::Create(std::string name, ObjectRef parent) {
 }
 
 void World::IndexName(SceneObject& o) {
-  auto& list = byName_[o.name];
-  // Keep creation order so that the first entry is the first match.
-  auto pos = std::upper_bound(list.begin(), list.end(), o.order, [&](uint64_t ord, uint32_t idx) {
-    return ord < slots_[idx].obj->order;
-  });
-  list.insert(pos, o.self.index());
+  NameList& list = byName_[o.name];
+  o.nameEpoch = ++nameEpoch_;
+  o.indexed = true;
+  NameEntry e{o.order, o.self, o.nameEpoch};
+  // Keep creation order so that the first live entry is the first match; new
+  // objects are the newest, so this is an append but for renames.
+  if (list.entries.empty() || list.entries.back().order < o.order) {
+    list.entries.push_back(e);
+    return;
+  }
+  auto pos = std::upper_bound(list.entries.begin(), list.entries.end(), o.order,
+                              [](uint64_t ord, const NameEntry& x) { return ord < x.order; });
+  list.entries.insert(pos, e);
+}
+
+bool World::IsLive(const NameEntry& e) const {
+  const SceneObject* o = Resolve(e.ref);
+  return o && o->indexed && o->nameEpoch == e.epoch;
 }
 
 void World::UnindexName(SceneObject& o) {
+  if (!o.indexed) return;
+  o.indexed = false;
   auto it = byName_.find(o.name);
   if (it == byName_.end()) return;
-  auto& list = it->second;
-  list.erase(std::remove(list.begin(), list.end(), o.self.index()), list.end());
-  if (list.empty()) byName_.erase(it);
+  // Entries go stale in O(1); the list is compacted once half of it is stale,
+  // so many objects sharing one name (bites, crumbs) come and go cheaply.
+  NameList& list = it->second;
+  if (++list.stale * 2 < list.entries.size()) return;
+  std::erase_if(list.entries, [&](const NameEntry& e) { return !IsLive(e); });
+  list.stale = 0;
+  if (list.entries.empty()) byName_.erase(it);
 }
 
 void World::Rename(SceneObject& o, std::string name) {
@@ -95,10 +113,9 @@ void World::Rename(SceneObject& o, std::string name) {
 ObjectRef World::Find(std::string_view name) {
   auto it = byName_.find(name);
   if (it != byName_.end()) {
-    for (uint32_t idx : it->second) {
-      SceneObject& o = *slots_[idx].obj;
-      if (!o.destroyPending) return o.self;
-    }
+    for (const NameEntry& e : it->second.entries)
+      if (IsLive(e))
+        if (SceneObject* o = Resolve(e.ref); !o->destroyPending) return o->self;
   }
   return ObjectRef(0, 0, Intern(name));
 }
@@ -181,16 +198,21 @@ void World::Destroy(ObjectRef r, float delay) {
   pendingDestroy_.push_back(r);
 }
 
-void World::DestroyNow(ObjectRef r) {
+void World::DestroyNow(ObjectRef r, bool detach) {
   SceneObject* o = Resolve(r);
   if (!o) return;
-  // Children first, last to first, like unwinding the hierarchy.
-  auto kids = o->children;
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow(*it);
+  // Children first, last to first, like unwinding the hierarchy. They need
+  // not leave this object's child list one by one: it goes with them.
+  auto kids = std::move(o->children);
+  o->children.clear();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyNow(*it, false);
   for (auto& c : o->components) DetachComponent(*c);
-  if (SceneObject* p = Resolve(o->parent)) {
+  SceneObject* p = detach ? Resolve(o->parent) : nullptr;
+  if (p) {
+    // Searched from the back: children are usually cleared last to first.
     auto& ch = p->children;
-    ch.erase(std::remove(ch.begin(), ch.end(), r), ch.end());
+    auto it = std::find(ch.rbegin(), ch.rend(), r);
+    if (it != ch.rend()) ch.erase(std::next(it).base());
   }
   UnindexName(*o);
   Slot& s = slots_[r.index()];

@@ -103,7 +103,7 @@ class World {
 
   void IndexName(SceneObject& o);
   void UnindexName(SceneObject& o);
-  void DestroyNow(ObjectRef r);
+  void DestroyNow(ObjectRef r, bool detach = true);
   void DetachComponent(Component& c);
   void CompactLists();
   ObjectRef CloneTree(ObjectRef src, ObjectRef parent, RefRemap& remap,
@@ -113,7 +113,18 @@ class World {
   std::vector<uint32_t> free_;
   size_t live_ = 0;
   uint64_t nextOrder_ = 1;
-  std::unordered_map<std::string, std::vector<uint32_t>, NameHash, std::equal_to<>> byName_;
+  struct NameEntry {
+    uint64_t order;
+    ObjectRef ref;
+    uint32_t epoch;
+  };
+  struct NameList {
+    std::vector<NameEntry> entries;
+    size_t stale = 0;
+  };
+  bool IsLive(const NameEntry& e) const;
+  std::unordered_map<std::string, NameList, NameHash, std::equal_to<>> byName_;
+  uint32_t nameEpoch_ = 0;
   std::vector<std::string> names_;
   std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> nameIds_;
   std::unordered_set<uint32_t> reported_;
