@@ -102,8 +102,11 @@ void CollectUi(PassContext& ctx, DrawList& list) {
     int canvas = scope.CanvasOrder(o, scroll);
     const Affine& m = ctx.transforms.Get(o);
     float scaleY = std::sqrt(m.ay.x * m.ay.x + m.ay.y * m.ay.y);
+    // A label under a popup shrunk to nothing is hidden, not drawn at the smallest size.
+    int px = int(std::lround(t.fontSize * ppu * scaleY));
+    if (px < 4) return;
     TextAlign align = ParseAlign(t.align);
-    const AtlasRegion* r = ctx.text.Get(t.text, int(std::lround(t.fontSize * ppu * scaleY)), align);
+    const AtlasRegion* r = ctx.text.Get(t.text, px, align);
     if (!r) return;
     // Labels stay upright and pixel-sized; only their place follows the object.
     Vec2 size{float(r->w) / ppu, float(r->h) / ppu};
