@@ -21,7 +21,7 @@ json ParseFile(const std::string& path) {
   if (!in) throw ContentError(path + ": cannot open file");
   try {
     return json::parse(in);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw ContentError(path + ": not valid JSON: " + e.what());
   }
 }
@@ -50,6 +50,9 @@ class Builder {
         throw ContentError(file_ + ": \"objects\" must be a list");
       BuildList(doc["objects"], {}, "", out);
       ResolveFixups(out);
+    } catch (const json::exception& e) {
+      for (ObjectRef r : created_) world_.DestroyImmediate(r);
+      throw ContentError(file_ + ": " + ctx_.currentObject + ": " + e.what());
     } catch (...) {
       for (ObjectRef r : created_) world_.DestroyImmediate(r);
       throw;
@@ -82,7 +85,9 @@ class Builder {
     file_ = path;
     CheckVersion(doc, path);
     size_t before = out.roots.size();
-    BuildList(doc.at("objects"), parent, parentPath, out);
+    if (!doc.contains("objects") || !doc["objects"].is_array())
+      throw ContentError(path + ": \"objects\" must be a list");
+    BuildList(doc["objects"], parent, parentPath, out);
     file_ = outer;
     prefabStack_.erase(name);
     if (spec.contains("position")) {
