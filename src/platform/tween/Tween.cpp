@@ -24,10 +24,14 @@ struct Found {
   explicit operator bool() const { return slot != nullptr; }
 };
 
-Found Resolve(uint32_t slot, uint32_t gen) {
+// `edit`: the caller changes the tween, so the service re-reads it.
+Found Resolve(uint32_t slot, uint32_t gen, bool edit) {
   Found f;
   f.svc = TweenService::Current();
-  if (f.svc && (f.slot = f.svc->Find(slot, gen))) f.hot = &f.svc->HotOf(*f.slot);
+  if (f.svc && (f.slot = f.svc->Find(slot, gen))) {
+    f.hot = &f.svc->HotOf(*f.slot);
+    if (edit) f.svc->Touch(*f.slot);
+  }
   return f;
 }
 
@@ -38,7 +42,7 @@ Found Make(Kind kind, ObjectRef o, float duration, TweenHandle& h, bool needsTar
   TweenService* svc = TweenService::Current();
   if (!svc || (needsTarget && !o.Require())) return {};
   h = svc->Create(kind, o, duration);
-  return Resolve(h.slot(), h.generation());
+  return Resolve(h.slot(), h.generation(), true);
 }
 
 void Put(float* f, Vec3 v) {
@@ -106,12 +110,12 @@ void SetFlag(Hot& h, uint8_t flag, bool on) {
 // ---- handle ----
 
 TweenHandle& TweenHandle::SetEase(Ease e) {
-  if (Found f = Resolve(slot_, gen_)) f.hot->ease = uint8_t(e);
+  if (Found f = Resolve(slot_, gen_, true)) f.hot->ease = uint8_t(e);
   return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-  Found f = Resolve(slot_, gen_);
+  Found f = Resolve(slot_, gen_, true);
   if (f && f.hot->state == tween::State::Waiting) {
     seconds = seconds > 0 ? seconds : 0;
     f.hot->start += double(seconds) - f.slot->delay;
@@ -121,7 +125,7 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
 }
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-  if (Found f = Resolve(slot_, gen_)) {
+  if (Found f = Resolve(slot_, gen_, true)) {
     f.slot->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     f.hot->endPos = f.slot->duration <= 0 ? 0
                     : f.slot->loops < 0   ? std::numeric_limits<float>::infinity()
@@ -132,23 +136,23 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 }
 
 TweenHandle& TweenHandle::OnStart(std::function<void()> fn) {
-  if (Found f = Resolve(slot_, gen_)) f.slot->onStart = std::move(fn);
+  if (Found f = Resolve(slot_, gen_, false)) f.slot->onStart = std::move(fn);
   return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-  if (Found f = Resolve(slot_, gen_)) f.slot->onComplete = std::move(fn);
+  if (Found f = Resolve(slot_, gen_, false)) f.slot->onComplete = std::move(fn);
   return *this;
 }
 
 TweenHandle& TweenHandle::SetRelative(bool relative) {
-  Found f = Resolve(slot_, gen_);
+  Found f = Resolve(slot_, gen_, true);
   if (f && f.hot->state == tween::State::Waiting) SetFlag(*f.hot, tween::kRelative, relative);
   return *this;
 }
 
 TweenHandle& TweenHandle::Pause() {
-  Found f = Resolve(slot_, gen_);
+  Found f = Resolve(slot_, gen_, true);
   if (f && !(f.hot->flags & tween::kPaused)) {
     SetFlag(*f.hot, tween::kPaused, true);
     f.slot->pausedAt = f.svc->now();
@@ -157,7 +161,7 @@ TweenHandle& TweenHandle::Pause() {
 }
 
 TweenHandle& TweenHandle::Play() {
-  Found f = Resolve(slot_, gen_);
+  Found f = Resolve(slot_, gen_, true);
   if (f && (f.hot->flags & tween::kPaused)) {
     SetFlag(*f.hot, tween::kPaused, false);
     f.hot->start += f.svc->now() - f.slot->pausedAt;  // the paused time does not count
@@ -166,20 +170,20 @@ TweenHandle& TweenHandle::Play() {
 }
 
 bool TweenHandle::IsPaused() const {
-  Found f = Resolve(slot_, gen_);
+  Found f = Resolve(slot_, gen_, false);
   return f && (f.hot->flags & tween::kPaused);
 }
 
 void TweenHandle::Kill(bool complete) {
-  if (Found f = Resolve(slot_, gen_)) f.svc->Kill(slot_, complete);
+  if (Found f = Resolve(slot_, gen_, false)) f.svc->Kill(slot_, complete);
 }
 
 bool TweenHandle::IsActive() const {
-  return bool(Resolve(slot_, gen_));
+  return bool(Resolve(slot_, gen_, false));
 }
 
 bool TweenHandle::IsPlaying() const {
-  Found f = Resolve(slot_, gen_);
+  Found f = Resolve(slot_, gen_, false);
   return f && f.hot->state == tween::State::Running && !(f.hot->flags & tween::kPaused);
 }
 
@@ -269,7 +273,7 @@ TweenHandle Float(float from, float to, float d, float* value, ObjectRef owner) 
   if (Found f = Make(Kind::Float, owner, d, h, false)) {
     f.hot->from = from;
     f.hot->to = to;
-    f.svc->SinkOf(h.slot()) = value;
+    f.svc->SinkOf(*f.slot) = value;
   }
   return h;
 }

@@ -1,7 +1,9 @@
 #include "platform/tween/TweenService.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/host/Host.hpp"
@@ -14,6 +16,20 @@ namespace {
 // Same tolerance as routine waits, so a tween and a Wait of equal length end
 // in the same frame.
 constexpr double kEps = 1e-6;
+// A disarmed lane's start: its position is NaN, which is never fast.
+constexpr double kDisarmed = std::numeric_limits<double>::quiet_NaN();
+constexpr size_t kBlock = 256;
+
+template <Ease E>
+void EaseBlock(float* t, size_t n) {
+  for (size_t k = 0; k < n; ++k) t[k] = EvaluateEase(E, t[k]);
+}
+using EaseFn = void (*)(float*, size_t);
+constexpr size_t kEaseCount = size_t(Ease::InOutFlash) + 1;
+constexpr auto kEaseBlocks = []<size_t... I>(std::index_sequence<I...>) {
+  return std::array<EaseFn, kEaseCount>{&EaseBlock<Ease(I)>...};
+}
+(std::make_index_sequence<kEaseCount>{});
 
 struct Binding {
   Host* host;
@@ -33,6 +49,33 @@ void InstallModule(Host& host) {
 [[maybe_unused]] const bool g_registered = RegisterHostModule(10, InstallModule);
 
 }  // namespace
+
+void Lanes::Push() {
+  start.push_back(kDisarmed);
+  inv.push_back(0);
+  from.push_back(0);
+  delta.push_back(0);
+  ease.push_back(0);
+  sink.push_back(nullptr);
+}
+
+void Lanes::Move(size_t to, size_t from_) {
+  start[to] = start[from_];
+  inv[to] = inv[from_];
+  from[to] = from[from_];
+  delta[to] = delta[from_];
+  ease[to] = ease[from_];
+  sink[to] = sink[from_];
+}
+
+void Lanes::Resize(size_t n) {
+  start.resize(n);
+  inv.resize(n);
+  from.resize(n);
+  delta.resize(n);
+  ease.resize(n);
+  sink.resize(n);
+}
 
 TweenService::TweenService() = default;
 
@@ -72,7 +115,6 @@ TweenHandle TweenService::Create(Kind kind, ObjectRef target, float duration) {
       setters_.push_back(std::make_unique<std::function<void(float)>[]>(kChunkSize));
     }
     index = capacity_++;
-    sinks_.push_back(nullptr);
   }
   Slot& s = At(index);
   s.pos = uint32_t(hot_.size());
@@ -91,6 +133,7 @@ TweenHandle TweenService::Create(Kind kind, ObjectRef target, float duration) {
   const bool instant = s.duration <= 0;
   hot_.push_back(Hot{now_, instant ? 0 : 1 / s.duration, instant ? 0.0f : 1.0f, 0, 0, index, kind,
                      uint8_t(kDefaultEase), State::Waiting, flags});
+  lanes_.Push();
   ++live_;
   return TweenHandle(index, s.gen);
 }
@@ -102,38 +145,113 @@ Slot* TweenService::Find(uint32_t slot, uint32_t gen) {
   return &s;
 }
 
+void TweenService::Touch(const Slot& s) {
+  Disarm(s.pos);
+}
+
 void TweenService::Update(float dt) {
   ++updating_;
   now_ += dt;
   const size_t n = hot_.size();
-  for (size_t i = 0; i < n; ++i) {
-    // The common case stays in the loop: a running float tween with nothing
-    // to check, away from its end. Everything else takes the full path
-    // (instant tweens too: their end is at 0).
-    const Hot& h = hot_[i];
-    if (h.kind != Kind::Float || h.state != State::Running || (h.flags & (kHasTarget | kPaused))) {
-      Step(i);
-      continue;
+  alignas(32) float out[kBlock];
+  alignas(32) uint8_t fast[kBlock];
+  for (size_t b = 0; b < n; b += kBlock) {
+    const size_t m = std::min(n, b + kBlock) - b;
+    Compute(b, b + m, out, fast);
+    const uint32_t seen = version_;
+    for (size_t k = 0; k < m; ++k) {
+      // The common run: armed tweens with a sink, nothing called.
+      float* const* sinks = lanes_.sink.data() + b;
+      while (k < m && fast[k] && sinks[k]) {
+        *sinks[k] = out[k];
+        ++k;
+      }
+      if (k == m) break;
+      const size_t i = b + k;
+      if (fast[k]) {
+        if (auto& set = SetterOf(hot_[i].slot)) set(out[k]);
+      } else {
+        Step(i);
+      }
+      // An action edited or killed tweens: the rest of the block is
+      // computed again, one at a time.
+      if (version_ != seen) {
+        for (++k; k < m; ++k) {
+          Compute(b + k, b + k + 1, out + k, fast + k);
+          if (!fast[k])
+            Step(b + k);
+          else if (float* sink = lanes_.sink[b + k])
+            *sink = out[k];
+          else if (auto& set = SetterOf(hot_[b + k].slot))
+            set(out[k]);
+        }
+      }
     }
-    const double pos = (now_ - h.start) * h.invDuration;
-    if (float(pos) + 0.01f >= h.endPos) {
-      Step(i);
-      continue;
-    }
-    float frac = float(pos);
-    if (h.endPos > 1) {  // loops: the place in this one
-      const int64_t loop = int64_t(pos);
-      frac = float(pos - double(loop));
-      if ((h.flags & kYoyo) && (loop & 1)) frac = 1 - frac;
-    }
-    const float v = h.from + (h.to - h.from) * EvaluateEase(Ease(h.ease), frac);
-    if (float* sink = sinks_[h.slot])
-      *sink = v;
-    else if (auto& set = SetterOf(h.slot))
-      set(v);  // `h` is not touched after this: the setter may start tweens
   }
   --updating_;
   Reclaim();
+}
+
+// The armed tweens' values for [begin, end), in plain loops the compiler
+// vectorises; `fast` says which are away from their loop's ends.
+void TweenService::Compute(size_t begin, size_t end, float* out, uint8_t* fast) const {
+  const size_t n = end - begin;
+  if (n == 0) return;
+  const double now = now_;
+  const double* start = lanes_.start.data() + begin;
+  const float* inv = lanes_.inv.data() + begin;
+  for (size_t k = 0; k < n; ++k) {
+    // A backward loop counts down from its end: t runs 1 → 0.
+    const float t = float((now - start[k]) * double(inv[k]));
+    const float middle = inv[k] < 0 ? 0.51f : 0.49f;
+    fast[k] = std::fabs(t - middle) < 0.5f;
+    out[k] = t;
+  }
+  // Usually one ease for the whole block: one vector loop.
+  const uint8_t* ease = lanes_.ease.data() + begin;
+  size_t first = 0;
+  while (first < n && !fast[first]) ++first;
+  if (first == n) return;
+  const uint8_t e0 = ease[first];
+  uint8_t diff = 0;
+  for (size_t k = first; k < n; ++k) diff |= uint8_t((ease[k] ^ e0) & -fast[k]);
+  if (diff == 0) {
+    kEaseBlocks[e0](out, n);
+  } else {
+    for (size_t k = 0; k < n;) {
+      size_t j = k + 1;
+      while (j < n && ease[j] == ease[k]) ++j;
+      kEaseBlocks[ease[k]](out + k, j - k);
+      k = j;
+    }
+  }
+  const float* from = lanes_.from.data() + begin;
+  const float* delta = lanes_.delta.data() + begin;
+  for (size_t k = 0; k < n; ++k) out[k] = from[k] + delta[k] * out[k];
+}
+
+// A running float tween with nothing to check each frame joins the arrays
+// for the rest of its current loop; the ends of loops take the full path.
+void TweenService::Arm(size_t i) {
+  const Hot& h = hot_[i];
+  if (h.kind != Kind::Float || h.state != State::Running || (h.flags & (kHasTarget | kPaused)) ||
+      h.invDuration == 0) {
+    Disarm(i);
+    return;
+  }
+  const double pos = (now_ - h.start) * h.invDuration;
+  const int64_t loop = pos > 0 ? int64_t(pos) : 0;
+  const bool back = (h.flags & kYoyo) && (loop & 1);
+  lanes_.start[i] = h.start + double(loop + (back ? 1 : 0)) / h.invDuration;
+  lanes_.inv[i] = back ? -h.invDuration : h.invDuration;
+  lanes_.from[i] = h.from;
+  lanes_.delta[i] = h.to - h.from;
+  lanes_.ease[i] = h.ease;
+}
+
+void TweenService::Disarm(size_t i) {
+  lanes_.start[i] = kDisarmed;
+  ++version_;
 }
 
 // Callbacks may append to hot_ (moving it), so `h` is re-read after each.
@@ -144,7 +262,7 @@ void TweenService::Update(float dt) {
   if (h->flags & kHasTarget) {
     o = At(h->slot).target.Get();
     if (!o) {
-      MarkDead(*h);  // the target went away: no action runs
+      MarkDead(i);  // the target went away: no action runs
       return;
     }
   }
@@ -174,14 +292,17 @@ void TweenService::Update(float dt) {
     e = EvaluateEase(Ease(h->ease), frac);
   }
   Write(i, o, e);
-  if (done) Finish(i);
+  if (done)
+    Finish(i);
+  else if (hot_[i].kind == Kind::Float && hot_[i].state == State::Running)
+    Arm(i);
 }
 
 void TweenService::Write(size_t i, SceneObject* o, float e) {
   const Hot& h = hot_[i];
   if (h.kind == Kind::Float) {
     const float v = h.from + (h.to - h.from) * e;
-    if (float* sink = sinks_[h.slot])
+    if (float* sink = lanes_.sink[i])
       *sink = v;
     else if (auto& set = SetterOf(h.slot))
       set(v);
@@ -201,14 +322,15 @@ void TweenService::Begin(size_t i) {
 void TweenService::Finish(size_t i) {
   Hot& h = hot_[i];
   if (h.state == State::Dead) return;  // killed by its own setter
-  MarkDead(h);
+  MarkDead(i);
   // Reclaimed only after the update, so the action may run in place.
   Slot& s = At(h.slot);
   if (s.onComplete) s.onComplete();
 }
 
-void TweenService::MarkDead(Hot& h) {
-  h.state = State::Dead;
+void TweenService::MarkDead(size_t i) {
+  hot_[i].state = State::Dead;
+  Disarm(i);
   --live_;
   ++dead_;
 }
@@ -218,14 +340,14 @@ void TweenService::Kill(uint32_t slot, bool complete) {
   if (s.pos == Slot::kFree || hot_[s.pos].state == State::Dead) return;
   const size_t i = s.pos;
   if (!complete) {
-    MarkDead(hot_[i]);
+    MarkDead(i);
     return;
   }
   SceneObject* o = nullptr;
   if (hot_[i].flags & kHasTarget) {
     o = s.target.Get();
     if (!o) {
-      MarkDead(hot_[i]);
+      MarkDead(i);
       return;
     }
   }
@@ -266,16 +388,17 @@ void TweenService::Reclaim() {
       continue;
     }
     hot_[w] = h;
+    lanes_.Move(w, r);
     s.pos = uint32_t(w++);
   }
   hot_.resize(w);
+  lanes_.Resize(w);
   dead_ = 0;
   // Captures are released only now that the lists hold still.
   while (freed != Slot::kFree) {
     Slot& s = At(freed);
     const uint32_t next = s.next;
     SetterOf(freed) = nullptr;
-    sinks_[freed] = nullptr;
     s.setVector = nullptr;
     s.onStart = nullptr;
     s.onComplete = nullptr;
@@ -288,8 +411,8 @@ void TweenService::Reclaim() {
 }
 
 void TweenService::Clear() {
-  for (Hot& h : hot_)
-    if (h.state != State::Dead) MarkDead(h);
+  for (size_t i = 0; i < hot_.size(); ++i)
+    if (hot_[i].state != State::Dead) MarkDead(i);
   Reclaim();
 }
 

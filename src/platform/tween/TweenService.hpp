@@ -5,6 +5,8 @@
 //    chunks that never move, so an action may start tweens while it runs.
 //  - Dead slots return to a free list after the update: once the pool is
 //    warm a start allocates nothing.
+//  - `lanes_` mirrors the running float tweens as arrays, so the update can
+//    compute them a block at a time in vector registers.
 // Internal to the tween module.
 #pragma once
 
@@ -86,6 +88,20 @@ struct Slot {
   std::function<void()> onStart, onComplete;
 };
 
+// The running float tweens' hot data by position in hot_, copied when a tween
+// is armed. A disarmed entry (start NaN) takes the full path.
+struct Lanes {
+  std::vector<double> start;  // when the current loop began (ends, if backwards)
+  std::vector<float> inv;     // negative on a backward loop
+  std::vector<float> from, delta;
+  std::vector<uint8_t> ease;
+  std::vector<float*> sink;
+
+  void Push();
+  void Move(size_t to, size_t from);
+  void Resize(size_t n);
+};
+
 class TweenService {
  public:
   TweenService();
@@ -102,13 +118,15 @@ class TweenService {
   TweenHandle Create(Kind kind, ObjectRef target, float duration);
   // The slot of a live tween, or nullptr when the handle went stale.
   Slot* Find(uint32_t slot, uint32_t gen);
+  // Call before changing a tween's settings: it takes the full path again.
+  void Touch(const Slot& s);
   Slot& At(uint32_t i) { return chunks_[i >> kChunkShift][i & kChunkMask]; }
   Hot& HotOf(const Slot& s) { return hot_[s.pos]; }
   std::function<void(float)>& SetterOf(uint32_t i) {
     return setters_[i >> kChunkShift][i & kChunkMask];
   }
   // Where a float tween writes when it has no setter.
-  float*& SinkOf(uint32_t i) { return sinks_[i]; }
+  float*& SinkOf(const Slot& s) { return lanes_.sink[s.pos]; }
   double now() const { return now_; }
 
   // Advances every tween by `dt` seconds of scaled time.
@@ -123,17 +141,21 @@ class TweenService {
   static constexpr uint32_t kChunkShift = 12, kChunkSize = 1u << kChunkShift,
                             kChunkMask = kChunkSize - 1;
   void Step(size_t i);
+  void Arm(size_t i);
+  void Disarm(size_t i);
+  void Compute(size_t begin, size_t end, float* out, uint8_t* fast) const;
   void Write(size_t i, SceneObject* o, float eased);
   void Begin(size_t i);
   void Finish(size_t i);
-  void MarkDead(Hot& h);
+  void MarkDead(size_t i);
   void Reclaim();
 
   std::vector<Hot> hot_;
   std::vector<std::unique_ptr<Slot[]>> chunks_;
   std::vector<std::unique_ptr<std::function<void(float)>[]>> setters_;
-  std::vector<float*> sinks_;
-  double now_ = 0;  // seconds of scaled time this service has advanced
+  Lanes lanes_;
+  uint32_t version_ = 0;  // changes when any tween is edited or dies
+  double now_ = 0;        // seconds of scaled time this service has advanced
   uint32_t capacity_ = 0;
   uint32_t freeHead_ = Slot::kFree;
   int live_ = 0;
