@@ -20,16 +20,42 @@ constexpr double kEps = 1e-6;
 constexpr double kDisarmed = std::numeric_limits<double>::quiet_NaN();
 constexpr size_t kBlock = 256;
 
+// One ease's values for a run of lanes, fused into one vector loop: the
+// time, whether the tween is away from its loop's ends, the value.
+struct Run {
+  double now;
+  const double* start;
+  const float *inv, *from, *delta;
+  float* out;
+  uint8_t* fast;
+};
 template <Ease E>
-void EaseBlock(float* t, size_t n) {
-  for (size_t k = 0; k < n; ++k) t[k] = EvaluateEase(E, t[k]);
+uint8_t EaseRun(const Run& r, size_t n) {
+  const double now = r.now;
+  const double* __restrict start = r.start;
+  const float* __restrict inv = r.inv;
+  const float* __restrict from = r.from;
+  const float* __restrict delta = r.delta;
+  float* __restrict out = r.out;
+  uint8_t* __restrict fast = r.fast;
+  uint8_t all = 1;
+  for (size_t k = 0; k < n; ++k) {
+    // A backward loop counts down from its end: t runs 1 → 0.
+    const float t = float((now - start[k]) * double(inv[k]));
+    const float middle = inv[k] < 0 ? 0.51f : 0.49f;
+    fast[k] = std::fabs(t - middle) < 0.5f;
+    all &= fast[k];
+    out[k] = from[k] + delta[k] * EvaluateEase(E, t);
+  }
+  return all;
 }
-using EaseFn = void (*)(float*, size_t);
+using RunFn = uint8_t (*)(const Run&, size_t);
 constexpr size_t kEaseCount = size_t(Ease::InOutFlash) + 1;
-constexpr auto kEaseBlocks = []<size_t... I>(std::index_sequence<I...>) {
-  return std::array<EaseFn, kEaseCount>{&EaseBlock<Ease(I)>...};
+template <size_t... I>
+constexpr std::array<RunFn, kEaseCount> RunTable(std::index_sequence<I...>) {
+  return {&EaseRun<Ease(I)>...};
 }
-(std::make_index_sequence<kEaseCount>{});
+constexpr auto kEaseRuns = RunTable(std::make_index_sequence<kEaseCount>{});
 
 struct Binding {
   Host* host;
@@ -157,9 +183,17 @@ void TweenService::Update(float dt) {
   alignas(32) uint8_t fast[kBlock];
   for (size_t b = 0; b < n; b += kBlock) {
     const size_t m = std::min(n, b + kBlock) - b;
-    Compute(b, b + m, out, fast);
+    const bool allFast = Compute(b, b + m, out, fast);
     const uint32_t seen = version_;
-    for (size_t k = 0; k < m; ++k) {
+    size_t k = 0;
+    if (allFast) {
+      float* const* sinks = lanes_.sink.data() + b;
+      while (k < m && sinks[k]) {
+        *sinks[k] = out[k];
+        ++k;
+      }
+    }
+    for (; k < m; ++k) {
       // The common run: armed tweens with a sink, nothing called.
       float* const* sinks = lanes_.sink.data() + b;
       while (k < m && fast[k] && sinks[k]) {
@@ -192,42 +226,31 @@ void TweenService::Update(float dt) {
   Reclaim();
 }
 
-// The armed tweens' values for [begin, end), in plain loops the compiler
-// vectorises; `fast` says which are away from their loop's ends.
-void TweenService::Compute(size_t begin, size_t end, float* out, uint8_t* fast) const {
+// The armed tweens' values for [begin, end), a run of one ease at a time;
+// `fast` says which are away from their loop's ends; true when all are.
+bool TweenService::Compute(size_t begin, size_t end, float* out, uint8_t* fast) const {
   const size_t n = end - begin;
-  if (n == 0) return;
-  const double now = now_;
-  const double* start = lanes_.start.data() + begin;
-  const float* inv = lanes_.inv.data() + begin;
-  for (size_t k = 0; k < n; ++k) {
-    // A backward loop counts down from its end: t runs 1 → 0.
-    const float t = float((now - start[k]) * double(inv[k]));
-    const float middle = inv[k] < 0 ? 0.51f : 0.49f;
-    fast[k] = std::fabs(t - middle) < 0.5f;
-    out[k] = t;
-  }
-  // Usually one ease for the whole block: one vector loop.
+  if (n == 0) return true;
   const uint8_t* ease = lanes_.ease.data() + begin;
-  size_t first = 0;
-  while (first < n && !fast[first]) ++first;
-  if (first == n) return;
-  const uint8_t e0 = ease[first];
+  const Run r{now_,
+              lanes_.start.data() + begin,
+              lanes_.inv.data() + begin,
+              lanes_.from.data() + begin,
+              lanes_.delta.data() + begin,
+              out,
+              fast};
+  // Usually one ease for the whole block.
   uint8_t diff = 0;
-  for (size_t k = first; k < n; ++k) diff |= uint8_t((ease[k] ^ e0) & -fast[k]);
-  if (diff == 0) {
-    kEaseBlocks[e0](out, n);
-  } else {
-    for (size_t k = 0; k < n;) {
-      size_t j = k + 1;
-      while (j < n && ease[j] == ease[k]) ++j;
-      kEaseBlocks[ease[k]](out + k, j - k);
-      k = j;
-    }
+  for (size_t k = 0; k < n; ++k) diff |= uint8_t(ease[k] ^ ease[0]);
+  if (diff == 0) return kEaseRuns[ease[0]](r, n);
+  for (size_t k = 0; k < n;) {
+    size_t j = k + 1;
+    while (j < n && ease[j] == ease[k]) ++j;
+    const Run part{r.now, r.start + k, r.inv + k, r.from + k, r.delta + k, out + k, fast + k};
+    kEaseRuns[ease[k]](part, j - k);
+    k = j;
   }
-  const float* from = lanes_.from.data() + begin;
-  const float* delta = lanes_.delta.data() + begin;
-  for (size_t k = 0; k < n; ++k) out[k] = from[k] + delta[k] * out[k];
+  return false;
 }
 
 // A running float tween with nothing to check each frame joins the arrays

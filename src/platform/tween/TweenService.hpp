@@ -143,7 +143,7 @@ class TweenService {
   void Step(size_t i);
   void Arm(size_t i);
   void Disarm(size_t i);
-  void Compute(size_t begin, size_t end, float* out, uint8_t* fast) const;
+  bool Compute(size_t begin, size_t end, float* out, uint8_t* fast) const;
   void Write(size_t i, SceneObject* o, float eased);
   void Begin(size_t i);
   void Finish(size_t i);
