@@ -131,15 +131,15 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   s.index = index;
   s.kind = j.at("do").get<std::string>();
   const auto& kinds = Kinds();
-  auto spec = std::find_if(kinds.begin(), kinds.end(), [&](auto& k) { return s.kind == k.kind; });
-  if (spec == kinds.end()) r.Fail("unknown step \"" + s.kind + "\"");
+  auto def = std::find_if(kinds.begin(), kinds.end(), [&](auto& k) { return s.kind == k.kind; });
+  if (def == kinds.end()) r.Fail("unknown step \"" + s.kind + "\"");
   r = Reader(file + ": step " + std::to_string(index) + " (" + s.kind + ")");
   std::set<std::string> allowed = {"do", "comment"};
-  for (auto& k : spec->required) {
+  for (auto& k : def->required) {
     if (!j.contains(k)) r.Fail("needs \"" + k + "\"");
     allowed.insert(k);
   }
-  allowed.insert(spec->optional.begin(), spec->optional.end());
+  allowed.insert(def->optional.begin(), def->optional.end());
   r.Keys(j, allowed);
 
   for (auto* key : {"object", "to", "target", "group", "via", "scene", "text", "sprite",

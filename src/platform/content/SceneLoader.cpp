@@ -63,18 +63,18 @@ class Builder {
  private:
   void BuildList(const json& list, ObjectRef parent, const std::string& parentPath,
                  LoadedScene& out) {
-    for (const json& spec : list) {
-      if (spec.is_object() && spec.contains("prefab")) {
-        BuildPrefab(spec, parent, parentPath, out);
+    for (const json& def : list) {
+      if (def.is_object() && def.contains("prefab")) {
+        BuildPrefab(def, parent, parentPath, out);
       } else {
-        BuildObject(spec, parent, parentPath, out);
+        BuildObject(def, parent, parentPath, out);
       }
     }
   }
 
-  void BuildPrefab(const json& spec, ObjectRef parent, const std::string& parentPath,
+  void BuildPrefab(const json& def, ObjectRef parent, const std::string& parentPath,
                    LoadedScene& out) {
-    std::string name = spec["prefab"].is_string() ? spec["prefab"].get<std::string>() : "";
+    std::string name = def["prefab"].is_string() ? def["prefab"].get<std::string>() : "";
     if (name.empty() || name.find("..") != std::string::npos)
       Fail(parentPath, "\"prefab\" must name a file under prefabs/");
     if (!prefabStack_.insert(name).second)
@@ -90,20 +90,20 @@ class Builder {
     BuildList(doc["objects"], parent, parentPath, out);
     file_ = outer;
     prefabStack_.erase(name);
-    if (spec.contains("position")) {
+    if (def.contains("position")) {
       Vec3 offset;
-      ReadField(Wrap(spec["position"]), offset, ctx_);
+      ReadField(Wrap(def["position"]), offset, ctx_);
       if (!parent.IsValid())
         for (size_t i = before; i < out.roots.size(); ++i)
           out.roots[i].SetLocalPosition(out.roots[i].LocalPosition() + offset);
     }
   }
 
-  void BuildObject(const json& spec, ObjectRef parent, const std::string& parentPath,
+  void BuildObject(const json& def, ObjectRef parent, const std::string& parentPath,
                    LoadedScene& out) {
-    if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string())
+    if (!def.is_object() || !def.contains("name") || !def["name"].is_string())
       Fail(parentPath, "an object needs a \"name\"");
-    std::string name = spec["name"].get<std::string>();
+    std::string name = def["name"].get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ObjectRef obj = world_.Create(name, parent);
     created_.push_back(obj);
@@ -111,7 +111,7 @@ class Builder {
     SceneObject& o = *obj.Get();
     ctx_.currentObject = path;
     try {
-      for (auto& [k, v] : spec.items()) {
+      for (auto& [k, v] : def.items()) {
         if (k == "name" || k == "children" || k == "components" || k == "comment") continue;
         if (k == "tag") {
           ReadField(Wrap(v), o.tag, ctx_);
@@ -130,28 +130,28 @@ class Builder {
           throw ContentError("unknown key \"" + k + "\"");
         }
       }
-      if (spec.contains("components")) {
-        if (!spec["components"].is_array()) throw ContentError("\"components\" must be a list");
-        for (const json& c : spec["components"]) BuildComponent(obj, c, out);
+      if (def.contains("components")) {
+        if (!def["components"].is_array()) throw ContentError("\"components\" must be a list");
+        for (const json& c : def["components"]) BuildComponent(obj, c, out);
       }
     } catch (const ContentError& e) {
       if (std::string(e.what()).rfind(file_, 0) == 0) throw;
       Fail(path, e.what());
     }
-    if (spec.contains("children")) {
-      if (!spec["children"].is_array()) Fail(path, "\"children\" must be a list");
-      BuildList(spec["children"], obj, path, out);
+    if (def.contains("children")) {
+      if (!def["children"].is_array()) Fail(path, "\"children\" must be a list");
+      BuildList(def["children"], obj, path, out);
     }
   }
 
-  void BuildComponent(ObjectRef obj, const json& spec, LoadedScene& out) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+  void BuildComponent(ObjectRef obj, const json& def, LoadedScene& out) {
+    if (!def.is_object() || !def.contains("type") || !def["type"].is_string())
       throw ContentError("a component needs a \"type\"");
-    std::string type = spec["type"].get<std::string>();
+    std::string type = def["type"].get<std::string>();
     const ClassInfo* info = ClassRegistry::Get().Find(type);
     if (!info) throw ContentError("unknown component type \"" + type + "\"");
     Component& c = world_.AddComponent(obj, info->create(), *info);
-    for (auto& [k, v] : spec.items()) {
+    for (auto& [k, v] : def.items()) {
       if (k == "type" || k == "comment") continue;
       if (k == "enabled") {
         ReadField(Wrap(v), c.enabled, ctx_);
