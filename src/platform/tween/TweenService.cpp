@@ -183,7 +183,8 @@ void TweenService::Update(float dt) {
   alignas(32) uint8_t fast[kBlock];
   for (size_t b = 0; b < n; b += kBlock) {
     const size_t m = std::min(n, b + kBlock) - b;
-    const bool allFast = Compute(b, b + m, out, fast);
+    // Without armed floats (only moves, say) there is nothing to compute.
+    const bool allFast = armed_ ? Compute(b, b + m, out, fast) : (std::fill_n(fast, m, 0), false);
     const uint32_t seen = version_;
     size_t k = 0;
     if (allFast) {
@@ -265,6 +266,7 @@ void TweenService::Arm(size_t i) {
   const double pos = (now_ - h.start) * h.invDuration;
   const int64_t loop = pos > 0 ? int64_t(pos) : 0;
   const bool back = (h.flags & kYoyo) && (loop & 1);
+  if (std::isnan(lanes_.start[i])) ++armed_;
   lanes_.start[i] = h.start + double(loop + (back ? 1 : 0)) / h.invDuration;
   lanes_.inv[i] = back ? -h.invDuration : h.invDuration;
   lanes_.from[i] = h.from;
@@ -273,6 +275,7 @@ void TweenService::Arm(size_t i) {
 }
 
 void TweenService::Disarm(size_t i) {
+  if (!std::isnan(lanes_.start[i])) --armed_;
   lanes_.start[i] = kDisarmed;
   ++version_;
 }

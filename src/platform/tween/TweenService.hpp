@@ -155,6 +155,7 @@ class TweenService {
   std::vector<std::unique_ptr<std::function<void(float)>[]>> setters_;
   Lanes lanes_;
   uint32_t version_ = 0;  // changes when any tween is edited or dies
+  size_t armed_ = 0;      // lanes not disarmed
   double now_ = 0;        // seconds of scaled time this service has advanced
   uint32_t capacity_ = 0;
   uint32_t freeHead_ = Slot::kFree;
