@@ -18,6 +18,9 @@
 #include "platform/tween/TweenService.hpp"
 
 // ---- a counting allocator: every global new goes through here ----
+// The replacements pair malloc with free on purpose; GCC's check sees the
+// inlined new/delete pair as mismatched.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
 std::atomic<uint64_t> g_allocs{0};
