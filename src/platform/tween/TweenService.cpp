@@ -29,8 +29,10 @@ struct Run {
   float* out;
   uint8_t* fast;
 };
+// Built twice, picked at load time: the AVX2 copy runs the double-precision
+// time math four lanes wide on machines that have it.
 template <Ease E>
-uint8_t EaseRun(const Run& r, size_t n) {
+[[gnu::target_clones("avx2", "default")]] uint8_t EaseRun(const Run& r, size_t n) {
   const double now = r.now;
   const double* __restrict start = r.start;
   const float* __restrict inv = r.inv;
