@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "platform/host/Host.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
 #include "platform/tween/EaseCurves.hpp"
 
 namespace dk::tween {
@@ -59,6 +61,25 @@ constexpr std::array<RunFn, kEaseCount> RunTable(std::index_sequence<I...>) {
 }
 constexpr auto kEaseRuns = RunTable(std::make_index_sequence<kEaseCount>{});
 
+// The kinds whose running tweens can join the arrays.
+bool Armable(Kind k) {
+  switch (k) {
+    case Kind::Float:
+    case Kind::Move:
+    case Kind::LocalMove:
+    case Kind::MoveAxis:
+    case Kind::LocalMoveAxis:
+    case Kind::Scale:
+      return true;
+    default:
+      return false;
+  }
+}
+
+float& AxisOf(Vec3& v, uint8_t axis) {
+  return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+
 struct Binding {
   Host* host;
   TweenService* service;
@@ -85,6 +106,10 @@ void Lanes::Push() {
   delta.push_back(0);
   ease.push_back(0);
   sink.push_back(nullptr);
+  write.push_back(LaneWrite::Float);
+  axis.push_back(0);
+  target.emplace_back();
+  for (auto* v : {&fx, &fy, &fz, &dx, &dy, &dz}) v->push_back(0);
 }
 
 void Lanes::Move(size_t to, size_t from_) {
@@ -94,6 +119,10 @@ void Lanes::Move(size_t to, size_t from_) {
   delta[to] = delta[from_];
   ease[to] = ease[from_];
   sink[to] = sink[from_];
+  write[to] = write[from_];
+  axis[to] = axis[from_];
+  target[to] = target[from_];
+  for (auto* v : {&fx, &fy, &fz, &dx, &dy, &dz}) (*v)[to] = (*v)[from_];
 }
 
 void Lanes::Resize(size_t n) {
@@ -103,6 +132,10 @@ void Lanes::Resize(size_t n) {
   delta.resize(n);
   ease.resize(n);
   sink.resize(n);
+  write.resize(n);
+  axis.resize(n);
+  target.resize(n);
+  for (auto* v : {&fx, &fy, &fz, &dx, &dy, &dz}) v->resize(n);
 }
 
 TweenService::TweenService() = default;
@@ -183,10 +216,23 @@ void TweenService::Update(float dt) {
   const size_t n = hot_.size();
   alignas(32) float out[kBlock];
   alignas(32) uint8_t fast[kBlock];
+  alignas(32) float px[kBlock], py[kBlock], pz[kBlock];
   for (size_t b = 0; b < n; b += kBlock) {
     const size_t m = std::min(n, b + kBlock) - b;
-    // Without armed floats (only moves, say) there is nothing to compute.
+    // Without armed lanes there is nothing to compute.
     const bool allFast = armed_ ? Compute(b, b + m, out, fast) : (std::fill_n(fast, m, 0), false);
+    world_ = World::Current();
+    if (armedObjects_) {
+      const float *fx = lanes_.fx.data() + b, *fy = lanes_.fy.data() + b,
+                  *fz = lanes_.fz.data() + b;
+      const float *dx = lanes_.dx.data() + b, *dy = lanes_.dy.data() + b,
+                  *dz = lanes_.dz.data() + b;
+      for (size_t k = 0; k < m; ++k) {
+        px[k] = fx[k] + dx[k] * out[k];
+        py[k] = fy[k] + dy[k] * out[k];
+        pz[k] = fz[k] + dz[k] * out[k];
+      }
+    }
     const uint32_t seen = version_;
     size_t k = 0;
     if (allFast) {
@@ -197,36 +243,88 @@ void TweenService::Update(float dt) {
       }
     }
     for (; k < m; ++k) {
-      // The common run: armed tweens with a sink, nothing called.
+      // The common runs: armed tweens with a sink or a live target, nothing called.
       float* const* sinks = lanes_.sink.data() + b;
-      while (k < m && fast[k] && sinks[k]) {
-        *sinks[k] = out[k];
+      const LaneWrite* writes = lanes_.write.data() + b;
+      while (k < m && fast[k]) {
+        if (sinks[k])
+          *sinks[k] = out[k];
+        else if (writes[k] == LaneWrite::Float ||
+                 !WriteObject(b + k, out[k], {px[k], py[k], pz[k]}))
+          break;
         ++k;
       }
       if (k == m) break;
       const size_t i = b + k;
-      if (fast[k]) {
+      if (fast[k] && writes[k] == LaneWrite::Float) {
         if (auto& set = SetterOf(hot_[i].slot)) set(out[k]);
       } else {
-        Step(i);
+        Step(i);  // also what kills one whose target went away
       }
+      world_ = World::Current();
       // An action edited or killed tweens: the rest of the block is
       // computed again, one at a time.
       if (version_ != seen) {
         for (++k; k < m; ++k) {
-          Compute(b + k, b + k + 1, out + k, fast + k);
+          const size_t j = b + k;
+          Compute(j, j + 1, out + k, fast + k);
+          const float e = out[k];
           if (!fast[k])
-            Step(b + k);
-          else if (float* sink = lanes_.sink[b + k])
+            Step(j);
+          else if (float* sink = lanes_.sink[j])
             *sink = out[k];
-          else if (auto& set = SetterOf(hot_[b + k].slot))
+          else if (lanes_.write[j] != LaneWrite::Float) {
+            const Vec3 p{lanes_.fx[j] + lanes_.dx[j] * e, lanes_.fy[j] + lanes_.dy[j] * e,
+                         lanes_.fz[j] + lanes_.dz[j] * e};
+            if (!WriteObject(j, e, p)) Step(j);
+          } else if (auto& set = SetterOf(hot_[j].slot))
             set(out[k]);
+          world_ = World::Current();
         }
       }
     }
   }
   --updating_;
   Reclaim();
+}
+
+// An armed object lane's write: `p` for vectors, `value` for one axis.
+// False, with nothing written, when the target is gone.
+bool TweenService::WriteObject(size_t i, float value, Vec3 p) {
+  const ObjectRef ref = lanes_.target[i];
+  SceneObject* o = world_ ? world_->Resolve(ref) : nullptr;
+  if (!o) return false;
+  // A root's world position is its local one.
+  const bool root = o->parent.generation() == 0;
+  switch (lanes_.write[i]) {
+    case LaneWrite::Move:
+      if (root)
+        o->localPosition = p;
+      else
+        ref.SetPosition(p);
+      break;
+    case LaneWrite::LocalMove:
+      o->localPosition = p;
+      break;
+    case LaneWrite::MoveAxis:
+      if (root) {
+        AxisOf(o->localPosition, lanes_.axis[i]) = value;
+      } else {
+        Vec3 w = ref.Position();  // the other axes stay live
+        AxisOf(w, lanes_.axis[i]) = value;
+        ref.SetPosition(w);
+      }
+      break;
+    case LaneWrite::LocalMoveAxis:
+      AxisOf(o->localPosition, lanes_.axis[i]) = value;
+      break;
+    case LaneWrite::Scale:
+      o->localScale = p;
+      break;
+    case LaneWrite::Float:
+      return false;
+  }
+  return true;
 }
 
 // The armed tweens' values for [begin, end), a run of one ease at a time;
@@ -256,29 +354,77 @@ bool TweenService::Compute(size_t begin, size_t end, float* out, uint8_t* fast) 
   return false;
 }
 
-// A running float tween with nothing to check each frame joins the arrays
-// for the rest of its current loop; the ends of loops take the full path.
+// A running float tween with nothing to check each frame, or a move or scale
+// of an object, joins the arrays for the rest of its current loop; the ends
+// of loops take the full path.
 void TweenService::Arm(size_t i) {
   const Hot& h = hot_[i];
-  if (h.kind != Kind::Float || h.state != State::Running || (h.flags & (kHasTarget | kPaused)) ||
-      h.invDuration == 0) {
-    Disarm(i);
+  LaneWrite w = LaneWrite::Float;
+  bool ok = h.state == State::Running && !(h.flags & kPaused) && h.invDuration != 0;
+  if (ok) {
+    switch (h.kind) {
+      case Kind::Float:
+        ok = !(h.flags & kHasTarget);
+        break;
+      case Kind::Move:
+        w = LaneWrite::Move;
+        break;
+      case Kind::LocalMove:
+        w = LaneWrite::LocalMove;
+        break;
+      case Kind::MoveAxis:
+        w = LaneWrite::MoveAxis;
+        break;
+      case Kind::LocalMoveAxis:
+        w = LaneWrite::LocalMoveAxis;
+        break;
+      case Kind::Scale:
+        w = LaneWrite::Scale;
+        break;
+      default:
+        ok = false;
+    }
+    if (w != LaneWrite::Float) ok = ok && (h.flags & kHasTarget);
+  }
+  if (!ok) {
+    if (!std::isnan(lanes_.start[i])) Disarm(i);
     return;
   }
   const double pos = (now_ - h.start) * h.invDuration;
   const int64_t loop = pos > 0 ? int64_t(pos) : 0;
   const bool back = (h.flags & kYoyo) && (loop & 1);
-  if (std::isnan(lanes_.start[i])) ++armed_;
+  if (std::isnan(lanes_.start[i]))
+    ++armed_;
+  else if (lanes_.write[i] != LaneWrite::Float)
+    --armedObjects_;
   lanes_.start[i] = h.start + double(loop + (back ? 1 : 0)) / h.invDuration;
   lanes_.inv[i] = back ? -h.invDuration : h.invDuration;
-  lanes_.from[i] = h.from;
-  lanes_.delta[i] = h.to - h.from;
   lanes_.ease[i] = h.ease;
+  lanes_.write[i] = w;
+  const bool vector = w == LaneWrite::Move || w == LaneWrite::LocalMove || w == LaneWrite::Scale;
+  // A vector lane computes its eased fraction, then the vector from that.
+  lanes_.from[i] = vector ? 0 : h.from;
+  lanes_.delta[i] = vector ? 1 : h.to - h.from;
+  if (w == LaneWrite::Float) return;
+  ++armedObjects_;
+  const Slot& s = At(h.slot);
+  lanes_.target[i] = s.target;
+  lanes_.axis[i] = s.axis;
+  lanes_.fx[i] = s.from[0];
+  lanes_.fy[i] = s.from[1];
+  lanes_.fz[i] = s.from[2];
+  lanes_.dx[i] = s.to[0] - s.from[0];
+  lanes_.dy[i] = s.to[1] - s.from[1];
+  lanes_.dz[i] = s.to[2] - s.from[2];
 }
 
 void TweenService::Disarm(size_t i) {
-  if (!std::isnan(lanes_.start[i])) --armed_;
+  if (!std::isnan(lanes_.start[i])) {
+    --armed_;
+    if (lanes_.write[i] != LaneWrite::Float) --armedObjects_;
+  }
   lanes_.start[i] = kDisarmed;
+  lanes_.write[i] = LaneWrite::Float;
   ++version_;
 }
 
@@ -322,7 +468,7 @@ void TweenService::Disarm(size_t i) {
   Write(i, o, e);
   if (done)
     Finish(i);
-  else if (hot_[i].kind == Kind::Float && hot_[i].state == State::Running)
+  else if (hot_[i].state == State::Running && Armable(hot_[i].kind))
     Arm(i);
 }
 

@@ -5,8 +5,9 @@
 //    chunks that never move, so an action may start tweens while it runs.
 //  - Dead slots return to a free list after the update: once the pool is
 //    warm a start allocates nothing.
-//  - `lanes_` mirrors the running float tweens as arrays, so the update can
-//    compute them a block at a time in vector registers.
+//  - `lanes_` mirrors the running float tweens, and the moves and scales of
+//    objects, as arrays, so the update can compute them a block at a time in
+//    vector registers.
 // Internal to the tween module.
 #pragma once
 
@@ -23,6 +24,7 @@ namespace dk {
 
 class Host;
 class SceneObject;
+class World;
 
 namespace tween {
 
@@ -88,6 +90,9 @@ struct Slot {
   std::function<void()> onStart, onComplete;
 };
 
+// What an armed lane writes to; a float lane uses its sink or setter.
+enum class LaneWrite : uint8_t { Float, Move, LocalMove, MoveAxis, LocalMoveAxis, Scale };
+
 // The running float tweens' hot data by position in hot_, copied when a tween
 // is armed. A disarmed entry (start NaN) takes the full path.
 struct Lanes {
@@ -96,6 +101,12 @@ struct Lanes {
   std::vector<float> from, delta;
   std::vector<uint8_t> ease;
   std::vector<float*> sink;
+  // Object lanes: a vector lane's value is its eased fraction, and the
+  // vector is vfrom + vdelta * that; an axis lane's value is the coordinate.
+  std::vector<LaneWrite> write;
+  std::vector<uint8_t> axis;
+  std::vector<ObjectRef> target;
+  std::vector<float> fx, fy, fz, dx, dy, dz;
 
   void Push();
   void Move(size_t to, size_t from);
@@ -145,6 +156,7 @@ class TweenService {
   void Disarm(size_t i);
   bool Compute(size_t begin, size_t end, float* out, uint8_t* fast) const;
   void Write(size_t i, SceneObject* o, float eased);
+  bool WriteObject(size_t i, float value, Vec3 p);
   void Begin(size_t i);
   void Finish(size_t i);
   void MarkDead(size_t i);
@@ -154,9 +166,11 @@ class TweenService {
   std::vector<std::unique_ptr<Slot[]>> chunks_;
   std::vector<std::unique_ptr<std::function<void(float)>[]>> setters_;
   Lanes lanes_;
-  uint32_t version_ = 0;  // changes when any tween is edited or dies
-  size_t armed_ = 0;      // lanes not disarmed
-  double now_ = 0;        // seconds of scaled time this service has advanced
+  uint32_t version_ = 0;     // changes when any tween is edited or dies
+  size_t armed_ = 0;         // lanes not disarmed
+  size_t armedObjects_ = 0;  // of those, object lanes
+  World* world_ = nullptr;   // this update's, for object lanes
+  double now_ = 0;           // seconds of scaled time this service has advanced
   uint32_t capacity_ = 0;
   uint32_t freeHead_ = Slot::kFree;
   int live_ = 0;

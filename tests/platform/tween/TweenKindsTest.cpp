@@ -43,6 +43,24 @@ TEST(TweenKinds, WorldAndLocalMovesUnderAScaledParent) {
   EXPECT_NEAR(cookie.Position().x, 7, 1e-5) << "a local move rides along with its parent";
 }
 
+TEST(TweenKinds, MidRunMovesAndScalesUnderAParent) {
+  Kitchen k;
+  ObjectRef cookie = ObjectRef::Find("Cookie");  // world (4, 2) under Tray at (2, 0) scale 2
+  ObjectRef spoon = ObjectRef::Find("Spoon");
+  Tween::Move(cookie, {0, 0, 0}, 1).SetEase(Ease::Linear);
+  Tween::Scale(spoon, 3, 1).SetEase(Ease::Linear);
+  k.Frames(30);
+  EXPECT_NEAR(cookie.Position().x, 2, 1e-4);
+  EXPECT_NEAR(cookie.Position().y, 1, 1e-4);
+  EXPECT_NEAR(cookie.LocalPosition().y, 0.5f, 1e-4) << "held in the parent every frame";
+  EXPECT_NEAR(spoon.LocalScale().z, 2, 1e-4);
+  k.Frames(30);
+  Tween::MoveY(cookie, 4, 1).SetEase(Ease::Linear);
+  k.Frames(30);
+  EXPECT_NEAR(cookie.Position().y, 2, 1e-4);
+  EXPECT_NEAR(cookie.Position().x, 0, 1e-4) << "the other axes stay where they were";
+}
+
 TEST(TweenKinds, JumpHopsOverABaselineFromStartToEnd) {
   Kitchen k;
   Tween::Jump(k.oven, {4, 0, 2}, 2, 1, 1);
