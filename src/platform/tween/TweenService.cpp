@@ -246,12 +246,27 @@ void TweenService::Update(float dt) {
       // The common runs: armed tweens with a sink or a live target, nothing called.
       float* const* sinks = lanes_.sink.data() + b;
       const LaneWrite* writes = lanes_.write.data() + b;
+      const ObjectRef* targets = lanes_.target.data() + b;
       while (k < m && fast[k]) {
-        if (sinks[k])
+        if (sinks[k]) {
           *sinks[k] = out[k];
-        else if (writes[k] == LaneWrite::Float ||
-                 !WriteObject(b + k, out[k], {px[k], py[k], pz[k]}))
+        } else if (writes[k] == LaneWrite::Float) {
           break;
+        } else {
+          // The targets are scattered on the heap: asking ahead overlaps the misses.
+          if (k + 16 < m && world_)
+            if (const SceneObject* ahead = world_->Resolve(targets[k + 16]))
+              __builtin_prefetch(&ahead->localPosition, 1);
+          // Inline for the usual case, a move of a root object.
+          SceneObject* o =
+              world_ && (writes[k] == LaneWrite::Move || writes[k] == LaneWrite::LocalMove)
+                  ? world_->Resolve(targets[k])
+                  : nullptr;
+          if (o && (writes[k] == LaneWrite::LocalMove || o->parent.generation() == 0))
+            o->localPosition = {px[k], py[k], pz[k]};
+          else if (!WriteObject(b + k, out[k], {px[k], py[k], pz[k]}))
+            break;
+        }
         ++k;
       }
       if (k == m) break;
