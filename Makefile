@@ -18,7 +18,8 @@ build-debug: deps
 play: build
 	@./tools/play.sh
 
-# Tests run on the sanitizer build; the binary they use is build/bin/ as built last.
+# Tests run on the sanitizer build, whose programs live apart in build/debug/bin,
+# so build/bin always holds the release build that `make play` runs.
 test: build-debug
 	ctest --preset debug -j $(JOBS)
 
