@@ -92,13 +92,8 @@ void Apply(const anim::Track& track, ObjectRef o, float t) {
 
 void Install(Host& host) {
   host.AddSystem(Phase::Animation, [&host](float dt) {
-    World& w = host.world();
-    const TypeId type = TypeOf<Animator>();
-    // By index and re-fetched: animation events may add components.
-    for (size_t i = 0; i < w.ComponentsOf(type).size(); ++i) {
-      Component* c = w.ComponentsOf(type)[i];
-      if (c && c->IsActiveAndEnabled()) static_cast<Animator*>(c)->Advance(dt);
-    }
+    // Animation events may add components; those start advancing next frame.
+    host.world().ForEachActive<Animator>([dt](Animator& a) { a.Advance(dt); });
   });
 }
 [[maybe_unused]] const bool g_registered = RegisterHostModule(12, Install);

@@ -9,31 +9,24 @@ namespace dk {
 
 namespace {
 
-template <class T, class Fn>
-void ForEach(World& w, Fn&& fn) {
-  const auto& list = w.ComponentsOf(TypeOf<T>());
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i] && list[i]->IsActiveAndEnabled()) fn(static_cast<T&>(*list[i]));
-}
-
 void Install(Host& host) {
   host.AddSystem(Phase::Animation, [&host](float dt) {
     World& w = host.world();
     float real = host.time().unscaledDeltaTime;
-    ForEach<AudioSource>(w, [&](AudioSource& a) { a.Advance(real); });
-    ForEach<ParticleEmitter>(w, [&](ParticleEmitter& p) { p.Advance(dt); });
-    ForEach<ToolkitSpriteAnimator>(w, [&](ToolkitSpriteAnimator& a) { a.Advance(dt); });
+    w.ForEachActive<AudioSource>([&](AudioSource& a) { a.Advance(real); });
+    w.ForEachActive<ParticleEmitter>([&](ParticleEmitter& p) { p.Advance(dt); });
+    w.ForEachActive<ToolkitSpriteAnimator>([&](ToolkitSpriteAnimator& a) { a.Advance(dt); });
   });
   // Sources and emitters that start by themselves do so when their scene is built.
   host.onSceneLoaded.push_back([&host] {
     World& w = host.world();
-    ForEach<AudioSource>(w, [](AudioSource& a) {
+    w.ForEachActive<AudioSource>([](AudioSource& a) {
       if (a.playOnAwake && !a.isPlaying() && a.timesPlayed() == 0) a.Play();
     });
-    ForEach<ParticleEmitter>(w, [](ParticleEmitter& p) {
+    w.ForEachActive<ParticleEmitter>([](ParticleEmitter& p) {
       if (p.playOnAwake && p.timesPlayed() == 0) p.Play();
     });
-    ForEach<ToolkitSpriteAnimator>(w, [](ToolkitSpriteAnimator& a) {
+    w.ForEachActive<ToolkitSpriteAnimator>([](ToolkitSpriteAnimator& a) {
       if (a.playOnAwake && !a.IsPlaying()) a.Play();
     });
   });

@@ -68,6 +68,14 @@ class World {
   // Live components of exactly this class, in creation order (may hold nulls
   // until the end of frame compacts the list).
   const std::vector<Component*>& ComponentsOf(TypeId type) const;
+  // Calls fn(T&) for each live T that is enabled on an active object. By
+  // index and re-fetched, so fn may add components (they wait a frame).
+  template <class T, class Fn>
+  void ForEachActive(Fn&& fn) const {
+    const std::vector<Component*>& list = ComponentsOf(TypeOf<T>());
+    for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i)
+      if (Component* c = list[i]; c && c->IsActiveAndEnabled()) fn(static_cast<T&>(*c));
+  }
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : ComponentsOf(TypeOf<T>()))

@@ -3,15 +3,12 @@
 #pragma once
 
 #include "platform/math/Vec.hpp"
+#include "platform/object/World.hpp"
 #include "platform/sdl/Batcher.hpp"
 #include "platform/sdl/DrawList.hpp"
 #include "platform/sdl/SpriteLibrary.hpp"
 #include "platform/sdl/TextCache.hpp"
 #include "platform/sdl/TransformCache.hpp"
-
-namespace dk {
-class World;
-}
 
 namespace dk::sdl {
 
@@ -29,6 +26,17 @@ struct PassContext {
             (w.y - viewCenter.y) / viewSize.y * float(target.h) + float(target.h) / 2};
   }
 };
+
+// Calls fn(T&, object) for each enabled T whose object is active (through
+// the frame's transform cache, which knows activity cheaply).
+template <class T, class Fn>
+void ForEachLive(PassContext& ctx, Fn&& fn) {
+  for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
+    if (!c || !c->enabled || c->IsBeingDestroyed()) continue;
+    ObjectRef o = c->gameObject();
+    if (ctx.transforms.ActiveInHierarchy(o)) fn(static_cast<T&>(*c), o);
+  }
+}
 
 // Fills `list` with the scene's drawables.
 void CollectWorld(PassContext& ctx, DrawList& list);

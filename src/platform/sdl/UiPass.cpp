@@ -67,15 +67,6 @@ int64_t UiKey(int canvasOrder, int elementOrder) {
   return int64_t(canvasOrder) * 65536 + elementOrder;
 }
 
-template <class T, class Fn>
-void ForEachLive(PassContext& ctx, Fn&& fn) {
-  for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
-    if (!c || !c->enabled || c->IsBeingDestroyed()) continue;
-    if (!ctx.transforms.ActiveInHierarchy(c->gameObject())) continue;
-    fn(static_cast<T&>(*c), c->gameObject());
-  }
-}
-
 }  // namespace
 
 void CollectUi(PassContext& ctx, DrawList& list) {

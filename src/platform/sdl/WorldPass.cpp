@@ -13,16 +13,6 @@ namespace dk::sdl {
 
 namespace {
 
-template <class T, class Fn>
-void ForEachLive(PassContext& ctx, Fn&& fn) {
-  for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
-    if (!c || !c->enabled || c->IsBeingDestroyed()) continue;
-    ObjectRef o = c->gameObject();
-    if (!ctx.transforms.ActiveInHierarchy(o)) continue;
-    fn(static_cast<T&>(*c), o);
-  }
-}
-
 StencilMode StencilFor(MaskInteraction m) {
   switch (m) {
     case MaskInteraction::VisibleInsideMask:

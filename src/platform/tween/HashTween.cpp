@@ -38,13 +38,7 @@ HashTween& Add(ObjectRef o, std::string kind, char axis, float amount, Vec3 to, 
 
 void Install(Host& host) {
   host.AddSystem(Phase::Tweens, [&host](float dt) {
-    World& w = host.world();
-    const TypeId type = TypeOf<HashTween>();
-    // By index and re-fetched: nothing here adds components, but stay safe.
-    for (size_t i = 0; i < w.ComponentsOf(type).size(); ++i) {
-      Component* c = w.ComponentsOf(type)[i];
-      if (c && c->IsActiveAndEnabled()) static_cast<HashTween*>(c)->Advance(dt);
-    }
+    host.world().ForEachActive<HashTween>([dt](HashTween& h) { h.Advance(dt); });
   });
 }
 // After the tween service, so both step in the same phase in a fixed order.
