@@ -28,6 +28,31 @@ std::unique_ptr<dk::sdl::SdlPresenter>& Presenter() {
   return p;
 }
 
+// The shared offscreen presenter, made on first use; nullptr (the benchmark
+// skipped with the reason) when no GL ES driver starts.
+dk::sdl::SdlPresenter* OffscreenPresenter(benchmark::State& state) {
+  auto& presenter = Presenter();
+  if (!presenter) {
+    std::string why;
+    presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
+    if (!presenter) state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
+  }
+  return presenter.get();
+}
+
+// A 600x900 framebuffer to draw into, on the presenter's context.
+bool OffscreenTarget(benchmark::State& state, dk::sdl::SdlPresenter& presenter,
+                     dk::sdl::Framebuffer& fbo, dk::sdl::RenderTarget& target) {
+  presenter.window().MakeCurrent();
+  std::string error;
+  if (!fbo.Ensure(600, 900, error)) {
+    state.SkipWithError(error.c_str());
+    return false;
+  }
+  target = {fbo.id(), 0, 0, 600, 900};
+  return true;
+}
+
 // 10,000 sprites over ten sorting orders; with masks, a quarter are visible
 // inside and a quarter outside four masks whose ranges split the orders.
 void Populate(dk::Host& host, Layout layout) {
@@ -64,15 +89,8 @@ void Populate(dk::Host& host, Layout layout) {
 }
 
 void BM_Render10kSprites(benchmark::State& state) {
-  auto& presenter = Presenter();
-  if (!presenter) {
-    std::string why;
-    presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
-    if (!presenter) {
-      state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
-      return;
-    }
-  }
+  dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
+  if (!presenter) return;
   dk::HostConfig cfg;
   cfg.contentDir = DK_BENCH_RENDER_CONTENT;
   dk::Host host(cfg);
@@ -81,14 +99,9 @@ void BM_Render10kSprites(benchmark::State& state) {
   host.LoadSceneNow("Empty");
   Populate(host, Layout(state.range(0)));
   host.Frame(1.0f / 60);
-  presenter->window().MakeCurrent();
   dk::sdl::Framebuffer fbo;
-  std::string error;
-  if (!fbo.Ensure(600, 900, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  dk::sdl::RenderTarget target;
+  if (!OffscreenTarget(state, *presenter, fbo, target)) return;
   dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);  // rasterise once
   dk::sdl::gl.Finish();
   std::vector<double> ms;
@@ -117,15 +130,8 @@ BENCHMARK(BM_Render10kSprites)
 // Every scene of the shipped build order, a second in: its draw calls per
 // frame (the budget is 30) and its frame time.
 void BM_ShippedScene(benchmark::State& state) {
-  auto& presenter = Presenter();
-  if (!presenter) {
-    std::string why;
-    presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
-    if (!presenter) {
-      state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
-      return;
-    }
-  }
+  dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
+  if (!presenter) return;
   dk::HostConfig cfg;
   cfg.contentDir = DK_BENCH_SHIPPED_CONTENT;
   dk::Host host(cfg);
@@ -135,14 +141,9 @@ void BM_ShippedScene(benchmark::State& state) {
   state.SetLabel(scene);
   host.LoadSceneNow(scene);
   host.RunFrames(60, 1.0f / 60);
-  presenter->window().MakeCurrent();
   dk::sdl::Framebuffer fbo;
-  std::string error;
-  if (!fbo.Ensure(600, 900, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  dk::sdl::RenderTarget target;
+  if (!OffscreenTarget(state, *presenter, fbo, target)) return;
   dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
   dk::sdl::gl.Finish();
   for (auto _ : state) {

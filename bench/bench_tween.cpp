@@ -88,9 +88,13 @@ dk::tween::TweenService& Service() {
   return *dk::tween::TweenService::Current();
 }
 
-void PerTween(benchmark::State& state, int n) {
-  state.counters["ns_per_tween"] = benchmark::Counter(
+// Time per item of the `n` each iteration handles, as the counter `name`.
+void PerItem(benchmark::State& state, int n, const char* name) {
+  state.counters[name] = benchmark::Counter(
       double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void PerTween(benchmark::State& state, int n) {
+  PerItem(state, n, "ns_per_tween");
 }
 
 // ---- float tweens: each writes its value into an array ----
@@ -231,8 +235,7 @@ BENCHMARK(BM_Move50k_Tweeny)->Unit(benchmark::kMicrosecond);
 
 void AllocsPerStart(benchmark::State& state, uint64_t allocs, int n) {
   state.counters["allocs_per_start"] = double(allocs) / double(n) / double(state.iterations());
-  state.counters["ns_per_start"] = benchmark::Counter(
-      double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  PerItem(state, n, "ns_per_start");
 }
 
 void BM_Start64k_Ours(benchmark::State& state) {
