@@ -71,9 +71,11 @@ std::string Describe(const Condition& c) {
   switch (c.kind) {
     case K::Scene:
       return "scene " + Quote(c.scene) + " to be active";
-    case K::Log:
-      return "log line " + Quote(c.text) +
-             (c.count > 1 ? " " + std::to_string(c.count) + " times" : "");
+    case K::Log: {
+      std::string d = "log line " + Quote(c.text);
+      if (c.count > 1) d.append(" ").append(std::to_string(c.count)).append(" times");
+      return d;
+    }
     case K::Active:
       return Quote(c.object) + " to be " + (c.active ? "active" : "inactive") +
              (c.self ? " (own flag)" : "");
