@@ -1,7 +1,9 @@
 #include "ads/BrindleAds.hpp"
 
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 namespace {
 dk::AdMediation& Service() {
@@ -40,3 +42,5 @@ void BrindleAds::Start() {
 }
 
 DK_REGISTER_CLASS(BrindleAds) {}
+
+}  // namespace dk::game

@@ -8,6 +8,8 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class BrindleAds : public dk::Behaviour {
  public:
   enum class BannerPositionX { TopSmart = 0, BottomSmart = 1 };
@@ -24,3 +26,5 @@ class BrindleAds : public dk::Behaviour {
 
   void Start() override;
 };
+
+}  // namespace dk::game

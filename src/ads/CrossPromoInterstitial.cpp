@@ -1,7 +1,9 @@
 #include "ads/CrossPromoInterstitial.hpp"
 
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 namespace {
 dk::CrossPromotion& Service() {
@@ -43,3 +45,5 @@ void CrossPromoInterstitial::OnDestroy() {
 DK_REGISTER_CLASS(CrossPromoInterstitial) {
   c.Field("panel", &CrossPromoInterstitial::panel).Handler("Close", &CrossPromoInterstitial::Close);
 }
+
+}  // namespace dk::game

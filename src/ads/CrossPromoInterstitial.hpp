@@ -6,6 +6,8 @@
 #include "platform/object/ObjectRef.hpp"
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class CrossPromoInterstitial : public dk::Behaviour {
  public:
   dk::ObjectRef panel;  // shown while the service shows
@@ -21,3 +23,5 @@ class CrossPromoInterstitial : public dk::Behaviour {
   // It is drawn on this screen's canvas, so it goes with the screen.
   void OnDestroy() override;
 };
+
+}  // namespace dk::game

@@ -1,16 +1,15 @@
 #include "ads/ExitDialog.hpp"
 
-#include "core/Links.hpp"
-#include "core/LookupNames.hpp"
+#include "game/Links.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kInView = 0, kOutOfView = -10;
 
-[[maybe_unused]] const bool kNames =
-    dk::game::DeclareLookups("ExitDialog", {.names = {"ExitDialog"}});
 }  // namespace
 
 void ExitDialog::SlideTo(float x) {
@@ -38,7 +37,10 @@ void ExitDialog::XBtn() {
 }
 
 DK_REGISTER_CLASS(ExitDialog) {
+  c.Looks({"ExitDialog"});
   c.Handler("NoBtn", &ExitDialog::NoBtn)
       .Handler("YesBtn", &ExitDialog::YesBtn)
       .Handler("XBtn", &ExitDialog::XBtn);
 }
+
+}  // namespace dk::game

@@ -5,6 +5,8 @@
 #include "platform/script/Behaviour.hpp"
 #include "platform/tween/Tween.hpp"
 
+namespace dk::game {
+
 class ExitDialog : public dk::Behaviour {
  public:
   void Update() override;
@@ -16,3 +18,5 @@ class ExitDialog : public dk::Behaviour {
   void SlideTo(float x);
   dk::TweenHandle slide_;
 };
+
+}  // namespace dk::game

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 namespace {
 dk::PlatformServices& Platform() {
@@ -81,3 +83,5 @@ DK_REGISTER_CLASS(ParentalGate) {
       .Handler("Answer", &ParentalGate::Answer)
       .Handler("Cancel", &ParentalGate::Cancel);
 }
+
+}  // namespace dk::game

@@ -10,6 +10,8 @@
 #include "platform/script/Behaviour.hpp"
 #include "platform/ui/UI.hpp"
 
+namespace dk::game {
+
 class ParentalGate : public dk::Behaviour {
  public:
   dk::ObjectRef panel;     // shown while a link waits
@@ -33,3 +35,5 @@ class ParentalGate : public dk::Behaviour {
   bool holding_ = false, duplicate_ = false;
   float held_ = 0;
 };
+
+}  // namespace dk::game

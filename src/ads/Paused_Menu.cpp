@@ -1,11 +1,12 @@
 #include "ads/Paused_Menu.hpp"
 
-#include "core/Links.hpp"
-#include "core/LookupNames.hpp"
+#include "game/Links.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/tween/HashTween.hpp"
+
+namespace dk::game {
 
 namespace {
 
@@ -25,9 +26,6 @@ dk::Routine OpenLinkLater(const char* key) {
   co_await dk::Wait(kLinkDelay);
   dk::game::OpenLink(key);
 }
-
-[[maybe_unused]] const bool kNames =
-    dk::game::DeclareLookups("Paused_Menu", {.names = {"P_Bg", "Paused_Menu", "P_Resume_X"}});
 
 }  // namespace
 
@@ -93,6 +91,7 @@ dk::Routine Paused_Menu::More_Page() {
 }
 
 DK_REGISTER_CLASS(Paused_Menu) {
+  c.Looks({"P_Bg", "Paused_Menu", "P_Resume_X"});
   c.Handler("Paused_Fun", &Paused_Menu::Paused_Fun)
       .Handler("Resume_Fun", &Paused_Menu::Resume_Fun)
       .Handler("Home_Fun", &Paused_Menu::Home_Fun)
@@ -103,3 +102,5 @@ DK_REGISTER_CLASS(Paused_Menu) {
       .Handler("G_Plus_Page", &Paused_Menu::G_Plus_Page)
       .Handler("More_Page", &Paused_Menu::More_Page);
 }
+
+}  // namespace dk::game

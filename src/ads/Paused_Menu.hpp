@@ -5,6 +5,8 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class Paused_Menu : public dk::Behaviour {
  public:
   void Paused_Fun();
@@ -18,3 +20,5 @@ class Paused_Menu : public dk::Behaviour {
   dk::Routine G_Plus_Page();
   dk::Routine More_Page();
 };
+
+}  // namespace dk::game

@@ -1,8 +1,10 @@
 #include "ads/RateUSDailouge.hpp"
 
-#include "core/Links.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "game/Links.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/services/Settings.hpp"
+
+namespace dk::game {
 
 namespace {
 constexpr const char* kRateCount = "ratecount";
@@ -36,3 +38,5 @@ DK_REGISTER_CLASS(RateUSDailouge) {
       .Handler("CloseCallOut", &RateUSDailouge::CloseCallOut)
       .Handler("RateUs", &RateUSDailouge::RateUs);
 }
+
+}  // namespace dk::game

@@ -7,6 +7,8 @@
 #include "platform/object/ComponentRef.hpp"
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class RateUSDailouge : public dk::Behaviour {
  public:
   dk::ObjectRef CallOut;
@@ -18,3 +20,5 @@ class RateUSDailouge : public dk::Behaviour {
   // Opens the store page; the dialog stays open.
   void RateUs();
 };
+
+}  // namespace dk::game

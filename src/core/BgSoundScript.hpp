@@ -3,7 +3,11 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class BgSoundScript : public dk::Behaviour {
  public:
   void Start() override;
 };
+
+}  // namespace dk::game

@@ -1,10 +1,12 @@
 #include "core/ConsentScript.hpp"
 
 #include "ads/BrindleAds.hpp"
-#include "core/Links.hpp"
+#include "game/Links.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/toolkit/Toolkit.hpp"
+
+namespace dk::game {
 
 namespace {
 constexpr const char* kConsent = "Con";
@@ -70,3 +72,5 @@ DK_REGISTER_CLASS(ConsentScript) {
       .Handler("Prvivacy", &ConsentScript::Prvivacy)
       .Handler("ExitBtns", &ConsentScript::ExitBtns);
 }
+
+}  // namespace dk::game

@@ -6,6 +6,8 @@
 #include "platform/script/Behaviour.hpp"
 #include "platform/tween/Tween.hpp"
 
+namespace dk::game {
+
 class ConsentScript : public dk::Behaviour {
  public:
   dk::ObjectRef PlayBtn;
@@ -25,3 +27,5 @@ class ConsentScript : public dk::Behaviour {
   void SetButtons(bool on);
   dk::TweenHandle exitTween_;
 };
+
+}  // namespace dk::game

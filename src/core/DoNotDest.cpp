@@ -1,7 +1,9 @@
 #include "core/DoNotDest.hpp"
 
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 void DoNotDest::Start() {
   gameObject().DontDestroyOnLoad();  // no check for an earlier copy: each one goes home alike
@@ -16,3 +18,5 @@ void DoNotDest::Update() {
 }
 
 DK_REGISTER_CLASS(DoNotDest) {}
+
+}  // namespace dk::game

@@ -4,8 +4,12 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class DoNotDest : public dk::Behaviour {
  public:
   void Start() override;
   void Update() override;
 };
+
+}  // namespace dk::game

@@ -2,7 +2,9 @@
 
 #include "ads/RateUSDailouge.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 namespace {
 constexpr float kRatePromptDelay = 3;
@@ -25,3 +27,5 @@ dk::Routine LastScene::RatePrompt() {
 }
 
 DK_REGISTER_CLASS(LastScene) {}
+
+}  // namespace dk::game

@@ -5,6 +5,8 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class LastScene : public dk::Behaviour {
  public:
   void Start() override;
@@ -13,3 +15,5 @@ class LastScene : public dk::Behaviour {
  private:
   dk::Routine RatePrompt();
 };
+
+}  // namespace dk::game

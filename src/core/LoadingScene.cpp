@@ -5,11 +5,13 @@
 #include <string>
 
 #include "ads/BrindleAds.hpp"
-#include "core/GameManager.hpp"
+#include "game/GameManager.hpp"
+#include "platform/base/ProcessState.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/host/ProcessState.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 int LoadingScene::SceneNumber = 0;
 
@@ -106,3 +108,5 @@ DK_REGISTER_CLASS(LoadingScene) {
       .Field("LoadingBar", &LoadingScene::LoadingBar)
       .Field("percentageText", &LoadingScene::percentageText);
 }
+
+}  // namespace dk::game

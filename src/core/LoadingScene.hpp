@@ -10,6 +10,8 @@
 #include "platform/script/Behaviour.hpp"
 #include "platform/ui/UI.hpp"
 
+namespace dk::game {
+
 class LoadingScene : public dk::Behaviour {
  public:
   // The destination code of the next visit; 0 when the program starts.
@@ -40,3 +42,5 @@ class LoadingScene : public dk::Behaviour {
   bool barFilled = false;
   bool interstitialLoaded = false;
 };
+
+}  // namespace dk::game

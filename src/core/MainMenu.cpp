@@ -1,21 +1,19 @@
 #include "core/MainMenu.hpp"
 
 #include "ads/BrindleAds.hpp"
-#include "core/Links.hpp"
-#include "core/LookupNames.hpp"
-#include "core/SceneFlow.hpp"
 #include "feedback/brindle.hpp"
+#include "game/Links.hpp"
+#include "game/SceneFlow.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
 
 using brindle_namespace::brindle;
 
 namespace {
 constexpr float kClickPause = 0.5f;
-
-[[maybe_unused]] const bool kNames =
-    dk::game::DeclareLookups("MainMenu", {.names = {"BGSound1", "BGSound2"}, .uses = {"brindle"}});
 
 // Starts `on` at full volume and stops `off`.
 void SwitchMusic(dk::AudioSource& on, dk::AudioSource& off) {
@@ -58,7 +56,10 @@ dk::Routine MainMenu::More() {
 }
 
 DK_REGISTER_CLASS(MainMenu) {
+  c.Looks({"BGSound1", "BGSound2"}).Looks(brindle::LookupNames());
   c.Handler("Next", &MainMenu::Next)
       .Handler("Privacy", &MainMenu::Privacy)
       .Handler("More", &MainMenu::More);
 }
+
+}  // namespace dk::game

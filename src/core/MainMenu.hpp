@@ -5,6 +5,8 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class MainMenu : public dk::Behaviour {
  public:
   void Start() override;
@@ -12,3 +14,5 @@ class MainMenu : public dk::Behaviour {
   dk::Routine Privacy();
   dk::Routine More();
 };
+
+}  // namespace dk::game

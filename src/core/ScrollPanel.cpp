@@ -4,8 +4,10 @@
 
 #include "platform/camera/Camera.hpp"
 #include "platform/input/Input.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/ui/UI.hpp"
+
+namespace dk::game {
 
 namespace {
 float Range(const dk::UIScrollView& v) {
@@ -55,3 +57,5 @@ void ScrollPanel::OnTouchDrag() {
 DK_REGISTER_CLASS(ScrollPanel) {
   c.Field("content", &ScrollPanel::content);
 }
+
+}  // namespace dk::game

@@ -6,6 +6,8 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class ScrollPanel : public dk::Behaviour {
  public:
   dk::ObjectRef content;  // placed at its authored spot when the position is 1
@@ -22,3 +24,5 @@ class ScrollPanel : public dk::Behaviour {
   dk::Vec3 home_;
   float grabY_ = 0, grabPos_ = 0;
 };
+
+}  // namespace dk::game

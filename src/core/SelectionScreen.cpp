@@ -2,23 +2,21 @@
 
 #include <string>
 
-#include "core/GameManager.hpp"
-#include "core/LookupNames.hpp"
-#include "core/SceneFlow.hpp"
 #include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "game/SceneFlow.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/ui/UI.hpp"
+
+namespace dk::game {
 
 namespace {
 constexpr const char* kPanel = "Panel (1)";
 constexpr float kMenuMusicVolume = 0.3f;
 constexpr float kScrollFrom = 1, kScrollTo = 0.1f, kScrollSeconds = 2, kScrollPause = 0.5f;
 
-[[maybe_unused]] const bool kNames = dk::game::DeclareLookups(
-    "SelectionScreen",
-    {.names = {}, .uses = {"brindle"}, .optional = {"BGSound1", "BGSound2", kPanel}});
 }  // namespace
 
 void SelectionScreen::Start() {
@@ -61,5 +59,9 @@ void SelectionScreen::Selection(int code) {
 }
 
 DK_REGISTER_CLASS(SelectionScreen) {
+  c.Looks(brindle_namespace::brindle::LookupNames())
+      .LooksIfPresent({"BGSound1", "BGSound2", kPanel});
   c.Handler("Selection", &SelectionScreen::Selection);
 }
+
+}  // namespace dk::game

@@ -6,6 +6,8 @@
 
 #include "platform/script/Behaviour.hpp"
 
+namespace dk::game {
+
 class SelectionScreen : public dk::Behaviour {
  public:
   void Start() override;
@@ -14,3 +16,5 @@ class SelectionScreen : public dk::Behaviour {
   // Both normalised positions of "Panel (1)" go from `from` to `to`.
   dk::Routine AutoScroll(dk::ObjectRef panel, float from, float to, float duration);
 };
+
+}  // namespace dk::game

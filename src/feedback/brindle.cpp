@@ -1,12 +1,11 @@
 #include "feedback/brindle.hpp"
 
-#include "core/LookupNames.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/host/Time.hpp"
+#include "platform/base/Time.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
 
-namespace brindle_namespace {
+namespace dk::game::brindle_namespace {
 
 namespace {
 
@@ -24,18 +23,19 @@ void PlayEmitter(const char* name) {
   dk::ObjectRef::Find(name).Get<dk::ParticleEmitter>().Play();
 }
 
-dk::game::LookupSet Names() {
-  dk::game::LookupSet s;
-  s.names.assign(kClicks.begin(), kClicks.end());
-  for (const char* n : {"Hit_03", "Amazing", "Amazing you did it", "Fantastic", "Great job",
-                        "Nice work", "Very good", "Outstanding", "Splendid", "particle_1",
-                        "particles_3", "particles_set_1", "particles_set_2", "last_2 (1)"})
-    s.names.emplace_back(n);
-  return s;
-}
-[[maybe_unused]] const bool kNames = dk::game::DeclareLookups("brindle", Names());
-
 }  // namespace
+
+const std::vector<std::string>& brindle::LookupNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n(kClicks.begin(), kClicks.end());
+    for (const char* e : {"Hit_03", "Amazing", "Amazing you did it", "Fantastic", "Great job",
+                          "Nice work", "Very good", "Outstanding", "Splendid", "particle_1",
+                          "particles_3", "particles_set_1", "particles_set_2", "last_2 (1)"})
+      n.emplace_back(e);
+    return n;
+  }();
+  return names;
+}
 
 const std::array<const char*, 18>& brindle::ClickNames() {
   return kClicks;
@@ -98,4 +98,4 @@ void brindle::particles_3() {
   PlayEmitter("last_2 (1)");
 }
 
-}  // namespace brindle_namespace
+}  // namespace dk::game::brindle_namespace

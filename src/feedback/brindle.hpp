@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/object/ObjectRef.hpp"
 
-namespace brindle_namespace {
+namespace dk::game::brindle_namespace {
 
 class brindle {
  public:
@@ -36,6 +38,9 @@ class brindle {
   // The click object for a draw of 1..18.
   static const char* ClickName(int draw);
   static const std::array<const char*, 18>& ClickNames();
+  // Every object the feedback calls find by name; a script that gives
+  // feedback adds these to its looked-up names (`c.Looks(brindle::LookupNames())`).
+  static const std::vector<std::string>& LookupNames();
 };
 
-}  // namespace brindle_namespace
+}  // namespace dk::game::brindle_namespace

@@ -6,6 +6,7 @@
 #include "core/GameTestHost.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 const char* kClosed = "Interstitial closed from:  -> Resume Game ";

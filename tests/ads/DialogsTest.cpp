@@ -4,9 +4,10 @@
 
 #include "ads/RateUSDailouge.hpp"
 #include "core/GameTestHost.hpp"
-#include "core/Links.hpp"
+#include "game/Links.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 bool CallOutShown() {

@@ -6,6 +6,7 @@
 #include "core/GameTestHost.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 struct GateRun : GameRun {

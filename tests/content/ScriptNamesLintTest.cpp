@@ -1,12 +1,12 @@
-// The names lint: every object name a script looks up by name (as it
-// declares next to its code) exists in each shipped scene that uses the
+// The names lint: every object name a script looks up by name (as its
+// class registration lists them) exists in each shipped scene that uses the
 // script, counting the objects that survive from the main menu.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/LookupNames.hpp"
 #include "platform/host/Host.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::test {
@@ -14,13 +14,6 @@ namespace {
 
 std::string ShippedContent() {
   return std::string(DK_SOURCE_DIR) + "/content";
-}
-
-TEST(ScriptNamesLint, DeclaredSetsOnlyUseDeclaredSets) {
-  const auto& sets = game::DeclaredLookups();
-  ASSERT_TRUE(sets.count("brindle"));
-  for (const auto& [owner, set] : sets)
-    for (const auto& used : set.uses) EXPECT_TRUE(sets.count(used)) << owner << " uses " << used;
 }
 
 TEST(ScriptNamesLint, EveryLookedUpNameExistsInTheScenesThatUseTheScript) {
@@ -38,13 +31,13 @@ TEST(ScriptNamesLint, EveryLookedUpNameExistsInTheScenesThatUseTheScript) {
     host.RunFrames(2, 1.0f / 60);
     if (scene != order.front()) host.LoadSceneNow(scene);
 
-    std::set<std::string> classes;
+    std::set<const ClassInfo*> classes;
     for (Behaviour* b : host.world().Behaviours())
-      if (b && b->classInfo()) classes.insert(b->classInfo()->name);
-    for (const std::string& cls : classes)
-      for (const std::string& name : game::RequiredNames(cls))
+      if (b && b->classInfo()) classes.insert(b->classInfo());
+    for (const ClassInfo* cls : classes)
+      for (const std::string& name : cls->looks)
         EXPECT_TRUE(ObjectRef::Find(name).IsValid())
-            << "scene " << scene << ": " << cls << " looks up \"" << name << "\"";
+            << "scene " << scene << ": " << cls->name << " looks up \"" << name << "\"";
   }
 }
 

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 
-#include "core/GameManager.hpp"
 #include "core/GameTestHost.hpp"
-#include "core/Links.hpp"
 #include "core/LoadingScene.hpp"
+#include "game/GameManager.hpp"
+#include "game/Links.hpp"
 #include "platform/audio/AudioSource.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 bool Has(const std::vector<std::string>& calls, const std::string& c) {

@@ -2,11 +2,12 @@
 // untouched by scene loads.
 #include <gtest/gtest.h>
 
-#include "core/GameManager.hpp"
 #include "core/GameTestHost.hpp"
 #include "core/LoadingScene.hpp"
+#include "game/GameManager.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 TEST(GameState, OneRecordThatKeepsItsValuesAcrossLoadsAndStartsAtZeroEachRun) {

@@ -10,13 +10,16 @@
 #include <string>
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/base/ProcessState.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/host/ProcessState.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
 #include "support/TestHost.hpp"
 
+namespace dk::game {}
+
 namespace dk::test {
+using namespace dk::game;
 
 inline HostConfig GameConfig(const std::string& fixture = "front", std::string settings = {}) {
   HostConfig c;

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 
-#include "core/GameManager.hpp"
 #include "core/GameTestHost.hpp"
 #include "core/LoadingScene.hpp"
+#include "game/GameManager.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 const char* kAdMoment = ".....................Google Interstitial Showed.....................";

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GameTestHost.hpp"
-#include "core/Links.hpp"
 #include "core/LoadingScene.hpp"
-#include "core/SceneFlow.hpp"
+#include "game/Links.hpp"
+#include "game/SceneFlow.hpp"
 #include "support/ProbeScript.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 TEST(SceneFlow, BackKeyInALaterSceneGoesHomeAndDoesNothingAtHome) {

@@ -7,6 +7,7 @@
 #include "platform/camera/Camera.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 Vec2 Screen(Vec3 world) {

@@ -8,6 +8,7 @@
 #include "platform/render/Sprites.hpp"
 
 namespace dk::test {
+using namespace dk::game;
 namespace {
 
 using brindle_namespace::brindle;

@@ -57,6 +57,15 @@ TEST(Content, BadFilesGiveOneErrorNamingFileAndObject) {
        "A: SpriteRenderer.sortingOrder: expected an integer"},
       {R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "ProbeScript", "target": "Z/Q"}]}]})",
        "A: unknown object path \"Z/Q\""},
+      // A button, event or check that names a handler its target cannot answer.
+      {R"({"version": 1, "objects": [{"name": "P", "components": [{"type": "ProbeScript"}]},
+           {"name": "B", "components": [{"type": "ToolkitButton", "onPress": {"target": "P", "handler": "Nope"}}]}]})",
+       "B: ToolkitButton: handler \"Nope\": no script on \"P\" answers it"},
+      {R"({"version": 1, "objects": [{"name": "P", "components": [{"type": "ProbeScript"}]},
+           {"name": "B", "components": [{"type": "ToolkitButton", "onPress": {"target": "P", "handler": "Hit", "script": "Other"}}]}]})",
+       "B: ToolkitButton: handler \"Hit\": no Other on \"P\" answers it"},
+      {R"({"version": 1, "objects": [{"name": "B", "components": [{"type": "ToolkitButton", "onPress": {"handler": "Hit"}}]}]})",
+       "B: ToolkitButton: handler \"Hit\" has no target object"},
   };
   for (const Case& c : cases) {
     ScratchContent sc(c.body);
@@ -77,9 +86,9 @@ TEST(Content, BadFilesGiveOneErrorNamingFileAndObject) {
 
 TEST(Content, BinaryExitsTwoOnBadContent) {
   ScratchContent sc(R"({"version": 1, "objects": [{"name": 3}]})");
-  std::string cmd =
-      std::string(DK_BIN_DIR) + "/dessert-kitchen --headless --frames 1 --content " +
-      sc.dir.string() + " --settings " + (sc.dir / "s.json").string() + " 2>/dev/null";
+  std::string cmd = std::string(DK_BIN_DIR) + "/dessert-kitchen --headless --frames 1 --content " +
+                    sc.dir.string() + " --settings " + (sc.dir / "s.json").string() +
+                    " 2>/dev/null";
   int rc = std::system(cmd.c_str());
   EXPECT_EQ(WEXITSTATUS(rc), 2);
 }

@@ -1,6 +1,6 @@
 #include "support/ProbeScript.hpp"
 
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 
 namespace dk::test {
 

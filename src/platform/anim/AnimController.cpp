@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
+#include "platform/base/Log.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/host/Log.hpp"
 
 namespace dk::anim {
 
@@ -238,31 +238,15 @@ class Reader {
 
 // What each host was already told about bad controllers: the cache outlives
 // hosts, and every host's log should say once what its animators lack.
-struct Warned {
-  Host* host;
-  std::set<std::string> keys;
-};
-std::vector<Warned*>& WarnedLists() {
-  static std::vector<Warned*> lists;
-  return lists;
-}
-
-void InstallWarnings(Host& host) {
-  auto warned = std::shared_ptr<Warned>(new Warned{&host, {}}, [](Warned* w) {
-    auto& l = WarnedLists();
-    l.erase(std::remove(l.begin(), l.end(), w), l.end());
-    delete w;
-  });
-  WarnedLists().push_back(warned.get());
-  // The system owns the list, so it goes with the host.
-  host.AddSystem(Phase::Animation, [warned](float) {});
-}
-[[maybe_unused]] const bool g_registered = RegisterHostModule(12, InstallWarnings);
-
 bool FirstTimeFor(Host* host, const std::string& key) {
-  for (Warned* w : WarnedLists())
-    if (w->host == host) return w->keys.insert(key).second;
-  return true;
+  static uint64_t serial = 0;
+  static std::set<std::string> told;
+  uint64_t now = host ? host->serial() : 0;
+  if (now != serial) {
+    serial = now;
+    told.clear();
+  }
+  return told.insert(key).second;
 }
 
 struct Entry {

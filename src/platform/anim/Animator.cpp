@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "platform/anim/AnimController.hpp"
-#include "platform/host/Host.hpp"
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/script/ClassInfo.hpp"
 #include "platform/script/HandlerBinding.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/tween/Paint.hpp"
@@ -89,14 +88,6 @@ void Apply(const anim::Track& track, ObjectRef o, float t) {
       break;
   }
 }
-
-void Install(Host& host) {
-  host.AddSystem(Phase::Animation, [&host](float dt) {
-    // Animation events may add components; those start advancing next frame.
-    host.world().ForEachActive<Animator>([dt](Animator& a) { a.Advance(dt); });
-  });
-}
-[[maybe_unused]] const bool g_registered = RegisterHostModule(12, Install);
 
 }  // namespace
 
@@ -207,6 +198,14 @@ void Animator::FireEvents(double from, double to, bool fromInclusive) {
 DK_REGISTER_CLASS(Animator) {
   c.Field("controller", &Animator::controller).Field("speed", &Animator::speed);
   c.Field("state", &Animator::state_);
+  // Every event of the controller calls a handler on this object's scripts.
+  c.Check([](const Animator& a, LoadCheck& check) {
+    const anim::Controller* ctrl = anim::LoadController(a.controller);
+    if (!ctrl) return;  // a controller that fails to load warns when it plays
+    for (const anim::Clip& clip : ctrl->clips)
+      for (const anim::Event& e : clip.events)
+        check.Handler(a.gameObject(), e.handler, {}, "event of clip \"" + clip.name + "\"");
+  });
 }
 
 }  // namespace dk

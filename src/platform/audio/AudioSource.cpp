@@ -3,8 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/host/Log.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
 
 namespace dk {
 

@@ -4,9 +4,9 @@
 #include <random>
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/base/ProcessState.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/host/Presenter.hpp"
-#include "platform/host/ProcessState.hpp"
 
 namespace dk {
 

@@ -1,8 +1,8 @@
 #include "platform/camera/Camera.hpp"
 
 #include "platform/input/Input.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/World.hpp"
-#include "platform/script/ClassInfo.hpp"
 
 namespace dk {
 

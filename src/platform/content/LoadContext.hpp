@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/FieldCodec.hpp"
 #include "platform/object/ObjectRef.hpp"
-#include "platform/script/FieldCodec.hpp"
 
 namespace dk {
 

@@ -8,6 +8,7 @@
 #include "platform/content/LoadContext.hpp"
 #include "platform/object/World.hpp"
 #include "platform/script/Behaviour.hpp"
+#include "platform/script/HandlerBinding.hpp"
 
 namespace dk {
 
@@ -50,6 +51,7 @@ class Builder {
         throw ContentError(file_ + ": \"objects\" must be a list");
       BuildList(doc["objects"], {}, "", out);
       ResolveFixups(out);
+      RunChecks();
     } catch (const json::exception& e) {
       for (ObjectRef r : created_) world_.DestroyImmediate(r);
       throw ContentError(file_ + ": " + ctx_.currentObject + ": " + e.what());
@@ -166,6 +168,40 @@ class Builder {
       }
     }
     if (auto* b = dynamic_cast<Behaviour*>(&c)) out.scripts.push_back(b);
+    toCheck_.push_back({&c, ctx_.currentObject});
+  }
+
+  // Once every object exists: what each component names must answer.
+  class Checker final : public LoadCheck {
+   public:
+    Checker(Builder& b, const std::string& where, const std::string& type)
+        : b_(b), where_(where), type_(type) {}
+    void Handler(ObjectRef target, std::string_view handler, std::string_view script,
+                 std::string_view what) override {
+      if (!target.IsValid())
+        Fail(std::string(what) + " \"" + std::string(handler) + "\" has no target object");
+      if (!HasHandler(target, handler, script))
+        Fail(std::string(what) + " \"" + std::string(handler) + "\": no " +
+             (script.empty() ? std::string("script") : std::string(script)) + " on \"" +
+             target.Name() + "\" answers it");
+    }
+    void Fail(const std::string& why) override { b_.Fail(where_, type_ + ": " + why); }
+
+   private:
+    Builder& b_;
+    const std::string& where_;
+    const std::string& type_;
+  };
+
+  void RunChecks() {
+    for (const auto& [c, where] : toCheck_) {
+      const ClassInfo* info = c->classInfo();
+      if (!info) continue;
+      Checker check(*this, where, info->name);
+      for (const FieldInfo& f : info->fields)
+        if (f.check) f.check(*c, check);
+      for (const auto& fn : info->checks) fn(*c, check);
+    }
   }
 
   ObjectRef ResolvePath(const std::string& path, const LoadedScene& out) {
@@ -204,6 +240,7 @@ class Builder {
   LoadContext ctx_;
   std::string file_;
   std::vector<ObjectRef> created_;
+  std::vector<std::pair<const Component*, std::string>> toCheck_;
   std::set<std::string> prefabStack_;
 };
 

@@ -10,22 +10,7 @@ namespace dk {
 namespace {
 Host* g_host = nullptr;
 
-struct ModuleEntry {
-  int order;
-  HostModule install;
-};
-std::vector<ModuleEntry>& Modules() {
-  static std::vector<ModuleEntry> modules;
-  return modules;
-}
 }  // namespace
-
-bool RegisterHostModule(int order, HostModule install) {
-  auto& m = Modules();
-  m.push_back({order, install});
-  std::stable_sort(m.begin(), m.end(), [](auto& a, auto& b) { return a.order < b.order; });
-  return true;
-}
 
 Host::Host(HostConfig cfg)
     : config_(std::move(cfg)), content_(config_.contentDir), rng_(config_.seed) {
@@ -43,7 +28,9 @@ Host::Host(HostConfig cfg)
   ratePopup_ = std::make_unique<RatePopup>();
   platform_ = std::make_unique<PlatformServices>();
   world_.onComponentDestroyed = [this](Component& c) { routines_.StopAll(c); };
-  for (auto& m : Modules()) m.install(*this);
+  static uint64_t serials = 0;
+  serial_ = ++serials;
+  InstallSystems(*this);
 }
 
 Host::~Host() {

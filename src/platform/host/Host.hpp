@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Log.hpp"
+#include "platform/base/Time.hpp"
 #include "platform/content/SceneLoader.hpp"
-#include "platform/host/Log.hpp"
-#include "platform/host/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/object/World.hpp"
 #include "platform/routine/RoutineScheduler.hpp"
@@ -61,6 +61,8 @@ class Host {
   PlatformServices& platform() { return *platform_; }
   std::mt19937& rng() { return rng_; }
   const HostConfig& config() const { return config_; }
+  // Tells hosts apart even when a new one is made at an old one's address.
+  uint64_t serial() const { return serial_; }
 
   // ---- scenes ----
   // Reads content/build.json. Throws ContentError.
@@ -113,12 +115,11 @@ class Host {
   std::string activeScene_, pendingScene_;
   std::vector<std::pair<Phase, std::function<void(float)>>> systems_;
   Host* previous_ = nullptr;
+  uint64_t serial_ = 0;
 };
 
-// Modules (tweens, physics, animation, audio…) install their systems into
-// every new host. Lower `order` installs first.
-using HostModule = void (*)(Host&);
-bool RegisterHostModule(int order, HostModule install);
+// The frame's systems in their order, installed into every new host (Systems.cpp).
+void InstallSystems(Host& host);
 
 // ---- the scene flow as scripts use it ----
 void LoadScene(std::string_view scene);

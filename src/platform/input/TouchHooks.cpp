@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/host/Host.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Picking.hpp"
+#include "platform/object/World.hpp"
 #include "platform/script/Behaviour.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
@@ -57,13 +57,5 @@ void TouchDispatcher::Step(const Input& input) {
     Deliver(target, &Behaviour::OnTouchUp);
   }
 }
-
-namespace {
-void Install(Host& host) {
-  auto touches = std::make_shared<TouchDispatcher>();
-  host.AddSystem(Phase::Input, [&host, touches](float) { touches->Step(host.input()); });
-}
-[[maybe_unused]] const bool registered = RegisterHostModule(10, Install);
-}  // namespace
 
 }  // namespace dk

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/script/Behaviour.hpp"
 #include "platform/script/HandlerBinding.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk {

@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/ObjectRef.hpp"
 #include "platform/object/SceneObject.hpp"
-#include "platform/script/ClassInfo.hpp"
 
 namespace dk {
 

@@ -1,8 +1,8 @@
 #include "platform/physics/Colliders.hpp"
 
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Shapes.hpp"
-#include "platform/script/ClassInfo.hpp"
 
 namespace dk {
 

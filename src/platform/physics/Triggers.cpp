@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/host/Host.hpp"
+#include "platform/object/World.hpp"
 #include "platform/physics/Shapes.hpp"
 #include "platform/script/Behaviour.hpp"
 
@@ -128,13 +128,5 @@ void TriggerWorld::Step(World& world) {
   StepWorld<Collider2D>(world, previous2D_);
   StepWorld<Collider3D>(world, previous3D_);
 }
-
-namespace {
-void Install(Host& host) {
-  auto triggers = std::make_shared<TriggerWorld>();
-  host.AddSystem(Phase::Physics, [&host, triggers](float) { triggers->Step(host.world()); });
-}
-[[maybe_unused]] const bool registered = RegisterHostModule(10, Install);
-}  // namespace
 
 }  // namespace dk

@@ -1,8 +1,8 @@
 #include "platform/render/Sprites.hpp"
 
-#include "platform/host/Log.hpp"
-#include "platform/script/ClassInfo.hpp"
-#include "platform/script/FieldCodec.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/object/FieldCodec.hpp"
 
 namespace dk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/SceneObject.hpp"
 

@@ -1,7 +1,7 @@
 #include "platform/script/Behaviour.hpp"
 
+#include "platform/object/ClassInfo.hpp"
 #include "platform/routine/RoutineScheduler.hpp"
-#include "platform/script/ClassInfo.hpp"
 
 namespace dk {
 

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/World.hpp"
 
 namespace dk {
@@ -21,6 +22,22 @@ void ReadField(const ContentValue& v, HandlerBinding& out, LoadContext& ctx) {
     ReadField(a, i, ctx);
     out.arg = i;
   }
+}
+
+void CheckField(const HandlerBinding& b, LoadCheck& check) {
+  if (b.handler.empty()) return;
+  check.Handler(b.target, b.handler, b.script, "handler");
+}
+
+bool HasHandler(ObjectRef target, std::string_view handler, std::string_view script) {
+  SceneObject* o = target.Get();
+  if (!o) return false;
+  for (auto& c : o->components) {
+    const ClassInfo* ci = c->classInfo();
+    if (!ci || c->IsBeingDestroyed() || (!script.empty() && ci->name != script)) continue;
+    if (ci->FindHandler(handler)) return true;
+  }
+  return false;
 }
 
 void CallHandler(ObjectRef target, std::string_view handler, std::optional<int> arg,

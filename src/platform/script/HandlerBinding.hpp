@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/object/FieldCodec.hpp"
 #include "platform/object/ObjectRef.hpp"
-#include "platform/script/FieldCodec.hpp"
 
 namespace dk {
 
@@ -24,6 +24,11 @@ void ReadField(const ContentValue& v, HandlerBinding& out, LoadContext& ctx);
 inline void RemapField(HandlerBinding& b, const RefRemap& m) {
   b.target = m(b.target);
 }
+// A binding that names a handler its target lacks is refused at load.
+void CheckField(const HandlerBinding& b, LoadCheck& check);
+
+// True when a live script of `target` (of class `script`, when given) has `handler`.
+bool HasHandler(ObjectRef target, std::string_view handler, std::string_view script = {});
 
 // Calls `handler` on the scripts of `target` (all of them, or those of class `script`).
 void CallHandler(ObjectRef target, std::string_view handler, std::optional<int> arg = {},

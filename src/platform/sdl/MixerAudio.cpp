@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace dk::sdl {
 

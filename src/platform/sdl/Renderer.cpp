@@ -9,18 +9,7 @@
 
 namespace dk::sdl {
 
-namespace {
-// Every host gets a serial as it is made, so a new host at an old one's
-// address is still told apart.
-std::unordered_map<const Host*, uint64_t>& Serials() {
-  static std::unordered_map<const Host*, uint64_t> serials;
-  return serials;
-}
-[[maybe_unused]] const bool kNumbered = RegisterHostModule(1000, [](Host& h) {
-  static uint64_t next = 0;
-  Serials()[&h] = ++next;
-});
-}  // namespace
+namespace {}  // namespace
 
 bool Renderer::Init(std::string& error) {
   return batcher_.Init(error);
@@ -35,7 +24,7 @@ FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInf
   if (view.x <= 0 || view.y <= 0) view = {6, 9};
 
   // Each host (a run, a walkthrough) hears about its missing sprites once.
-  uint64_t serial = Serials()[&host];
+  uint64_t serial = host.serial();
   if (serial != lastHost_) sprites_.ForgetWarnings();
   lastHost_ = serial;
   sprites_.SetContentDir(host.config().contentDir);

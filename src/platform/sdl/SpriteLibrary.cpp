@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace dk::sdl {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace dk::sdl {
 

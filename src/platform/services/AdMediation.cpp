@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/host/Host.hpp"
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/World.hpp"
 #include "platform/services/Settings.hpp"
 
 namespace dk {
@@ -12,12 +12,6 @@ namespace {
 constexpr const char* kConsentKey = "ads.consent";  // the service's own record, not the game's
 constexpr const char* kHouseNetwork = "house";
 
-// House interstitials count real time, like the child's clock.
-void Install(Host& host) {
-  host.AddSystem(Phase::Animation,
-                 [&host](float) { host.ads().Advance(host.time().unscaledDeltaTime); });
-}
-[[maybe_unused]] const bool kInstalled = RegisterHostModule(10, Install);
 }  // namespace
 
 AdMediation::AdMediation() : networks_{kHouseNetwork} {}

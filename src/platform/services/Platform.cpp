@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/services/Settings.hpp"
 
 namespace dk {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace dk {
 
@@ -98,7 +98,18 @@ void Settings::SetInt(std::string_view key, int value) {
 std::string Settings::GetString(std::string_view key) const {
   if (auto it = strings_.find(key); it != strings_.end()) return it->second;
   if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+  if (auto it = ShippedDefaults().find(key); it != ShippedDefaults().end()) return it->second;
   return {};
+}
+
+std::map<std::string, std::string, std::less<>>& Settings::ShippedDefaults() {
+  static std::map<std::string, std::string, std::less<>> shipped;
+  return shipped;
+}
+
+bool Settings::ShipDefaultString(std::string_view key, std::string value) {
+  ShippedDefaults()[std::string(key)] = std::move(value);
+  return true;
 }
 
 void Settings::SetString(std::string_view key, std::string value) {

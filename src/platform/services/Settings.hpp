@@ -25,11 +25,15 @@ class Settings {
   void SetString(std::string_view key, std::string value);
   // Defaults for string settings the game ships with (they are not written).
   void SetDefaultString(std::string_view key, std::string value);
+  // A default every settings store of this process starts with (the game's
+  // shipped addresses); call before the first host is made.
+  static bool ShipDefaultString(std::string_view key, std::string value);
 
   const std::string& path() const { return path_; }
   bool Save() const;
 
  private:
+  static std::map<std::string, std::string, std::less<>>& ShippedDefaults();
   void Load();
   std::string path_;
   std::map<std::string, int, std::less<>> ints_;

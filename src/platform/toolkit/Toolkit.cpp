@@ -1,7 +1,7 @@
 #include "platform/toolkit/Toolkit.hpp"
 
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/World.hpp"
-#include "platform/script/ClassInfo.hpp"
 
 namespace dk {
 

@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "platform/host/Host.hpp"
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
-#include "platform/script/ClassInfo.hpp"
 #include "platform/tween/EaseCurves.hpp"
 #include "platform/tween/TweenMath.hpp"
 
@@ -35,14 +34,6 @@ HashTween& Add(ObjectRef o, std::string kind, char axis, float amount, Vec3 to, 
                                                        : "none";
   return h;
 }
-
-void Install(Host& host) {
-  host.AddSystem(Phase::Tweens, [&host](float dt) {
-    host.world().ForEachActive<HashTween>([dt](HashTween& h) { h.Advance(dt); });
-  });
-}
-// After the tween service, so both step in the same phase in a fixed order.
-[[maybe_unused]] const bool g_registered = RegisterHostModule(11, Install);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "platform/tween/TweenAnimation.hpp"
 
-#include "platform/host/Log.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/tween/Paint.hpp"
 
 namespace dk {

@@ -90,13 +90,6 @@ std::vector<Binding>& Bindings() {
 }
 Binding g_cache{nullptr, nullptr};
 
-void InstallModule(Host& host) {
-  auto service = std::make_shared<TweenService>();
-  service->Attach(&host);
-  host.AddSystem(Phase::Tweens, [service](float dt) { service->Update(dt); });
-}
-[[maybe_unused]] const bool g_registered = RegisterHostModule(10, InstallModule);
-
 }  // namespace
 
 void Lanes::Push() {

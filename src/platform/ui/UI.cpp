@@ -1,6 +1,6 @@
 #include "platform/ui/UI.hpp"
 
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 
 namespace dk {
 

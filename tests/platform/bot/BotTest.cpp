@@ -22,7 +22,7 @@ struct GameRun {
 
 // Runs the game binary (tests run from the repository root).
 GameRun Game(const std::string& args) {
-  std::string bin = std::string(DK_BIN_DIR) + "/dessert-kitchen";
+  std::string bin = std::string(DK_BIN_DIR) + "/dk-bot-demo";  // the game plus the demo scripts
   GameRun r;
   if (!fs::exists(bin)) {
     ADD_FAILURE() << "the game binary is not built: " << bin;

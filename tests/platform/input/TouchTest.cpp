@@ -2,9 +2,9 @@
 
 #include "platform/input/Input.hpp"
 #include "platform/input/Picking.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/physics/PhysicsKit.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/script/ClassInfo.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 
 namespace dk::test {
 

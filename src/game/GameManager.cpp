@@ -1,6 +1,8 @@
-#include "core/GameManager.hpp"
+#include "game/GameManager.hpp"
 
-#include "platform/host/ProcessState.hpp"
+#include "platform/base/ProcessState.hpp"
+
+namespace dk::game {
 
 GameManager* GameManager::instance = nullptr;
 
@@ -19,3 +21,5 @@ struct GameManagerRunReset {
 namespace {
 [[maybe_unused]] const bool kReset = dk::RegisterProcessReset(&GameManagerRunReset::Reset);
 }
+
+}  // namespace dk::game

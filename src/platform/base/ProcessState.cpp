@@ -1,4 +1,4 @@
-#include "platform/host/ProcessState.hpp"
+#include "platform/base/ProcessState.hpp"
 
 #include <vector>
 

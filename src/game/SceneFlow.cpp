@@ -1,8 +1,8 @@
-#include "core/SceneFlow.hpp"
+#include "game/SceneFlow.hpp"
 
-#include "core/Links.hpp"
 #include "core/LoadingScene.hpp"
 #include "feedback/brindle.hpp"
+#include "game/Links.hpp"
 #include "platform/host/Host.hpp"
 
 namespace dk::game {

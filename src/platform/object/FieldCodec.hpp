@@ -69,6 +69,16 @@ void ReadField(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
   for (size_t i = 0; i < n; ++i) ReadField(ContentArrayAt(v, i), out[i], ctx);
 }
 
+// Checks a loaded field once the whole scene exists (handler bindings name
+// handlers their targets must have). Most fields need none.
+class LoadCheck;
+template <class T>
+void CheckField(const T&, LoadCheck&) {}
+template <class T>
+void CheckField(const std::vector<T>& v, LoadCheck& check) {
+  for (const auto& e : v) CheckField(e, check);
+}
+
 template <class T>
 void RemapField(T&, const RefRemap&) {}
 inline void RemapField(ObjectRef& r, const RefRemap& m) {

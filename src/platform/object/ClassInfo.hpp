@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,17 +14,33 @@
 #include <vector>
 
 #include "platform/object/Component.hpp"
-#include "platform/script/FieldCodec.hpp"
+#include "platform/object/FieldCodec.hpp"
 
 namespace dk {
 
 class Routine;
 void StartRoutineOn(Component& owner, Routine&& r);
 
+// What a loaded scene can still be refused for once every object exists: a
+// handler named in content that its target cannot answer. A failure names
+// the file and the object of the component being checked.
+class LoadCheck {
+ public:
+  // Fails unless `target` has a script with `handler` (of class `script`, when
+  // given). `what` says which field named it.
+  virtual void Handler(ObjectRef target, std::string_view handler, std::string_view script,
+                       std::string_view what) = 0;
+  virtual void Fail(const std::string& why) = 0;
+
+ protected:
+  ~LoadCheck() = default;
+};
+
 struct FieldInfo {
   std::string name;
   std::function<void(Component&, const ContentValue&, LoadContext&)> read;
   std::function<void(Component&, const RefRemap&)> remap;
+  std::function<void(const Component&, LoadCheck&)> check;
 };
 
 struct HandlerInfo {
@@ -39,6 +56,12 @@ class ClassInfo {
   std::function<std::unique_ptr<Component>(const Component&)> clone;
   std::vector<FieldInfo> fields;
   std::unordered_map<std::string, HandlerInfo> handlers;
+  // Object names the class finds by name at run time: `looks` must exist in
+  // every scene that holds the class (the content lint proves it);
+  // `looksIfPresent` are tested for first.
+  std::vector<std::string> looks, looksIfPresent;
+  // Checks beyond the fields' own, run once the scene is built.
+  std::vector<std::function<void(const Component&, LoadCheck&)>> checks;
 
   const FieldInfo* FindField(std::string_view n) const;
   const HandlerInfo* FindHandler(std::string_view n) const;
@@ -59,7 +82,31 @@ class ClassBuilder {
                   },
                   [member](Component& c, const RefRemap& m) {
                     RemapField(static_cast<C&>(static_cast<T&>(c)).*member, m);
+                  },
+                  [member](const Component& c, LoadCheck& check) {
+                    CheckField(static_cast<const C&>(static_cast<const T&>(c)).*member, check);
                   }});
+    return *this;
+  }
+
+  // Names the class looks up (see ClassInfo::looks).
+  ClassBuilder& Looks(std::initializer_list<std::string_view> names) {
+    for (auto n : names) info_.looks.emplace_back(n);
+    return *this;
+  }
+  ClassBuilder& Looks(const std::vector<std::string>& names) {
+    info_.looks.insert(info_.looks.end(), names.begin(), names.end());
+    return *this;
+  }
+  ClassBuilder& LooksIfPresent(std::initializer_list<std::string_view> names) {
+    for (auto n : names) info_.looksIfPresent.emplace_back(n);
+    return *this;
+  }
+  // A check of the loaded script as a whole (e.g. a handler named by a string field).
+  ClassBuilder& Check(std::function<void(const T&, LoadCheck&)> fn) {
+    info_.checks.push_back([fn = std::move(fn)](const Component& c, LoadCheck& chk) {
+      fn(static_cast<const T&>(c), chk);
+    });
     return *this;
   }
 
@@ -69,7 +116,8 @@ class ClassBuilder {
                                      [read](Component& c, const ContentValue& v, LoadContext& ctx) {
                                        read(static_cast<T&>(c), v, ctx);
                                      },
-                                     [](Component&, const RefRemap&) {}});
+                                     [](Component&, const RefRemap&) {},
+                                     {}});
     return *this;
   }
 

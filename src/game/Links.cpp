@@ -1,4 +1,4 @@
-#include "core/Links.hpp"
+#include "game/Links.hpp"
 
 #include <cstdio>
 
@@ -8,17 +8,15 @@ namespace dk::game {
 
 namespace {
 
-// Every host starts with placeholder addresses; a release sets real ones.
-void InstallDefaults(Host& host) {
-  Settings& s = host.settings();
-  s.SetDefaultString(kLinkPrivacy, "https://example.org/dessert-kitchen/privacy");
-  s.SetDefaultString(kLinkPublisher, "https://store.example.org/store/apps/developer?id=example");
-  s.SetDefaultString(kLinkSocial1, "https://social.example.org/dessert-kitchen");
-  s.SetDefaultString(kLinkSocial2, "https://video.example.org/dessert-kitchen");
-  s.SetDefaultString(kStoreHost, "store.example.org");
-  s.SetDefaultString(kAppId, "org.example.dessertkitchen");
-}
-[[maybe_unused]] const bool kInstalled = RegisterHostModule(5, InstallDefaults);
+// Placeholder addresses until a release sets real ones in the settings file.
+[[maybe_unused]] const bool kDefaults =
+    Settings::ShipDefaultString(kLinkPrivacy, "https://example.org/dessert-kitchen/privacy") &&
+    Settings::ShipDefaultString(kLinkPublisher,
+                                "https://store.example.org/store/apps/developer?id=example") &&
+    Settings::ShipDefaultString(kLinkSocial1, "https://social.example.org/dessert-kitchen") &&
+    Settings::ShipDefaultString(kLinkSocial2, "https://video.example.org/dessert-kitchen") &&
+    Settings::ShipDefaultString(kStoreHost, "store.example.org") &&
+    Settings::ShipDefaultString(kAppId, "org.example.dessertkitchen");
 
 bool Unreserved(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||

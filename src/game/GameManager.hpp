@@ -5,6 +5,8 @@
 
 #include "platform/math/Vec.hpp"
 
+namespace dk::game {
+
 class GameManager {
  public:
   // The single record; the first call creates it.
@@ -34,3 +36,5 @@ class GameManager {
   static GameManager* instance;
   friend struct GameManagerRunReset;
 };
+
+}  // namespace dk::game

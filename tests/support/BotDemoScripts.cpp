@@ -7,10 +7,10 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/script/Behaviour.hpp"
-#include "platform/script/ClassInfo.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 
 namespace dk {
 

@@ -1,4 +1,4 @@
-#include "platform/host/Log.hpp"
+#include "platform/base/Log.hpp"
 
 #include <cstdio>
 

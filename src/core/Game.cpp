@@ -1,1 +1,0 @@
-// Game-wide registration lives with each script; this unit keeps dk_game non-empty.
