@@ -18,8 +18,9 @@ int LoadingScene::SceneNumber = 0;
 namespace {
 
 // 18 and 19 open the cookie and cosmetics lines, which the selection screen
-// offers; the first scene names of those lines are fixed by their content.
-constexpr std::array<LoadingScene::Destination, 20> kDestinations = {{
+// offers; 20 is the captain cake's own end scene (a unicorn's toppings on a
+// captain cake would be wrong).
+constexpr std::array<LoadingScene::Destination, 21> kDestinations = {{
     {0, "MainMenu"},
     {1, "SelectionScreen"},
     {2, "Scene1"},
@@ -40,6 +41,7 @@ constexpr std::array<LoadingScene::Destination, 20> kDestinations = {{
     {17, "5.BFFinal"},
     {18, "Cookies1"},
     {19, "Lipstick"},
+    {20, "4.CTopping"},
 }};
 
 constexpr float kFillPerSecond = 0.2f;

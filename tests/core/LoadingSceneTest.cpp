@@ -51,12 +51,13 @@ TEST(LoadingScene, DestinationTableIsTheFixedOneWithTheTwoNewLines) {
                                                              {16, "3.BFCreamMixing"},
                                                              {17, "5.BFFinal"},
                                                              {18, "Cookies1"},
-                                                             {19, "Lipstick"}};
+                                                             {19, "Lipstick"},
+                                                             {20, "4.CTopping"}};
   for (auto& [code, scene] : expected) {
     ASSERT_NE(LoadingScene::DestinationScene(code), nullptr) << code;
     EXPECT_EQ(LoadingScene::DestinationScene(code), scene) << code;
   }
-  for (int code : {-1, 20, 100}) EXPECT_EQ(LoadingScene::DestinationScene(code), nullptr) << code;
+  for (int code : {-1, 21, 100}) EXPECT_EQ(LoadingScene::DestinationScene(code), nullptr) << code;
 }
 
 TEST(LoadingScene, LabelStartsAtZeroAndTheBarTakesFiveSeconds) {
@@ -147,8 +148,8 @@ TEST(LoadingScene, CodesOutsideTheTableOrTheBuildOrderStayAtOneHundred) {
     EXPECT_EQ(run.LogCount(kLoadingLine), 1);
   }
   {
-    // The shipped build order does not hold the cosmetics line yet.
-    GameRun run("MainMenu", {}, "shipped");
+    // The fixture's build order does not hold the cosmetics line.
+    GameRun run("MainMenu");
     LoadingScene::SceneNumber = 19;
     LoadScene("LoadingScene");
     run.Seconds(6);

@@ -1,0 +1,18 @@
+#include "core/ComingSoon.hpp"
+
+#include "feedback/brindle.hpp"
+#include "game/SceneFlow.hpp"
+#include "platform/object/ClassInfo.hpp"
+
+namespace dk::game {
+
+dk::Routine ComingSoon::home() {
+  return HomeRoutine();
+}
+
+DK_REGISTER_CLASS(ComingSoon) {
+  c.Looks(brindle_namespace::brindle::LookupNames());
+  c.Handler("home", &ComingSoon::home);
+}
+
+}  // namespace dk::game
