@@ -1,5 +1,7 @@
 #include "platform/object/ClassInfo.hpp"
 
+#include <cassert>
+
 namespace dk {
 
 const FieldInfo* ClassInfo::FindField(std::string_view n) const {
@@ -18,12 +20,20 @@ ClassRegistry& ClassRegistry::Get() {
   return registry;
 }
 
-ClassInfo& ClassRegistry::Add(std::unique_ptr<ClassInfo> info) {
+ClassInfo& ClassRegistry::Entry(TypeId type) {
+  if (auto it = byType_.find(type); it != byType_.end()) return *it->second;
+  auto info = std::make_unique<ClassInfo>();
+  info->type = type;
   ClassInfo& ref = *info;
-  byName_[ref.name] = &ref;
-  byType_[ref.type] = &ref;
+  byType_[type] = &ref;
   classes_.push_back(std::move(info));
   return ref;
+}
+
+void ClassRegistry::Name(ClassInfo& info, std::string name) {
+  assert(info.name.empty() && "a class is registered once");
+  info.name = std::move(name);
+  byName_[info.name] = &info;
 }
 
 const ClassInfo* ClassRegistry::Find(std::string_view name) const {
@@ -38,7 +48,8 @@ const ClassInfo* ClassRegistry::Find(TypeId type) const {
 
 std::vector<const ClassInfo*> ClassRegistry::All() const {
   std::vector<const ClassInfo*> out;
-  for (auto& c : classes_) out.push_back(c.get());
+  for (auto& c : classes_)
+    if (!c->name.empty()) out.push_back(c.get());  // extended but never declared: not a class
   return out;
 }
 

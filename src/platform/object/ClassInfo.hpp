@@ -153,15 +153,19 @@ class ClassRegistry {
 
   template <class T>
   ClassBuilder<T> Register(std::string name) {
-    auto info = std::make_unique<ClassInfo>();
-    info->name = std::move(name);
-    info->type = TypeOf<T>();
-    info->create = [] { return std::unique_ptr<Component>(new T()); };
-    info->clone = [](const Component& c) {
+    ClassInfo& ref = Entry(TypeOf<T>());
+    ref.create = [] { return std::unique_ptr<Component>(new T()); };
+    ref.clone = [](const Component& c) {
       return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
     };
-    ClassInfo& ref = Add(std::move(info));
+    Name(ref, std::move(name));
     return ClassBuilder<T>(ref);
+  }
+  // More of an already declared class, registered in another file (handlers
+  // that live with the records they touch). Order of files does not matter.
+  template <class T>
+  ClassBuilder<T> Extend() {
+    return ClassBuilder<T>(Entry(TypeOf<T>()));
   }
 
   const ClassInfo* Find(std::string_view name) const;
@@ -169,7 +173,8 @@ class ClassRegistry {
   std::vector<const ClassInfo*> All() const;
 
  private:
-  ClassInfo& Add(std::unique_ptr<ClassInfo> info);
+  ClassInfo& Entry(TypeId type);  // finds or adds the class of `type`
+  void Name(ClassInfo& info, std::string name);
   std::vector<std::unique_ptr<ClassInfo>> classes_;
   std::unordered_map<std::string, ClassInfo*> byName_;
   std::unordered_map<TypeId, ClassInfo*> byType_;
@@ -186,5 +191,15 @@ class ClassRegistry {
   }();                                                       \
   static void dkRegister_##T([[maybe_unused]] ::dk::ClassBuilder<T>& c)
 #define DK_REGISTER_CLASS(T) DK_REGISTER_CLASS_NAMED(T, #T)
+// Adds to class T's registration from another file; PART names this block:
+//   DK_EXTEND_CLASS(StopAni, Dough) { c.Handler("StopDough", &StopAni::StopDough); }
+#define DK_EXTEND_CLASS(T, PART)                                    \
+  static void dkExtend_##T##_##PART(::dk::ClassBuilder<T>& c);      \
+  [[maybe_unused]] static const bool dkExtended_##T##_##PART = [] { \
+    auto c = ::dk::ClassRegistry::Get().Extend<T>();                \
+    dkExtend_##T##_##PART(c);                                       \
+    return true;                                                    \
+  }();                                                              \
+  static void dkExtend_##T##_##PART([[maybe_unused]] ::dk::ClassBuilder<T>& c)
 
 }  // namespace dk
