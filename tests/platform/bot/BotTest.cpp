@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/bot/Session.hpp"
 #include "platform/bot/Walkthrough.hpp"
 #include "platform/content/ContentError.hpp"
 
@@ -154,6 +155,35 @@ TEST(Walkthroughs, ReadsTheDocumentedFormat) {
   EXPECT_EQ(hold.condition->text, "Cake full");
   EXPECT_TRUE(Selects(w, "all") && Selects(w, "demo") && Selects(w, "demo-kitchen"));
   EXPECT_FALSE(Selects(w, "front"));
+}
+
+TEST(Session, StartUpRemovesTheFoldersOfKilledBots) {
+  fs::path base = fs::temp_directory_path() / ("dk-bot-sweep-" + std::to_string(getpid()));
+  fs::create_directories(base);
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // a process id that is gone
+  const std::string me = std::to_string(getpid()), dead = std::to_string(child);
+  auto make = [&](const std::string& name) {
+    fs::create_directories(base / name);
+    std::ofstream(base / name / "settings.json") << "{}";
+    return base / name;
+  };
+  fs::path killed = make("dessert-kitchen-bot-" + dead + "-17");
+  fs::path running = make("dessert-kitchen-bot-" + me + "-18");
+  fs::path oldStyleFresh = make("dessert-kitchen-bot-19");
+  fs::path oldStyleStale = make("dessert-kitchen-bot-20");
+  fs::last_write_time(oldStyleStale, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  fs::path other = make("someone-else-" + dead + "-21");
+  fs::create_directory_symlink(other, base / ("dessert-kitchen-bot-" + dead + "-22"));
+
+  EXPECT_EQ(RemoveStaleBotFolders(base.string()), 2);
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_FALSE(fs::exists(oldStyleStale));
+  EXPECT_TRUE(fs::exists(running)) << "its bot is still playing";
+  EXPECT_TRUE(fs::exists(oldStyleFresh)) << "an older bot may still be playing";
+  EXPECT_TRUE(fs::exists(other / "settings.json")) << "links are not followed";
+  fs::remove_all(base);
 }
 
 }  // namespace
