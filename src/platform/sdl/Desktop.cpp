@@ -38,7 +38,8 @@ void Loop(Host& host, sdl::SdlPresenter& p, const AppOptions& o) {
   bool cursorShown = true;
   int shots = 0;
   float smoothMs = 0;
-  for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+  const int64_t limit = o.frames.value_or(-1);
+  for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
     sdl::DesktopActions act;
     int dw = 0, dh = 0;
     p.window().DrawableSize(dw, dh);
