@@ -71,9 +71,13 @@ TEST(Autoplay, StepsThatCannotCompleteSayWhyAndWhatTheBotSaw) {
       "under the pointer (300, 450): Wall [BoxCollider2D], Door [BoxCollider2D]\n",
       "FAIL fail-expect: step 1 (do=expectActive, frame 1): expected \"Lamp\" to be active; "
       "\"Lamp\" is at (0.00, 0.00, 0.00), active false\n",
+      // "not" on a check that holds, and on one that cannot look.
+      "FAIL fail-not: step 2 (do=expectAt, frame 1): did not expect \"Door\" to be within 0.05 of "
+      "x 0.00; \"Door\" is at (0.00, 0.00, 0.00), active true\n",
+      "FAIL fail-not-missing: step 1 (do=expectActive, frame 1): there is no object \"Nowhere\"\n",
       "FAIL fail-wait: step 2 (do=waitLog, frame 63): waited 1.0 s for log line \"never\"; "
       "last lines: \"hint\"\n",
-      "0 passed, 3 failed\n",
+      "0 passed, 5 failed\n",
   };
   for (const char* e : expected) EXPECT_TRUE(r.Has(e)) << "missing:\n" << e << "\nin:\n" << r.out;
 }
@@ -119,6 +123,16 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
        "seconds: expected a number of at least 0"},
       {R"({"version": 1, "steps": [{"do": "waitAt", "object": "X", "position": [1]}]})",
        "position: expected [x, y] or [x, y, z]"},
+      {R"({"version": 1, "steps": [{"do": "waitAt", "object": "X"}]})",
+       "step 1 (waitAt): needs \"position\", \"x\" or \"y\""},
+      {R"({"version": 1, "steps": [{"do": "expectAt", "object": "X", "x": 1, "position": [1, 2]}]})",
+       "step 1 (expectAt): give \"position\" or \"x\" / \"y\", not both"},
+      {R"({"version": 1, "steps": [{"do": "expectAt", "object": "X", "y": "up"}]})",
+       "step 1 (expectAt): y: expected a number"},
+      {R"({"version": 1, "steps": [{"do": "waitLog", "text": "a", "not": true}]})",
+       "step 1 (waitLog): unknown key \"not\""},
+      {R"({"version": 1, "steps": [{"do": "expectQuit", "not": 1}]})",
+       "step 1 (expectQuit): not: expected true or false"},
       {R"({"version": 2, "steps": []})", "walkthroughs/bad.json: needs \"version\": 1"},
       {R"({"version": 1, "settings": "old", "steps": []})", "settings: expected"},
       {R"({"version": 1, "steps": [)", "walkthroughs/bad.json: not valid JSON"},
