@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/host/Host.hpp"
-#include "platform/host/ProcessState.hpp"
+#include "platform/base/ProcessState.hpp"
 #include "platform/render/Sprites.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Headless.hpp"
 #include "platform/script/Behaviour.hpp"
-#include "platform/script/ClassInfo.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {

@@ -15,19 +15,20 @@ using Json = nlohmann::json;
 
 namespace {
 
-struct KindSpec {
+struct StepKeys {
   const char* kind;
   std::vector<std::string> required, optional;
 };
 
 // Every step kind with the keys it takes ("do" and "comment" always allowed).
-const std::vector<KindSpec>& Kinds() {
-  static const std::vector<KindSpec> kinds = {
+const std::vector<StepKeys>& Kinds() {
+  static const std::vector<StepKeys> kinds = {
       {"tap", {"object"}, {"timeout"}},
       {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout"}},
       {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
       {"back", {}, {}},
+      {"closeAd", {}, {"timeout"}},
       {"restart", {}, {"scene"}},
       {"wait", {"seconds"}, {}},
       {"waitScene", {"scene"}, {"timeout"}},
