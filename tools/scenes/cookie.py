@@ -160,6 +160,79 @@ def cookies3():
           "cookie line: tap the oven door, tap the tray in, it bakes and comes out baked")
 
 
+# ---------------------------------------------------------------- Cookies1: mixing the cookie dough
+BOWL_AT = (0, -1.75)
+LAYERS = [  # what is already in the bowl: sprite, local position, size
+    ("kitchen/batter_fill", (0, 0.05), (3, 2)),
+    ("kitchen/cream_blob", (-0.55, 0.35), (0.9, 0.7)),
+    ("kitchen/butter", (0.5, 0.3), (0.9, 0.58)),
+    ("kitchen/egg_cracked", (0.05, 0.45), (1.0, 0.76)),
+    ("kitchen/sprinkles", (-0.2, 0.2), (0.6, 0.6)),
+    ("kitchen/chocolate_chip", (0.75, 0.5), (0.3, 0.3)),
+    ("kitchen/chocolate_chip", (-0.8, 0.5), (0.3, 0.3)),
+    ("kitchen/chocolate_chip", (0.2, 0.6), (0.3, 0.3)),
+]
+
+
+def mixer(k, sprite):
+    return obj("Mixer-1", (2.07, 5.5, -0.3), [
+        sr(sprite, (2.2, 2.0), 40), box((2.0, 2.0)),
+        {"type": "Animator", "controller": "cookies_spin", "enabled": False},
+        {"type": "Drag", "mix3": "bowl/mix3", "Bar": "LoadingBar", "Part": "ParticleSystem111",
+         "MixerSp": [sprite, sprite]}], active=False)
+
+
+def cookies1():
+    bx, by = BOWL_AT
+    layers = [obj(f"Layer{i}", (x, y, -0.01 - 0.001 * i), [sr(spr, size, 11 + i)])
+              for i, (spr, (x, y), size) in enumerate(LAYERS)]
+    sounds = obj("BowlSounds", children=[obj(f"s{i}", comps=[audio(c)]) for i, c in
+                                         enumerate(["pop", "squish", "pop", "sparkle", "squish", "pop"])])
+    choice = [obj(f"Choice{i + 1}", (x, 0, -0.1), [sr(spr, (1.7, 1.6), 52), box((1.8, 1.8)),
+                                                    button("Mixing", "SelectMixer", arg=i + 1), pulse(1.06)])
+              for i, (x, spr) in enumerate([(-1.2, "kitchen/mixer"), (1.2, "kitchen/whisk")])]
+    objects = camera_and_room(table_y=-2.9)
+    objects += [
+        obj("bowl", (bx, by, 0), [sr("kitchen/bowl_back", (3, 2), 10),
+                                  {"type": "UnicornCol", "BowlInItems": [f"bowl/Layer{i}" for i in range(8)],
+                                   "Items": [], "Sounds": "BowlSounds"}],
+            children=layers + [
+                obj("mix3", (0, 0.05, -0.02), [sr("kitchen/batter_fill", (3, 2), 20, color=[1, 1, 1, 0], enabled=False),
+                                               {"type": "Animator", "controller": "cookies_spin", "enabled": False}]),
+                obj("MixingAni", (0, 0.1, -0.03), [sr("kitchen/batter_fill", (3, 2), 21, color=[1, 1, 1, 0]),
+                                                   {"type": "Animator", "controller": "cookies_mixing"},
+                                                   {"type": "StopAni", "NextBtn": "Next"}]),
+                obj("BowlFront", (0, 0, -0.05), [sr("kitchen/bowl", (3, 2), 30)]),
+            ]),
+        sounds,
+        obj("FlourBag", (-4.5, -0.2, 0), [sr("kitchen/flour_bag", (1.2, 1.5), 8)]),
+        obj("SugarJar", (-4.5, 0.2, 0), [sr("kitchen/sugar_jar", (1.05, 1.35), 8)]),
+        obj("Main", (0, 2.1, -0.2), children=choice),
+        obj("MixerA", children=[mixer(1, "kitchen/mixer")]),
+        obj("MixerB", children=[mixer(2, "kitchen/whisk")]),
+        obj("ParticleSystem111", (bx, by + 0.5, -0.6), [particles("stream", [1, 0.93, 0.78, 1], count=20, loop=True,
+                                                                 speed=1.2), audio("mixer", loop=True)]),
+        obj("LoadingBar", (0, 3.1, -0.5), [{"type": "Animator", "controller": "cookies_bar", "enabled": False}],
+            active=False, children=[
+                obj("BarBack", (0, 0, 0), [sr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
+                obj("BarFill", (0, 0, -0.01), [sr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=INSIDE)]),
+                obj("FillMask", (-3.9, 0, -0.02), [{"type": "SpriteMask", "size": [3.9, 0.8], "customRange": True,
+                                                    "backSortingOrder": 31, "frontSortingOrder": 31}]),
+            ]),
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 90}], children=[
+            obj("Hello", (0, 3.35, 0), [{"type": "UIText", "text": "Pick a mixer!", "fontSize": 0.42,
+                                          "sortingOrder": 1, "color": "#3b2a3a"}])]),
+        obj("Line", comps=[{"type": "CookieLine"}]),
+        obj("Mixing", comps=[{
+            "type": "UnicornMixing", "Movingbj": ["FlourBag", "SugarJar"], "PSTS": [[-2.25, -0.15], [-2.25, 1.45]],
+            "Black": "Canvas/Hello", "Mixer": ["MixerA/Mixer-1", "MixerB/Mixer-1"], "Main": "Main",
+            "MixerSounds": ["mixer", "mixer"], "Mixingani": "bowl/MixingAni"}]),
+        next_button("Mixing", "Next"),
+    ]
+    write("Cookies1", objects + common_tail(),
+          "cookie line: pick a mixer and run it in the bowl until the cookie dough forms")
+
+
 # ---------------------------------------------------------------- Cookies2: flour, dough, rolling pin, cutter
 DOUGH_AT = (0, -1.6)
 
@@ -337,6 +410,7 @@ def cookies4():
         obj("DepthMask", (-20, 0, 0), [sr("cookies/bite", (0.9, 0.82), 90)]),
         obj("ContainerB"),
         obj("ToppingParentEat"),
+        obj("cream_s", comps=[audio("squish", loop=True)]),
         obj("CookieCreaming", comps=[{
             "type": "CookieCreaming", "Parent": "Parent", "Lineparent": "Lines",
             "ColliderAll": [path_of(1) + "/Check1", path_of(2) + "/Check2", path_of(3) + "/Check3",
@@ -355,10 +429,11 @@ def cookies4():
 
 
 # the knife follows the finger and returns to where it was picked up
-KNIFE_DRAG = []  # [{"type": "Drag"}] once the drag behaviours land
+KNIFE_DRAG = [{"type": "Drag"}]
 
 
 if __name__ == "__main__":
+    cookies1()
     cookies2()
     cookies3()
     cookies4()
