@@ -138,6 +138,27 @@ TEST(CookieCreaming, NextButtonComesOnlyOnceBlackWhiteAndRedArePicked) {
   }
 }
 
+TEST(CookieCreaming, EatingBitesTheCookieAndEatAgainMakesItWhole) {
+  Icing s;
+  s.Call("EatingMethod");
+  s.run.Frames(2);
+  EXPECT_FALSE(ObjectRef::Find("Canvas").IsValid());
+  ASSERT_TRUE(ObjectRef::Find("EatArea").ActiveInHierarchy());
+  for (Vec3 p : {Vec3{0, 0.5f, 0}, Vec3{-0.5f, -1, 0}}) {
+    s.Finger(true, p);
+    s.Finger(false, p);
+  }
+  ObjectRef bites = ObjectRef::Find("ContainerB");
+  EXPECT_EQ(bites.ChildCount(), 2);
+  s.run.Seconds(11);
+  EXPECT_NEAR(ObjectRef::Find("eatagain").Position().x, -2.32f, 1e-3f) << "eat again arrives";
+  s.run.Press("eatagain");
+  s.run.Frames(1);
+  EXPECT_EQ(bites.ChildCount(), 0) << "the cookie is whole again";
+  s.run.Press("hoome");
+  EXPECT_TRUE(s.run.UntilScene("LoadingScene", 2));
+}
+
 TEST(CookieCreaming, PanelsTabsAndShortListsFromContent) {
   Icing s;
   s.Call("Done6");
