@@ -375,14 +375,14 @@ def cookies4():
         tab(0, "cookies/tab_black", 1.3), tab(1, "cookies/tab_white", 0.15), tab(2, "cookies/tab_red", -1.0)] + panels)
 
     def end_button(name, sprite, handler, pos):
-        return obj(name, (pos[0], pos[1], -1), [sr(sprite, (1.3, 1.3), 85), box((1.3, 1.3)),
+        return obj(name, (pos[0], pos[1], -1), [sr(sprite, (1.15, 1.15), 85), box((1.15, 1.15)),
                                                 button("CookieCreaming", handler), pulse()])
 
     eat = obj("Eat", active=False, children=[
         obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}]),
-        end_button("hoome", "ui/btn_home", "home", (-1.8, -3.0)),
-        end_button("replay", "ui/btn_replay", "replay", (0, -3.0)),
-        end_button("rateus", "ui/btn_rate", "rate", (1.8, -3.0)),
+        end_button("hoome", "ui/btn_home", "home", (-0.2, -3.2)),
+        end_button("replay", "ui/btn_replay", "replay", (1.05, -3.2)),
+        end_button("rateus", "ui/btn_rate", "rate", (2.3, -3.2)),
     ])
 
     objects = camera_and_room(table_y=-3.0)
@@ -401,7 +401,7 @@ def cookies4():
         obj("KnifePart", (B0_AT[0], B0_AT[1], -0.6), [particles("crumbs", [0.88, 0.28, 0.37, 1], count=20, loop=True),
                                                       audio("cutting", loop=True)]),
         obj("Red", (B0_AT[0], B0_AT[1], -0.05), [sr("cookies/red_sugar", (1.1, 1.1), 34)]),
-        obj("btn_NEXT", (4.6, -2.8, -1), [sr("ui/btn_next", (1.35, 1.35), 80), box((1.35, 1.35)),
+        obj("btn_NEXT", (4.6, -2.8, -1), [sr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
                                           button("CookieCreaming", "EatingMethod"), pulse()]),
         obj("eatagain", (-4.6, 1.37, -1), [sr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
                                            button("CookieCreaming", "EatAgain"), pulse()]),
