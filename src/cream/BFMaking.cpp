@@ -57,6 +57,8 @@ dk::Routine BFMaking::Next2() {
   RemoveScript(cake, "BFCol1");
   cake.RemoveComponent<dk::BoxCollider3D>();
   dk::ObjectRef::Find("bar").Destroy();
+  // The revealed cream ignores masks; on the end screen it must be eaten too.
+  MakeEatable(base);
   BringEndButtons("Next");
   AttachEating();
   BringEatAgain();

@@ -184,6 +184,7 @@ dk::Routine ToppingFamily::EndScreen(dk::Vec3 dessertAt, bool moveBothAxes, bool
     for (const char* name :
          {"Canvas", "eyes-icon", "eyes-icon (1)", "eyes-icon (2)", "eyes-icon (3)"})
       dk::ObjectRef::Find(name).Destroy();
+  MakeEatable(base);
   BringEndButtons("ButtonNext");
   AttachEating();
   BringEatAgain();

@@ -21,7 +21,7 @@ struct ToppingMember {
   bool slot2Counts;               // does slot 2 count toward the next button?
   std::array<int, 2> hideOnDel;   // "Pattern" children hidden when slot 1 lands (-1: none)
   std::array<int, 2> hideOnDel3;  // ... and when slot 4 lands
-  const char* dessertPart;        // what Next1 puts under "cake-base"
+  const char* dessertPart;        // what Next1 puts under "cake-base" (looked up)
   bool moveBothAxes;              // Next1 moves cake-base to `dessertAt`, else only its y
   dk::Vec3 dessertAt;
   float moveSeconds;

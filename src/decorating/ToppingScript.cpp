@@ -79,6 +79,7 @@ dk::Routine ToppingScript::Next2() {
 
 DK_REGISTER_CLASS(ToppingScript) {
   RegisterToppingFamily(c);
+  c.Looks({"Cake2"});
   c.Field("Parts", &ToppingScript::Parts)
       .Handler("Ear", &ToppingScript::Ear)
       .Handler("Horn", &ToppingScript::Horn)

@@ -1,6 +1,7 @@
 #include "eating/EndScreen.hpp"
 
 #include "eating/EatScript.hpp"
+#include "platform/render/Sprites.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace dk::game {
@@ -15,6 +16,14 @@ void BringEndButtons(std::string_view nextButton) {
   dk::Tween::MoveY(dk::ObjectRef::Find("rateus"), 4.2f, kSlide);
   dk::Tween::MoveY(dk::ObjectRef::Find("hoome"), 4.22f, kSlide);
   dk::Tween::MoveY(dk::ObjectRef::Find("text"), 3, kSlide);
+}
+
+void MakeEatable(dk::ObjectRef dessert) {
+  if (!dessert) return;
+  if (auto* r = dessert.GetComponent<dk::SpriteRenderer>())
+    r->maskInteraction = dk::MaskInteraction::VisibleOutsideMask;
+  if (auto* m = dessert.GetComponent<dk::SpriteMask>()) m->enabled = false;
+  for (int i = 0, n = dessert.ChildCount(); i < n; ++i) MakeEatable(dessert.Child(i));
 }
 
 void AttachEating() {
