@@ -83,7 +83,9 @@ def kitchen(bg_name="Background", eat_area=None):
     comps = [spr("backgrounds/bg_kitchen", [6, 9], -100)]
     spots = []
     if eat_area:
-        comps.append(box2(eat_area[1], eat_area[0]))
+        # A 3D box: the piping checks count (and switch off) every 2D box the bag's tip meets.
+        comps.append({"type": "BoxCollider3D", "size": [eat_area[1][0], eat_area[1][1], 1],
+                      "center": [eat_area[0][0], eat_area[0][1], 0]})
         # Where the bot takes its bites (no collider: the press lands on "bg").
         (ox, oy) = eat_area[0]
         spots = [obj(f"BiteSpot{i + 1}", [ox + dx, oy + dy, 0]) for i, (dx, dy) in
