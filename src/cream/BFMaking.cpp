@@ -51,6 +51,9 @@ dk::Routine BFMaking::Next2() {
   dk::ObjectRef base = dk::ObjectRef::Find("cake-base");
   dk::ObjectRef cake = dk::ObjectRef::Find("Cake1");
   cake.SetParent(base);
+  // The last pass's cream lines stay where they were drawn; the cake is
+  // about to move, so they go now.
+  Lineparent.DestroyChildren();
   co_await dk::Wait(0.5f);
   dk::Tween::Move(base, {0.2f, -1.69f, 0}, 0.4f);
   dk::Tween::Scale(base, {0.9f, 0.9f, 0}, 0.4f);

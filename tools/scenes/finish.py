@@ -79,17 +79,14 @@ def camera():
     return obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
 
 
-def kitchen(bg_name="Background", eat_area=None):
+def kitchen(bg_name="Background", eat_area=None, spots=()):
     comps = [spr("backgrounds/bg_kitchen", [6, 9], -100)]
-    spots = []
     if eat_area:
         # A 3D box: the piping checks count (and switch off) every 2D box the bag's tip meets.
         comps.append({"type": "BoxCollider3D", "size": [eat_area[1][0], eat_area[1][1], 1],
                       "center": [eat_area[0][0], eat_area[0][1], 0]})
         # Where the bot takes its bites (no collider: the press lands on "bg").
-        (ox, oy) = eat_area[0]
-        spots = [obj(f"BiteSpot{i + 1}", [ox + dx, oy + dy, 0]) for i, (dx, dy) in
-                 enumerate([(-0.9, 0.9), (0.55, 1.1), (0.9, -0.2)])]
+    spots = [obj(f"BiteSpot{i + 1}", [x, y, 0]) for i, (x, y) in enumerate(spots)]
     return [obj(bg_name, [0, 0, 1], comps, spots),
             obj("Table", [0, -3.25, 0.5], [spr("kitchen/table", [6, 3], -90)])]
 
@@ -113,8 +110,8 @@ def end_ui(script, next_name):
     """The end screen's buttons, waiting above the screen until they slide in."""
     return [
         obj("EndCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 110}], [
-            obj("text", [0, 7.2, 0], [{"type": "UIText", "text": "Yummy! Tap the cake to eat it!",
-                                       "fontSize": 0.36, "sortingOrder": 2, "color": "#3b2a3a"}]),
+            obj("text", [0, 7.2, 0], [{"type": "UIText", "text": "Yummy! Take a bite!",
+                                       "fontSize": 0.42, "sortingOrder": 2, "color": "#3b2a3a"}]),
             obj("hoome", [0.45, 7.6, 0], children=[
                 ui_button("HomeBtn", [-0.6, -0.3, 0], "ui/btn_home", [0.95, 0.95], script, "home"),
                 ui_button("ReplayBtn", [0.6, -0.3, 0], "ui/btn_replay", [0.95, 0.95], script, "replay")]),
@@ -214,7 +211,7 @@ def tabs(script, shapes):
 
 def displays(shapes, frozen=False):
     """The slot display objects on the dessert (hidden until a topping lands)."""
-    at = {"Pattern": [0, 1.1, 0], "Pattern1": [0, -0.3, 0], "Pattern2": [0, -0.95, 0],
+    at = {"Pattern": [0, 1.1, 0], "Pattern1": [0, 0.45, 0], "Pattern2": [0, -0.95, 0],
           "Pattern3": [0, 1.75, 0]}
     fields = {"Pattern": "Shape1", "Pattern1": "Shape2", "Pattern2": "Shape3", "Pattern3": "Shape3B"}
     orders = {"Pattern": TOPPINGS + 1, "Pattern1": TOPPINGS, "Pattern2": TOPPINGS + 2, "Pattern3": TOPPINGS + 3}
@@ -251,7 +248,7 @@ def topping_common(script, shapes, extra_fields=None):
 
 def cake_topping_scene(name, theme, extras, comment):
     shapes = topping_sprites(theme)
-    objects = [camera()] + kitchen("bg", ([0, -0.6], [4.6, 4.2])) + [
+    objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [0, 0.95, 0], [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)],
             extras + displays(shapes)),
@@ -291,7 +288,7 @@ def frozen_topping_scene():
         obj("Pattern3", [0.1, 1.05, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
                                              enabled=False)]),
     ])
-    objects = [camera()] + kitchen("bg", ([0, -0.9], [4.6, 4.4])) + [
+    objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
         obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [-20, 0, 0]),
         pattern,
@@ -333,12 +330,21 @@ def guide_groups(guides, origin, all_active=False, extra_empty=False):
     return obj("Guides", children=groups)
 
 
-def bag_group(first_bag, active=True):
+def draw_area(line, origin):
+    """The holder positions that put the tip over the cream parts, a little wider."""
+    pts = [p for _, _, ctrl in PARTS[line] for p in part_path(ctrl)]
+    x0, y0, x1, y1 = bounds(pts, 0.3)
+    dx, dy = BAG_HOME[0] + TIP[0], BAG_HOME[1] + TIP[1]
+    return [x0 + origin[0] - dx, y0 + origin[1] - dy], [x1 + origin[0] - dx, y1 + origin[1] - dy]
+
+
+def bag_group(first_bag, area, active=True):
+    bl, tr = area
     return [
         obj("Line", [-20, 0, 0], [{"type": "LineRenderer", "startWidth": 0.26, "endWidth": 0.26,
                                    "color": "#fff6ea", "sortingOrder": PARTS_AT + 15}]),
         obj("Lines"),
-        obj("Area", children=[obj("BL", [-2.75, -1.9, 0]), obj("TR", [1.6, 2.2, 0])]),
+        obj("Area", children=[obj("BL", [bl[0], bl[1], 0]), obj("TR", [tr[0], tr[1], 0])]),
         obj("LineDraw", [0, 0, -1], children=[
             obj("Holder", [-2.0, -2.6, 0],
                 [box2([1.3, 1.3]),
@@ -384,7 +390,7 @@ def unicorn_making():
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
         next_button("Making", "Next"),
-    ] + bag_group("finish/bag_pink") + tail()
+    ] + bag_group(f"finish/bag_{PARTS['unicorn'][0][1]}", draw_area("unicorn", origin)) + tail()
     write("3.Making", objects, "the unicorn cake's making scene: pipe four cream parts, then ears and horn")
 
 
@@ -404,7 +410,7 @@ def frozen_making():
         guide_groups(guides, origin, extra_empty=True),
         obj("Making", comps=[making]),
         next_button("Making", "Next"),
-    ] + bag_group("finish/bag_sky") + tail()
+    ] + bag_group("finish/bag_sky", draw_area("frozen", origin)) + tail()
     write("3.FMaking", objects, "the frozen dessert's making scene: four swirls of cream, and a cherry on top")
 
 
@@ -430,7 +436,7 @@ def captain_making():
         guide_groups(guides, origin, all_active=True),
         obj("Making", comps=[making]),
         next_button("Making", "Next"),
-    ] + bag_group("finish/bag_sky", active=False) + tail()
+    ] + bag_group("finish/bag_sky", draw_area("captain", origin), active=False) + tail()
     write("3.CaptainMaking", objects,
           "the captain cake's making scene: slide the base up until the cake is big, open the mould, pipe five parts")
 
@@ -442,7 +448,7 @@ def berry_final():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 3)],
               "CreamSp": [f"Cake1/Part{i}" for i in range(3)], "PipingBags": bags("berry", 1),
               "Levelnumber": 0}
-    objects = [camera()] + kitchen("bg", ([0, -0.9], [4.6, 4.2])) + [
+    objects = [camera()] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.95, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2),
                                                  box3([3.4, 3.0])], parts),
@@ -450,7 +456,7 @@ def berry_final():
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
         next_button("Making", "Next2"),
-    ] + bag_group("finish/bag_pink") + eating_pieces() + end_ui("Making", "Next") + tail()
+    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next") + tail()
     write("5.BFFinal", objects, "the berry cake's last scene: pipe three cream parts, then eat it")
 
 
