@@ -111,7 +111,9 @@ def end_ui(script, next_name):
     return [
         obj("EndCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 110}], [
             obj("text", [0, 7.2, 0], [{"type": "UIText", "text": "Yummy! Take a bite!",
-                                       "fontSize": 0.42, "sortingOrder": 2, "color": "#3b2a3a"}]),
+                                       "fontSize": 0.42, "sortingOrder": 2, "color": "#3b2a3a"}],
+                [obj("Plate", [0, 0, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [4.4, 0.85],
+                                              "sortingOrder": 1}])]),
             obj("hoome", [0.45, 7.6, 0], children=[
                 ui_button("HomeBtn", [-0.6, -0.3, 0], "ui/btn_home", [0.95, 0.95], script, "home"),
                 ui_button("ReplayBtn", [0.6, -0.3, 0], "ui/btn_replay", [0.95, 0.95], script, "replay")]),
