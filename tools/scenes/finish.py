@@ -213,7 +213,7 @@ def tabs(script, shapes):
 
 def displays(shapes, frozen=False):
     """The slot display objects on the dessert (hidden until a topping lands)."""
-    at = {"Pattern": [0, 1.1, 0], "Pattern1": [0, 0.45, 0], "Pattern2": [0, -0.95, 0],
+    at = {"Pattern": [0, 1.1, 0], "Pattern1": [0, 0.45, 0], "Pattern2": [0, -1.18, 0],
           "Pattern3": [0, 1.75, 0]}
     fields = {"Pattern": "Shape1", "Pattern1": "Shape2", "Pattern2": "Shape3", "Pattern3": "Shape3B"}
     orders = {"Pattern": TOPPINGS + 1, "Pattern1": TOPPINGS, "Pattern2": TOPPINGS + 2, "Pattern3": TOPPINGS + 3}
