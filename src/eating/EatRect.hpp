@@ -1,6 +1,7 @@
 // EatRect: the candy and bite maker on a shape of the masking scene. Once
 // the candy stage enables it, a press on the shape stamps the chosen candy
-// there; after the eat button (GameManager.Eat) a press takes a bite.
+// there (under "ContainerA"; the twenty-first brings "Next1" in); after the
+// eat button (GameManager.Eat) a press takes a bite (under "ContainerB").
 #pragma once
 
 #include "platform/object/ObjectRef.hpp"
@@ -20,6 +21,10 @@ class EatRect : public dk::Behaviour {
   void OnTouchDown() override;
   // A candy at (x, y), or a bite once eating has begun.
   void AddMask(float x, float y);
+
+  // Candies stack in the order they are stamped, but never above the
+  // feedback sparks and praise.
+  static constexpr int kStampOrderCeiling = 49;
 };
 
 }  // namespace dk::game
