@@ -27,6 +27,10 @@ Log& Log::Current() {
   return g_log ? *g_log : fallback;
 }
 
+Log::~Log() {
+  if (g_log == this) g_log = nullptr;
+}
+
 void Log::MakeCurrent() {
   g_log = this;
 }

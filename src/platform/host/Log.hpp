@@ -19,6 +19,10 @@ struct LogEntry {
 
 class Log {
  public:
+  Log() = default;
+  ~Log();  // a log that goes stops being current
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
   static Log& Current();  // the running host's log (or a process default)
   void MakeCurrent();
 
