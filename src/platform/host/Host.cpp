@@ -42,6 +42,7 @@ Host::Host(HostConfig cfg)
   crossPromo_ = std::make_unique<CrossPromotion>();
   ratePopup_ = std::make_unique<RatePopup>();
   platform_ = std::make_unique<PlatformServices>();
+  platform_->clock = [this] { return double(time_.unscaledTime); };
   world_.onComponentDestroyed = [this](Component& c) { routines_.StopAll(c); };
   for (auto& m : Modules()) m.install(*this);
 }
