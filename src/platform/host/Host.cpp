@@ -125,7 +125,9 @@ void Host::ApplySceneLoad() {
   world_.UnloadScene();
   LoadedScene loaded = LoadSceneFile(world_, content_, scene);
   activeScene_ = scene;
+  if (history_.size() == kMaxSceneHistory) history_.pop_front();
   history_.push_back(scene);
+  ++sceneLoads_;
   LogDebug("scene \"" + scene + "\" loaded");
   // Created hooks in file order, for scripts whose object is active.
   std::vector<ObjectRef> owners;
