@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -140,7 +141,7 @@ TEST(Settings, TwoWritersAtOnceNeverShowAReaderHalfAFile) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path p = dir / "settings.json";
-  const int kWrites = 150;
+  const int kWrites = 400;
   pid_t writers[2];
   for (int w = 0; w < 2; ++w) {
     writers[w] = fork();
@@ -148,7 +149,7 @@ TEST(Settings, TwoWritersAtOnceNeverShowAReaderHalfAFile) {
     if (writers[w] == 0) {
       Settings s(p.string());
       // Big enough that one write is several system calls.
-      s.SetString("pad", std::string(256 << 10, char('a' + w)));
+      s.SetString("pad", std::string(16 << 10, char('a' + w)));
       for (int i = 1; i <= kWrites; ++i) s.SetInt("writer" + std::to_string(w), i);
       _exit(0);
     }
@@ -175,6 +176,7 @@ TEST(Settings, TwoWritersAtOnceNeverShowAReaderHalfAFile) {
   }
   for (pid_t pid : writers)
     if (pid > 0) waitpid(pid, nullptr, 0);
+  std::printf("two settings writers: %d reads, %d not whole\n", reads, bad);
   EXPECT_GT(reads, 0);
   EXPECT_EQ(bad, 0) << "of " << reads << " reads, e.g. \"" << example << "\"";
   int files = 0;
