@@ -73,6 +73,9 @@ class Builder {
       Abandon(e.what());
     } catch (const json::exception& e) {
       Abandon(e.what());
+    } catch (...) {
+      for (ObjectRef r : created_) world_.DestroyImmediate(r);
+      throw;
     }
     return out;
   }
