@@ -54,6 +54,9 @@ TEST(Settings, CorruptFileGivesDefaultsAndAWarning) {
   Settings again(p.string());
   EXPECT_EQ(again.GetInt("Con"), 1);
   fs::remove(p);
+  for (auto& e : fs::directory_iterator(p.parent_path()))  // the broken file, moved aside
+    if (e.path().filename().string().rfind(p.filename().string() + ".corrupt", 0) == 0)
+      fs::remove(e.path());
 }
 
 std::string Slurp(const fs::path& p) {
