@@ -6,7 +6,7 @@
 namespace dk::game {
 
 void DoNotDest::Start() {
-  gameObject().DontDestroyOnLoad();  // no check for an earlier copy: each one goes home alike
+  gameObject().DontDestroyOnLoad();
 }
 
 void DoNotDest::Update() {

@@ -1,6 +1,7 @@
 #include "platform/script/Behaviour.hpp"
 
 #include "platform/object/ClassInfo.hpp"
+#include "platform/object/World.hpp"
 #include "platform/routine/RoutineScheduler.hpp"
 
 namespace dk {

@@ -14,6 +14,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
+// The sanitizer's record of dynamic TLS goes stale once the GL driver has
+// loaded and unloaded its modules, and the leak check at exit then crashes
+// reading it; the game keeps nothing of its own in dynamic TLS.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
 
 namespace dk::sdl {
 
