@@ -109,7 +109,8 @@ void CreamingFamily::Done(int bag) {
   if (gm.Count >= 0 && size_t(gm.Count) < PipingBags.size())
     picture.Get<dk::SpriteRenderer>().sprite = PipingBags[size_t(gm.Count)];
   else
-    dk::LogWarn("creaming: no PipingBags[" + std::to_string(gm.Count) + "]; the bag keeps its look");
+    dk::LogWarn("creaming: no PipingBags[" + std::to_string(gm.Count) +
+                "]; the bag keeps its look");
   dk::Tween::LocalMove(picture, kBagInHolder, 1);
   SetBagEnabled(holder, true);
   gm.Count += 1;
@@ -154,7 +155,8 @@ void CheckPasses(const CreamingFamily& s, dk::LoadCheck& chk) {
     if (!p.next) continue;
     if (!has(p.next))
       chk.Fail(std::string(p.handler) + " names \"" + p.next + "\", which this script lacks");
-    if (p.group >= 0 && (size_t(p.group) >= s.ColliderAll.size() || !s.ColliderAll[size_t(p.group)]))
+    if (p.group >= 0 &&
+        (size_t(p.group) >= s.ColliderAll.size() || !s.ColliderAll[size_t(p.group)]))
       chk.Fail(std::string(p.handler) + " points at ColliderAll[" + std::to_string(p.group) +
                "], which the scene does not give");
   }

@@ -23,23 +23,23 @@ class CompleteCheck;
 // in the order of the fields.
 struct CreamPass {
   const char* handler;
-  int bag = 0;        // the bag group that piped this pass
-  int hideFirst = -1;  // ColliderAll entry deactivated before anything else
-  bool flyOff = false;  // bag fly-off and reload of `bag`
+  int bag = 0;                 // the bag group that piped this pass
+  int hideFirst = -1;          // ColliderAll entry deactivated before anything else
+  bool flyOff = false;         // bag fly-off and reload of `bag`
   const char* cake = nullptr;  // cake jump of this object to `cakeTo`
   dk::Vec3 cakeTo{};
-  bool wipe = true;  // destroy the lines of `bag`
+  bool wipe = true;            // destroy the lines of `bag`
   const char* next = nullptr;  // point the check at this handler...
   int group = 0;               // ...and ColliderAll[group] (-1: leave the group)
   int checkBag = -1;           // the bag whose tip pipes the next pass (-1: `bag`)
   int hit = -1, reveal = -1;
   void (*praise)() = nullptr;
-  int swapTo = -1;    // put `bag` and the cream bowl away, bring this bag group in
-  int showPart = -1;  // activate CreamSp[showPart]
+  int swapTo = -1;      // put `bag` and the cream bowl away, bring this bag group in
+  int showPart = -1;    // activate CreamSp[showPart]
   bool finish = false;  // put `bag` away
   void (*celebrate)() = nullptr;
-  float nextX = 0;  // 0: the Next button stays; else slides to this x...
-  float nextDelay = 0;  // ...after this delay
+  float nextX = 0;                           // 0: the Next button stays; else slides to this x...
+  float nextDelay = 0;                       // ...after this delay
   void (*extra)(CreamingFamily&) = nullptr;  // the member's own last step
   const char* log = nullptr;                 // a debug-log line, last of all
 };
