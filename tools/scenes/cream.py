@@ -64,8 +64,16 @@ def wave(x0, x1, y, amp=0.1, waves=2.0, n=12):
     return [(x0 + (x1 - x0) * i / n, y + amp * math.sin(2 * math.pi * waves * i / n)) for i in range(n + 1)]
 
 
+BAG_REST = (1.45, -3.0)
+
+
 def guide(name, points, active=True):
-    """A check group: one trigger box per dot along the guide."""
+    """A check group: one trigger box per dot along the guide, starting at the
+    end nearest the bag's rest, so a stroke begins where the bag comes from."""
+    ends = [points[0], points[-1]]
+    if math.hypot(ends[1][0] - BAG_REST[0], ends[1][1] - BAG_REST[1]) < \
+            math.hypot(ends[0][0] - BAG_REST[0], ends[0][1] - BAG_REST[1]):
+        points = list(reversed(points))
     kids = []
     for i, (x, y) in enumerate(along(points)):
         kids.append({"name": f"{name} ({i})", "position": [r(x), r(y), 0],
