@@ -87,7 +87,9 @@ def guide(name, points, active=True):
 
 
 def cream_part(name, spr, pos, size, active=True):
-    o = sprite(name, spr, pos, size, PART_ORDER, maskInteraction=1)
+    o = sprite(name, spr, pos[:3], size, PART_ORDER, maskInteraction=1)
+    if len(pos) > 3:
+        o["rotation"] = [0, 0, pos[3]]
     if not active:
         o["active"] = False
     return o
@@ -276,28 +278,28 @@ def superman():
 
 
 def superhero():
-    cx, base = -0.75, -1.6
+    cx, base = -0.75, -1.25
     top = -0.2
     two_bag_scene(
         "2.SCreaming", "SCreaming", cx, base,
         [("Cake2", (-4.8, 3.0), "#ffd6d6")],
-        [("Guide1", wave(cx - 1.45, cx + 1.45, base - 0.15, 0.08)),
-         ("Guide2", wave(cx - 1.3, cx + 1.3, top - 0.05, 0.08)),
-         ("Guide3", wave(cx - 1.2, cx + 1.2, 0.55, 0.1, 2.5)),
-         ("Guide4", wave(cx - 0.95, cx + 0.95, 1.1, 0.1, 2)),
-         ("Guide5", wave(cx - 0.7, cx + 0.7, 1.65, 0.1, 1.5)),
-         ("Guide6", [(cx - 1.85, top - 0.3), (cx - 1.7, -1.0), (cx - 1.85, base - 0.2)]),
-         ("Guide7", [(cx + 1.85, top - 0.3), (cx + 1.7, -1.0), (cx + 1.85, base - 0.2)])],
-        [("CreamSp0", "cream/band_white", (cx, base, 0), (3.4, 0.75), True),
+        [("Guide1", wave(cx - 1.45, cx + 1.45, base - 0.2, 0.08)),
+         ("Guide2", wave(cx - 1.3, cx + 1.3, top - 0.1, 0.08)),
+         ("Guide3", wave(cx - 1.2, cx + 1.2, 0.42, 0.08, 2.5)),
+         ("Guide4", wave(cx - 1.5, cx + 1.5, base - 0.85, 0.06, 2.5)),
+         ("Guide5", wave(cx - 0.6, cx + 0.6, 1.02, 0.08, 1)),
+         ("Guide6", [(cx - 1.55, top - 0.35), (cx - 1.45, -0.95), (cx - 1.6, base - 0.4)]),
+         ("Guide7", [(cx + 1.55, top - 0.35), (cx + 1.45, -0.95), (cx + 1.6, base - 0.4)])],
+        [("CreamSp0", "cream/band_white", (cx, base - 0.1, 0), (3.4, 0.75), True),
          ("CreamSp1", "cream/band_pink", (cx, top, 0), (3.0, 0.7), True),
-         ("CreamSp2", "cream/swirls_white", (cx, 0.6, 0), (2.8, 0.66), False),
-         ("CreamSp3", "cream/swirls_blue", (cx, 1.15, 0), (2.2, 0.6), False),
-         ("CreamSp4", "cream/swirls_pink", (cx, 1.7, 0), (1.7, 0.5), False),
-         ("CreamSp5", "cream/band_butter", (cx - 1.8, -0.95, 0), (1.6, 0.5), False),
-         ("CreamSp6", "cream/band_mint", (cx + 1.8, -0.95, 0), (1.6, 0.5), False),
-         ("CreamSp7", "cream/swirls_butter", (cx, 2.1, 0), (0.9, 0.35), False)],
+         ("CreamSp2", "cream/swirls_white", (cx, 0.55, 0), (2.8, 0.66), False),
+         ("CreamSp3", "cream/band_blue", (cx, base - 0.8, 0), (3.4, 0.55), False),
+         ("CreamSp4", "cream/swirls_pink", (cx, 1.1, 0), (1.4, 0.5), False),
+         ("CreamSp5", "cream/band_butter", (cx - 1.52, -0.95, 0, 90), (1.5, 0.42), False),
+         ("CreamSp6", "cream/band_mint", (cx + 1.52, -0.95, 0, 90), (1.5, 0.42), False),
+         ("CreamSp7", "cream/swirls_butter", (cx, 1.45, 0), (0.7, 0.3), False)],
         (1.95, 2.9), ("white", "blue"), ("pink", "butter", "mint", "lav"),
-        ((-2.9, -2.6), (1.3, 2.3)), ((cx, -0.1), (4.4, 4.6)),
+        ((-2.9, -2.6), (1.3, 1.8)), ((cx, -0.6), (4.2, 3.9)),
         comment="superhero cake, first creaming: seven passes, the second bag reloaded in a new "
                 "colour after each (made by tools/scenes/cream.py)")
 
