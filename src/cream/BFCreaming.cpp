@@ -3,8 +3,8 @@
 #include "feedback/brindle.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
+#include "ingredients/Drag.hpp"
 #include "platform/anim/Animator.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -59,11 +59,7 @@ void BFCreaming::Start() {
 void BFCreaming::First() {
   dk::ObjectRef bowl = dk::ObjectRef::Find("bowl");
   bowl.SetName("bowl1");
-  // Added by class name: the drag behaviours live with the mixing scripts.
-  if (const dk::ClassInfo* drag = dk::ClassRegistry::Get().Find("BFDrag"))
-    bowl.AddComponentOfType(drag->type);
-  else
-    dk::LogWarn("BFCreaming: no BFDrag class; \"bowl1\" cannot be dragged");
+  bowl.AddComponent<BFDrag>();
   if (auto* anim = bowl.GetComponent<dk::Animator>()) anim->enabled = true;
   if (auto* box = bowl.GetComponent<dk::BoxCollider3D>()) box->enabled = true;
   GameManager::Instance().OneTime = true;

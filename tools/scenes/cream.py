@@ -304,7 +304,57 @@ def superhero():
                 "colour after each (made by tools/scenes/cream.py)")
 
 
+def frozen():
+    cx = -1.06
+    objs = camera_and_room()
+    objs.append(sprite("Plate", "kitchen/plate", (cx, -0.95, 0.5), (3.2, 1.1), 0))
+    objs.append(sprite("Cake1", "cream/cup", (cx, -0.35, 0.4), (2.4, 1.12), 2))
+    tints = ["#d4f7e8", "#ffd3e6", "#fff3c4", "#e8ddff"]
+    for i, y in enumerate([0.66, 1.25, 1.87, 2.49]):
+        objs.append(sprite(f"Cake{i + 2}", "kitchen/cake_layer", (-4.8, 3.0 + 0.3 * i, 0.3 - 0.01 * i),
+                           (2.2, 0.78), 3 + i, color=tints[i]))
+    objs.append(cake_mask((cx, 1.25), (2.9, 3.9)))
+    rows = [0.12, 0.66, 1.25, 1.87, 2.55]
+    names = ["Guide1", "Guide2", "Guide3", "Guide4", "Guide5"]
+    for g, y in zip(names, rows):
+        objs.append(guide(g, wave(cx - 0.95, cx + 0.95, y, 0.05, 1.5, 8)))
+    bands = ["band_mint", "band_pink", "band_butter", "band_lav"]
+    for i, (b, y) in enumerate(zip(bands, rows)):
+        objs.append(cream_part(f"CreamSp{i}", f"cream/{b}", (cx, y + 0.05, 0), (2.3, 0.5)))
+    objs.append(cream_part("CreamSp4", "cream/swirls_white", (cx, 2.85, 0), (2.0, 0.5)))
+    # The knife's step: the smooth coat fades in where the knife scrapes.
+    objs.append({"name": "Scrape", "position": [cx, 1.2, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": "cream/coat_white",
+                                 "size": [2.3, 2.5], "sortingOrder": 26, "color": "#ffffff00"},
+                                {"type": "BoxCollider3D", "size": [2.3, 2.4, 1]},
+                                {"type": "Detection", "Cake1": "CreamSp0", "Cake2": "CreamSp1",
+                                 "Cake3": "CreamSp2", "Main": "Scrape/Sparkles",
+                                 "Main1": "Scrape/Sparkles"}],
+                 "children": [{"name": "Sparkles", "components": [
+                     {"type": "ParticleEmitter", "preset": "stream", "color": [1, 1, 1, 1], "loop": True},
+                     {"type": "AudioSource", "clip": "cutting"}]}]})
+    objs.append({"name": "knife2", "position": [5, -1.6, -0.2], "rotation": [0, 0, 20],
+                 "components": [{"type": "SpriteRenderer", "sprite": "kitchen/knife", "size": [2.2, 0.55],
+                                 "sortingOrder": 50},
+                                {"type": "BoxCollider3D", "size": [2.2, 0.6, 1]},
+                                {"type": "Drag"}]})
+    objs.append(sprite("CreamBowl", "kitchen/bowl", (1.95, 2.75, 0.2), (1.9, 1.27), 5))
+    objs += line_template("Lines", "white")
+    objs.append(draw_area((-2.6, -0.6), (0.6, 3.3)))
+    objs.append(bag("LineDraw", "PipingBag", "Tip", BAG_REST, "mint", "CompleteCheck", "DrawArea",
+                    "Lines", "Done1", "Guide1", "FCreaming"))
+    objs.append({"name": "FCreaming", "components": [{
+        "type": "FCreaming", "Lineparent": "Lines", "LineDraw": "LineDraw",
+        "ColliderAll": names[1:], "CreamSp": [f"CreamSp{i}" for i in range(5)],
+        "CreamBowl": "CreamBowl"}]})
+    objs.append(next_button("FCreaming"))
+    objs += common_tail()
+    write("2.FCreaming", objs, "frozen dessert: four layers, one pass each, the knife smooths the "
+                               "coat, a last pass on top (made by tools/scenes/cream.py)")
+
+
 if __name__ == "__main__":
+    frozen()
     unicorn()
     captain()
     superman()
