@@ -353,7 +353,76 @@ def frozen():
                                "coat, a last pass on top (made by tools/scenes/cream.py)")
 
 
+def cream_bowl(name, pos, particles):
+    pour = {"name": "Pour", "position": [0.4, -0.3, 0],
+            "components": [{"type": "AudioSource", "clip": "pour_liquid"}]}
+    if particles:
+        pour["components"].append({"type": "ParticleEmitter", "preset": "stream", "color": [1, 0.95, 0.9, 1]})
+    return {"name": name, "position": [r(pos[0]), r(pos[1]), 0],
+            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/bowl", "size": [1.8, 1.2],
+                            "sortingOrder": 12},
+                           {"type": "BoxCollider3D", "size": [1.6, 1.1, 1]},
+                           {"type": "BFDrag"}],
+            "children": [pour, {"name": "Rim"}, {"name": "Shadow"},
+                         sprite("Cream", "kitchen/cream_blob", (0, 0.25, 0), (1.1, 0.7), 11)]}
+
+
+def berry():
+    cx, cy = -0.45, -0.9
+    objs = camera_and_room()
+    objs.append(sprite("Plate", "kitchen/plate", (cx, cy - 0.75, 0.5), (4.2, 1.4), 0))
+    cake = {"name": "Cake1", "position": [cx, cy, 0.4],
+            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/cake_base", "size": [3.4, 1.7],
+                            "sortingOrder": 2},
+                           {"type": "BoxCollider3D", "size": [3.4, 1.8, 2]},
+                           {"type": "BFCol1"}],
+            "children": [
+                cream_part("Filling", "cream/band_pink", (0, -0.1, 0), (3.3, 0.6)),
+                sprite("FillStream", "kitchen/cream_blob", (0.9, 2.2, -0.01), (0.8, 0.6), 9),
+                {"name": "Cherry", "position": [0, 1.55, -0.02], "scale": [0, 0, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": "kitchen/strawberry",
+                                 "size": [0.7, 0.7], "sortingOrder": 28}]},
+                {"name": "Spare3"}, {"name": "Spare4"},
+                sprite("Frosting", "cream/band_choc", (0, 0.55, -0.01), (3.2, 0.6), 7, color="#ffffff00")]}
+    objs.append(cake)
+    objs.append(sprite("Cake2", "kitchen/cake_layer", (-4.8, 3.0, 0.3), (3.0, 1.07), 8))
+    objs.append({"name": "CreamTopBF", "position": [cx, cy + 0.75, 0.2], "scale": [0, 0, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": "cream/band_white",
+                                 "size": [3.2, 0.6], "sortingOrder": 9}]})
+    objs.append({"name": "CreamTopBF1", "position": [-0.59, 0.55, 0.2], "scale": [0, 0, 0],
+                 "components": [{"type": "SpriteRenderer", "sprite": "cream/band_pink",
+                                 "size": [2.8, 0.55], "sortingOrder": 10}]})
+    objs.append(cake_mask((cx, -0.4), (3.9, 2.6)))
+    objs.append(guide("Guide1", wave(cx - 1.45, cx + 1.45, cy - 0.2, 0.08)))
+    objs.append(guide("ColliderAll", wave(-0.59 - 1.3, -0.59 + 1.3, 0.25, 0.08)))
+    objs.append(cream_part("CreamSp0", "cream/band_white", (cx, cy - 0.1, 0), (3.4, 0.75)))
+    objs.append(cream_part("CreamSp1", "cream/swirls_pink", (-0.59, 0.7, 0), (2.8, 0.7)))
+    objs.append(cream_bowl("bowl2", (-1.55, 2.55), True))
+    objs.append({"name": "Bowl3Slot", "position": [-1.55, 2.55, 0],
+                 "children": [cream_bowl("bowl3", (6, 0), True)]})
+    objs.append(cream_bowl("bowl", (1.55, 2.55), False))
+    objs += line_template("Lines", "white")
+    objs.append(draw_area((-2.7, -1.8), (1.3, 1.1)))
+    drawer = {"name": "LineDrawer", "position": [10, 0, 0],
+              "components": [{"type": "TweenAnimation", "kind": "punchScale", "to": [0.15, 0.15, 0],
+                              "duration": 0.6, "autoplay": False}],
+              "children": [bag("LineDraw", "PipingBag", "Tip", BAG_REST, "pink", "CompleteCheck",
+                               "DrawArea", "Lines", "Done1", "Guide1", "BFCreaming")]}
+    # The holder's tip path goes through LineDrawer.
+    drawer["children"][0]["children"][0]["components"][1]["startingPoint"] = "LineDrawer/LineDraw/PipingBag/Tip"
+    objs.append(drawer)
+    objs.append({"name": "BFCreaming", "components": [{
+        "type": "BFCreaming", "Lineparent": "Lines", "LineDraw": "LineDrawer/LineDraw",
+        "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"],
+        "Bowl": "kitchen/bowl_back", "Bowl1": "kitchen/bowl_back"}]})
+    objs.append(next_button("BFCreaming"))
+    objs += common_tail()
+    write("3.BFCreamMixing", objs, "berry cake: two bowls fill and frost the cake, a third tops it, "
+                                   "a pass, the bowl again, a pass (made by tools/scenes/cream.py)")
+
+
 if __name__ == "__main__":
+    berry()
     frozen()
     unicorn()
     captain()
