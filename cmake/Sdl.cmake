@@ -24,5 +24,10 @@ function(dk_link_render_bench)
                                DK_BENCH_RENDER_CONTENT="${PROJECT_SOURCE_DIR}/tests/fixtures/render"
                                DK_BENCH_SHIPPED_CONTENT="${PROJECT_SOURCE_DIR}/content")
   endif()
+  if(TARGET bench_cream)
+    target_link_libraries(bench_cream PRIVATE dk_platform_sdl)
+    target_compile_definitions(bench_cream PRIVATE DK_HAVE_SDL=1
+                               DK_BENCH_RENDER_CONTENT="${PROJECT_SOURCE_DIR}/tests/fixtures/render")
+  endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL dk_link_render_bench)

@@ -102,7 +102,7 @@ def bag(group, holder, tip, rest, colour, check, area, lines, first_event, first
         "name": holder, "position": [r(rest[0]), r(rest[1]), 0],
         "components": [
             {"type": "BoxCollider2D", "size": [1.3, 2.1], "offset": [0.7, 1.4]},
-            {"type": "DragDrop2D", "line": f"{lines}Template", "lineParent": lines,
+            {"type": "DragDrop2D", "line": f"{lines}Template", "lineParent": f"{group}/{lines}",
              "startingPoint": f"{group}/{holder}/{tip}", "startWidth": 0.32, "endWidth": 0.32,
              "threshold": 0.001, "lineDrawArea": "DrawArea"}],
         "children": [
@@ -112,18 +112,20 @@ def bag(group, holder, tip, rest, colour, check, area, lines, first_event, first
             {"name": tip, "position": [0, 0, 0.1],
              "components": [{"type": "BoxCollider2D", "size": [0.22, 0.22]},
                             {"type": check, "nextObj": script, "nextEvent": first_event,
-                             "completeCheckGO": first_group}]}]}]}
+                             "completeCheckGO": first_group}]}]},
+        {"name": lines}]}
     if not active:
         g["active"] = False
     return g
 
 
 def line_template(lines, colour):
+    """The line copied per stroke; the copies go under the bag group's `lines`
+    object, so a bag put away after the last pass takes its lines with it."""
     return [
         {"name": f"{lines}Template", "components": [
             {"type": "LineRenderer", "startWidth": 0.32, "endWidth": 0.32, "color": CREAM_COL[colour],
              "sprite": "cream/line_profile", "sortingOrder": LINE_ORDER, "maskInteraction": 1}]},
-        {"name": lines},
     ]
 
 
@@ -172,7 +174,7 @@ def unicorn():
         sprite("Plate", "kitchen/plate", (cx, -1.55, 0.5), (4.2, 1.4), 0),
         sprite("Cake1", "kitchen/cake_base", (cx, -0.85, 0.4), (3.4, 1.7), 2),
         sprite("Cake2", "kitchen/cake_layer", (-4.8, 3.2, 0.3), (3.0, 1.07), 3),
-        cake_mask((cx, -0.55), (3.9, 2.4)),
+        cake_mask((cx, -0.55), (3.5, 2.4)),
         guide("Guide1", wave(cx - 1.45, cx + 1.45, -0.95, 0.08)),
         guide("ColliderAll", wave(cx - 1.3, cx + 1.3, -0.12, 0.08)),
         cream_part("CreamSp0", "cream/band_pink", (cx, -0.8, 0), (3.4, 0.75)),
@@ -183,7 +185,7 @@ def unicorn():
     objs.append(bag("LineDraw", "PipingBag", "Tip", (1.35, -2.9), "pink", "CompleteCheck",
                     "DrawArea", "Lines", "Done1", "Guide1", "Creaming"))
     objs.append({"name": "Creaming", "components": [{
-        "type": "Creaming", "Lineparent": "Lines", "LineDraw": "LineDraw",
+        "type": "Creaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"]}]})
     objs.append(next_button("Creaming"))
     objs += common_tail()
@@ -228,7 +230,7 @@ def two_bag_scene(name, script, cx, base_y, layers, guides, parts, bowl_pos, col
     if hero:
         objs.append(hero)
     objs.append({"name": script, "components": [{
-        "type": script, "Lineparent": ["Lines", "Lines2"], "LineDraw": ["LineDraw", "LineDraw2"],
+        "type": script, "Lineparent": ["LineDraw/Lines", "LineDraw2/Lines2"], "LineDraw": ["LineDraw", "LineDraw2"],
         "ColliderAll": [g for g, _ in guides[1:]], "CreamSp": [p[0] for p in parts],
         "CreamBowl": "CreamBowl", "PipingBags": [f"cream/bag_{c}" for c in reloads]}]})
     objs.append(next_button(script))
@@ -313,7 +315,7 @@ def frozen():
     for i, y in enumerate([0.66, 1.25, 1.87, 2.49]):
         objs.append(sprite(f"Cake{i + 2}", "kitchen/cake_layer", (-4.8, 3.0 + 0.3 * i, 0.3 - 0.01 * i),
                            (2.2, 0.78), 3 + i, color=tints[i]))
-    objs.append(cake_mask((cx, 1.25), (2.9, 3.9)))
+    objs.append(cake_mask((cx, 1.25), (2.45, 3.9)))
     rows = [0.12, 0.66, 1.25, 1.87, 2.55]
     names = ["Guide1", "Guide2", "Guide3", "Guide4", "Guide5"]
     for g, y in zip(names, rows):
@@ -344,7 +346,7 @@ def frozen():
     objs.append(bag("LineDraw", "PipingBag", "Tip", BAG_REST, "mint", "CompleteCheck", "DrawArea",
                     "Lines", "Done1", "Guide1", "FCreaming"))
     objs.append({"name": "FCreaming", "components": [{
-        "type": "FCreaming", "Lineparent": "Lines", "LineDraw": "LineDraw",
+        "type": "FCreaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": names[1:], "CreamSp": [f"CreamSp{i}" for i in range(5)],
         "CreamBowl": "CreamBowl"}]})
     objs.append(next_button("FCreaming"))
@@ -353,18 +355,19 @@ def frozen():
                                "coat, a last pass on top (made by tools/scenes/cream.py)")
 
 
-def cream_bowl(name, pos, particles):
+def cream_bowl(name, pos, particles, look="kitchen/bowl"):
     pour = {"name": "Pour", "position": [0.4, -0.3, 0],
             "components": [{"type": "AudioSource", "clip": "pour_liquid"}]}
     if particles:
         pour["components"].append({"type": "ParticleEmitter", "preset": "stream", "color": [1, 0.95, 0.9, 1]})
     return {"name": name, "position": [r(pos[0]), r(pos[1]), 0],
-            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/bowl", "size": [1.8, 1.2],
+            "components": [{"type": "SpriteRenderer", "sprite": look, "size": [1.8, 1.2],
                             "sortingOrder": 12},
                            {"type": "BoxCollider3D", "size": [1.6, 1.1, 1]},
                            {"type": "BFDrag"}],
             "children": [pour, {"name": "Rim"}, {"name": "Shadow"},
-                         sprite("Cream", "kitchen/cream_blob", (0, 0.25, 0), (1.1, 0.7), 11)]}
+                         sprite("Cream", "kitchen/cream_blob", (0, 0.25, 0), (1.1, 0.7), 11)
+                         if particles else {"name": "Cream"}]}
 
 
 def berry():
@@ -400,7 +403,7 @@ def berry():
     objs.append(cream_bowl("bowl2", (-1.55, 2.55), True))
     objs.append({"name": "Bowl3Slot", "position": [-1.55, 2.55, 0],
                  "children": [cream_bowl("bowl3", (6, 0), True)]})
-    objs.append(cream_bowl("bowl", (1.55, 2.55), False))
+    objs.append(cream_bowl("bowl", (1.55, 2.55), False, "cream/bowl_full"))
     objs += line_template("Lines", "white")
     objs.append(draw_area((-2.7, -1.8), (1.3, 1.1)))
     drawer = {"name": "LineDrawer", "position": [10, 0, 0],
@@ -409,12 +412,14 @@ def berry():
               "children": [bag("LineDraw", "PipingBag", "Tip", BAG_REST, "pink", "CompleteCheck",
                                "DrawArea", "Lines", "Done1", "Guide1", "BFCreaming")]}
     # The holder's tip path goes through LineDrawer.
-    drawer["children"][0]["children"][0]["components"][1]["startingPoint"] = "LineDrawer/LineDraw/PipingBag/Tip"
+    drag = drawer["children"][0]["children"][0]["components"][1]
+    drag["startingPoint"] = "LineDrawer/LineDraw/PipingBag/Tip"
+    drag["lineParent"] = "LineDrawer/LineDraw/Lines"
     objs.append(drawer)
     objs.append({"name": "BFCreaming", "components": [{
-        "type": "BFCreaming", "Lineparent": "Lines", "LineDraw": "LineDrawer/LineDraw",
+        "type": "BFCreaming", "Lineparent": "LineDrawer/LineDraw/Lines", "LineDraw": "LineDrawer/LineDraw",
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"],
-        "Bowl": "kitchen/bowl_back", "Bowl1": "kitchen/bowl_back"}]})
+        "Bowl": "cream/bowl_pink", "Bowl1": "cream/bowl_empty"}]})
     objs.append(next_button("BFCreaming"))
     objs += common_tail()
     write("3.BFCreamMixing", objs, "berry cake: two bowls fill and frost the cake, a third tops it, "

@@ -145,3 +145,31 @@ def hero_super(c):
 @sprite("cream", "hero_captain", 160, 230)
 def hero_captain(c):
     hero(c, SKY_D, RED, STEEL)
+
+
+def bowl_of(c, cream, cream_d):
+    w, h = c.w, c.h
+    if cream:
+        c.path(f"M40,96 C40,40 90,30 120,44 C140,18 190,20 204,48 C240,36 262,70 260,96 Z", fill=cream)
+        c.path("M90,70 q30,-16 60,0 M160,62 q24,-12 48,4", fill=None, stroke=cream_d, sw=4)
+        c.shine(96, 58, 16, 6, rot=-12, op=0.8)
+    c.ellipse(w / 2, 96, 128, 18, fill=SKY_L)
+    c.path(f"M22,96 C26,170 70,192 150,192 C230,192 274,170 278,96 Z", fill=SKY)
+    c.face(w / 2, 140, 0.9)
+    c.shine(62, 124, 10, 22, rot=-25, op=0.7)
+
+
+@sprite("cream", "bowl_full", 300, 200)
+def bowl_full(c):
+    bowl_of(c, CREAM, "#f0dfca")
+
+
+@sprite("cream", "bowl_empty", 300, 200)
+def bowl_empty(c):
+    bowl_of(c, None, None)
+
+
+@sprite("cream", "bowl_pink", 300, 200)
+def bowl_pink(c):
+    # The bowl as it comes back for the second pour: the pink cream is left.
+    bowl_of(c, PINK_L, PINK)
