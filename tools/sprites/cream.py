@@ -6,6 +6,7 @@ import math
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
 
 BAG_COLS = {
+    "white": (WHITE, "#f3e2cc", "#e0c6a8"),
     "pink": (PINK_L, PINK, PINK_D),
     "blue": (SKY_L, SKY, SKY_D),
     "mint": (MINT_L, MINT, MINT_D),
