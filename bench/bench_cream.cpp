@@ -71,7 +71,8 @@ void BM_DrawCream10k(benchmark::State& state) {
   mask.AddComponent<dk::SpriteMask>().size = {5, 6};
   for (int l = 0; l < lines; ++l) {
     auto& r = host.world().Create("line").AddComponent<dk::LineRenderer>();
-    size_t from = all.size() * size_t(l) / size_t(lines), to = all.size() * size_t(l + 1) / size_t(lines);
+    size_t from = all.size() * size_t(l) / size_t(lines),
+           to = all.size() * size_t(l + 1) / size_t(lines);
     r.points.assign(all.begin() + long(from), all.begin() + long(to));
     r.startWidth = r.endWidth = 0.32f;
     r.color = {1, 0.8f, 0.9f, 1};
