@@ -6,6 +6,7 @@
 #include "cream/PipingKit.hpp"
 #include "game/GameManager.hpp"
 #include "platform/base/ProcessState.hpp"
+#include "platform/content/ContentError.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
 
@@ -205,6 +206,22 @@ TEST(DrawLine, EachStrokeIsItsOwnLineEvenWhenReleasedWithoutMoving) {
   p.Up();
   ASSERT_EQ(p.LineCopies(), 2);
   for (Vec3 q : p.LastLine()->points) EXPECT_GT(q.y, 0.5f) << "no point of the first stroke";
+}
+
+}  // namespace
+}  // namespace dk::test
+
+namespace dk::test {
+namespace {
+
+TEST(CompleteCheck, AFirstHandlerTheReceiverLacksIsAContentError) {
+  TestHost t("", "cream");
+  try {
+    t.host.LoadSceneNow("BadCheck");
+    FAIL() << "the scene loaded";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("Done9"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

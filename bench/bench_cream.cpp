@@ -1,0 +1,140 @@
+// Piping costs: the cream line's mesh for 10,000 points (built on the CPU),
+// the same line drawn offscreen (median frame and draw calls), and a headless
+// frame of the heaviest creaming scene while a finger pipes along a guide.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "platform/camera/Camera.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/render/Sprites.hpp"
+
+#ifdef DK_HAVE_SDL
+#include "platform/sdl/Framebuffer.hpp"
+#include "platform/sdl/GlApi.hpp"
+#include "platform/sdl/LineMesh.hpp"
+#include "platform/sdl/SdlPresenter.hpp"
+#endif
+
+namespace {
+
+constexpr int kPoints = 10000;
+
+// A child's stroke: waves back and forth across the cake, a point per frame.
+std::vector<dk::Vec3> Stroke(int n) {
+  std::vector<dk::Vec3> p(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    float t = float(i) / float(n);
+    p[size_t(i)] = {2.4f * std::sin(t * 40), -1.5f + 3 * t + 0.2f * std::sin(t * 400), 0};
+  }
+  return p;
+}
+
+#ifdef DK_HAVE_SDL
+void BM_LineMesh10k(benchmark::State& state) {
+  std::vector<dk::Vec2> pts;
+  for (dk::Vec3 q : Stroke(kPoints)) pts.push_back(q.xy());
+  dk::sdl::LineMesh mesh;
+  dk::sdl::LineStyle style;
+  style.startWidth = style.endWidth = 0.32f;
+  size_t verts = 0, chunks = 0;
+  for (auto _ : state) {
+    verts = chunks = 0;
+    mesh.Build(pts, style, [&](const dk::sdl::Vertex*, int nv, const uint16_t*, int) {
+      verts += size_t(nv);
+      ++chunks;
+    });
+    benchmark::DoNotOptimize(verts);
+  }
+  state.counters["vertices"] = double(verts);
+  state.counters["chunks"] = double(chunks);
+}
+BENCHMARK(BM_LineMesh10k)->Unit(benchmark::kMicrosecond);
+
+// 10k points as the bag leaves them: `lines` copies under a mask, textured.
+void BM_DrawCream10k(benchmark::State& state) {
+  std::string why;
+  auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
+  if (!presenter) return state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
+  dk::HostConfig cfg;
+  cfg.contentDir = DK_BENCH_RENDER_CONTENT;
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow("Empty");
+  int lines = int(state.range(0));
+  std::vector<dk::Vec3> all = Stroke(kPoints);
+  dk::ObjectRef mask = host.world().Create("CakeMask");
+  mask.AddComponent<dk::SpriteMask>().size = {5, 6};
+  for (int l = 0; l < lines; ++l) {
+    auto& r = host.world().Create("line").AddComponent<dk::LineRenderer>();
+    size_t from = all.size() * size_t(l) / size_t(lines),
+           to = all.size() * size_t(l + 1) / size_t(lines);
+    r.points.assign(all.begin() + long(from), all.begin() + long(to));
+    r.startWidth = r.endWidth = 0.32f;
+    r.color = {1, 0.8f, 0.9f, 1};
+    r.maskInteraction = dk::MaskInteraction::VisibleInsideMask;
+  }
+  host.Frame(1.0f / 60);
+  presenter->window().MakeCurrent();
+  dk::sdl::Framebuffer fbo;
+  std::string error;
+  if (!fbo.Ensure(600, 900, error)) return state.SkipWithError(error.c_str());
+  dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
+  dk::sdl::gl.Finish();
+  std::vector<double> us;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    stats = presenter->renderer().Draw(host, target);
+    dk::sdl::gl.Finish();
+    us.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::nth_element(us.begin(), us.begin() + long(us.size() / 2), us.end());
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["median_us"] = us.empty() ? 0 : us[us.size() / 2];
+  state.SetLabel(std::to_string(lines) + " line copies, 10k points, inside a mask");
+}
+BENCHMARK(BM_DrawCream10k)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+#endif
+
+// The heaviest creaming scene (seven guides, two bags) while the first bag
+// pipes back and forth along its guide, one headless frame per iteration.
+void BM_CreamingTraceFrame(benchmark::State& state) {
+  dk::HostConfig cfg;
+  cfg.contentDir = DK_SHIPPED_CONTENT;
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow("2.SCreaming");
+  host.RunFrames(5, 1.0f / 60);
+  dk::Camera* cam = dk::Camera::Main();
+  dk::ObjectRef bag = dk::ObjectRef::Find("PipingBag");
+  dk::Vec3 grab = bag.Position() + dk::Vec3{0.7f, 1.4f, 0};
+  host.input().SetPointer(true, cam->WorldToScreen(grab));
+  host.Frame(1.0f / 60);
+  // Over the cake near the first guide, but off its boxes, so the pass stays open.
+  dk::Vec3 tipToGrab = grab - bag.Position();
+  int frame = 0;
+  for (auto _ : state) {
+    float t = float(frame++ % 240) / 240;
+    float x = -1.7f + 1.9f * (t < 0.5f ? 2 * t : 2 - 2 * t);
+    dk::Vec3 tip{x, -0.95f, 0};
+    host.input().SetPointer(true, cam->WorldToScreen(tip + tipToGrab));
+    host.Frame(1.0f / 60);
+  }
+  int points = 0;
+  dk::ObjectRef lines = dk::ObjectRef::Find("Lines");
+  for (int i = 0; i < lines.ChildCount(); ++i)
+    if (auto* r = lines.Child(i).GetComponent<dk::LineRenderer>()) points += r->positionCount();
+  state.counters["line_points"] = points;
+}
+BENCHMARK(BM_CreamingTraceFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
