@@ -19,7 +19,7 @@ OUT = os.path.join(ROOT, "content", "scenes")
 BOWL_AT = (-0.95, -0.55)
 BOWL_MOUTH = (-0.9, -0.05)  # where streams aim
 OFF_RIGHT = 4.3
-STREAM_ORDER = 29
+STREAM_ORDER = 26  # the first ingredient's stream; each next one a step higher (up to 33)
 SOUND_CLIPS = ["chime_1", "chime_2", "chime_3", "sparkle", "pop", "celebrate_1"]
 
 
@@ -102,8 +102,7 @@ def rotate(v, deg):
     return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
 
 
-def frame_stream(name_mask, axis, mask_to, spout, P, R, stream_sprite, aim=BOWL_MOUTH, scale=1.0,
-                 hidden_start=0.0):
+def frame_stream(name_mask, axis, mask_to, spout, P, R, stream_sprite, order, aim=BOWL_MOUTH, scale=1.0):
     """The stream of a pour and the mask that uncovers it, in a frame that
     turns with the body so the mask's slide runs from the spout to the bowl.
     `axis` "x": the mask slides to local x `mask_to` (< 0); "y": local y."""
@@ -116,16 +115,16 @@ def frame_stream(name_mask, axis, mask_to, spout, P, R, stream_sprite, aim=BOWL_
     W = 2 * m + 0.1
     if axis == "x":
         phi = ang + 180 - R
-        stream = obj("Stream", (-L / 2, 0, 0), [spr(stream_sprite, STREAM_ORDER, (L, 0.26), mask=1)])
-        mask = obj(name_mask, (W / 2, 0, 0), [mask_comp((W, 0.7))])
+        stream = obj("Stream", (-L / 2, 0, 0), [spr(stream_sprite, order, (L, 0.26), mask=1)])
+        mask = obj(name_mask, (W / 2, 0, 0), [mask_comp((W, 0.7), order)])
     else:
         phi = ang + 90 - R
-        stream = obj("Stream", (0, -L / 2, 0), [spr(stream_sprite, STREAM_ORDER, (L, 0.26), mask=1)], rot=90)
-        mask = obj(name_mask, (0, W / 2, 0), [mask_comp((0.7, W))])
+        stream = obj("Stream", (0, -L / 2, 0), [spr(stream_sprite, order, (L, 0.26), mask=1)], rot=90)
+        mask = obj(name_mask, (0, W / 2, 0), [mask_comp((0.7, W), order)])
     return obj("PourFrame", (spout[0], spout[1], 0), children=[mask, stream], rot=phi)
 
 
-def mask_comp(size, order=STREAM_ORDER):
+def mask_comp(size, order):
     return {"type": "SpriteMask", "size": [round(v, 4) for v in size], "customRange": True,
             "backSortingOrder": order, "frontSortingOrder": order}
 
@@ -181,7 +180,7 @@ def ingredient(name, at, line_bf, order=34, active=True):
                 else obj("Spare3"))
     if name in ROWS and stream:
         P, R, mask, axis, to = ROWS[name]
-        kids.append(frame_stream(mask, axis, to, spout, P, R, "mixing/" + stream))
+        kids.append(frame_stream(mask, axis, to, spout, P, R, "mixing/" + stream, STREAM_ORDER + list(ROWS).index(name)))
     comps = [spr(sprite, order, size), box([size[0] * 0.9, size[1] * 0.9]), {"type": drag_of(name, line_bf)}]
     return obj(name, (at[0], at[1], 0), comps, kids, active=active)
 
@@ -283,7 +282,7 @@ def mixer_choice():
 def recipe(lines):
     line_objs, masks = [], []
     for i, icon in enumerate(lines):
-        y = 1.9 - i * 0.95
+        y = 1.6 - i * 0.95
         line_objs.append(obj(f"Line{i + 1}", (0, y, 0), children=[
             obj("Icon", (-1.15, 0, 0), comps=[spr(icon, 155, (0.6, 0.7), mask=2)]),
             obj("Dots", (0.45, 0, 0), comps=[spr("mixing/recipe_dots", 155, (1.9, 0.34), mask=2)])]))
@@ -310,10 +309,10 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
     objs.extend(mixers(drag))
     objs.append(obj("ParticleSystem111", (BOWL_AT[0], -0.1, 0), [
         particles("#ffd3e6", "burst", 30, loop=True, duration=0.6, size=0.09), audio("mixer", loop=True)]))
-    objs.append(obj("LoadingBar", (0.3, 3.55, 0), [{"type": "Animator", "controller": "mix-bar", "enabled": False}], [
-        obj("Back", comps=[spr("ui/loading_bar_bg", 60, (3.6, 0.42))]),
-        obj("FillPivot", (-1.75, 0, -0.01), scale=[0, 1, 1], children=[
-            obj("Fill", (1.75, 0, 0), [spr("mixing/bar_fill", 61, (3.5, 0.4))])])], active=False))
+    objs.append(obj("LoadingBar", (0, 3.55, 0), [{"type": "Animator", "controller": "mix-bar", "enabled": False}], [
+        obj("Back", comps=[spr("ui/loading_bar_bg", 60, (3.3, 0.42))]),
+        obj("FillPivot", (-1.6, 0, -0.01), scale=[0, 1, 1], children=[
+            obj("Fill", (1.6, 0, 0), [spr("mixing/bar_fill", 61, (3.2, 0.4))])])], active=False))
     objs.append(obj("NextBtn", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", 70, (1.3, 1.3)), box([1.3, 1.3]),
                                                              button("Mixing", "Next"), pulse()]))
     objs.append(obj("Egg drop", comps=[audio("crack")]))
@@ -358,7 +357,7 @@ def unicorn_like(name, frozen):
                  ingredient("Milk", off(-2.05), False),
                  ingredient("BakingPowder", off(-1.77), False),
                  ingredient("Butter", off(-2.05), False),
-                 eggs((-7.89, 6.5), False),
+                 eggs((-7.89, 9.5), False),
                  ingredient("Sugar", off(-1.82), False),
                  ingredient("Vanila", off(-1.6), False),
                  ingredient("Salt", off(-1.02), False)]
@@ -383,7 +382,7 @@ def berry_mixing(name):
     elif name == "0.BFMixing1":
         layers = [("LayerMilk", "milk"), ("LayerOil", "oil"), ("LayerYolkA", "yolk_a"), ("LayerYolkB", "yolk_b"), spare("L4"),
                   ("LayerVanilla", "vanilla"), spare("L6"), spare("L7"), spare("L8")]
-        extra = [ingredient("Milk", off(-2.05), True), eggs((-7.89, 6.5), True),
+        extra = [ingredient("Milk", off(-2.05), True), eggs((-7.89, 9.5), True),
                  ingredient("Oil", off(-1.82), True), ingredient("Vanila", off(-1.6), True),
                  ingredient("Salt", off(-1.02), True)]
         items = ["EggHolder", "Spoons", "Spoons", "Spoons", "Vanila", "MixerChoice", "Salt"]
@@ -416,8 +415,8 @@ BATTER_SCALE = 0.85
 
 
 def batter_bowl(drag, batter_color):
-    # The stream starts hidden behind the rim: a first pour to 0.69 shows none of it
-    # (the spray does the work), a pour to 3.14 uncovers it from the rim out.
+    # The mask waits where a first pour (to 0.69) leaves it, showing none of the
+    # stream (the spray does that work); a pour to 3.14 uncovers it from the rim out.
     P, R = (-1.6, 0.83), -72.27
     rim = (1.12, 0.36)
     aim = (-0.25, -1.85)
@@ -430,7 +429,7 @@ def batter_bowl(drag, batter_color):
     ux, uy = math.cos(math.radians(phi)), math.sin(math.radians(phi))
     origin = (rim[0] - s0 * ux, rim[1] - s0 * uy)
     frame = obj("PourFrame", (origin[0], origin[1], 0), rot=phi, children=[
-        obj("Mask", (-1.0, 0, 0), [mask_comp((W, 0.8), 22)]),
+        obj("Mask", (0.69, 0, 0), [mask_comp((W, 0.8), 22)]),
         obj("Stream", (s0 + L / 2, 0, 0), [spr("mixing/stream_batter", 22, (L, 0.3), color=batter_color, mask=1)])])
     kids = [obj("BBack", comps=[spr("kitchen/bowl_back", 20, (3, 2))]),
             obj("Batter", comps=[spr("kitchen/batter_fill", 21, (3, 2), color=batter_color)]),
@@ -474,10 +473,10 @@ def oven(play_handler):
 
 
 def oven_bar():
-    return obj("OvenBar", (0.3, 3.55, 0), children=[
-        obj("BarBack", comps=[spr("ui/loading_bar_bg", 60, (3.6, 0.42))]),
-        obj("BarFill", (0, 0, -0.01), [spr("mixing/bar_fill", 61, (3.5, 0.4), mask=2)]),
-        obj("BarMask", (0, 0, 0), [mask_comp((3.6, 0.6), 61)])], active=False)
+    return obj("OvenBar", (0, 3.55, 0), children=[
+        obj("BarBack", comps=[spr("ui/loading_bar_bg", 60, (3.3, 0.42))]),
+        obj("BarFill", (0, 0, -0.01), [spr("mixing/bar_fill", 61, (3.2, 0.4), mask=2)]),
+        obj("BarMask", (0, 0, 0), [mask_comp((3.3, 0.6), 61)])], active=False)
 
 
 def baking_scene(name, col_class, two_pots, batter_color, leave):
