@@ -159,7 +159,7 @@ TEST(UnicornMixing, TheRecipeOpensAgainAndClosingSkipsWhatWasPoured) {
     ASSERT_TRUE(run.Until([&] { return cross.ActiveSelf(); }, 14));
     EXPECT_TRUE(run.ButtonOn("Cross"));
     EXPECT_TRUE(line.ActiveInHierarchy());
-    EXPECT_GT(ObjectRef::Find("LineMask1").LocalPosition().x, 3.2f) << "the line was uncovered";
+    EXPECT_GT(ObjectRef::Find("LineCover1").LocalPosition().x, 3.2f) << "the line was uncovered";
     run.Press("Cross");
     run.Seconds(6);
     EXPECT_FALSE(line.ActiveSelf());

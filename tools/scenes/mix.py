@@ -19,7 +19,10 @@ OUT = os.path.join(ROOT, "content", "scenes")
 BOWL_AT = (-0.95, -0.55)
 BOWL_MOUTH = (-0.9, -0.05)  # where streams aim
 OFF_RIGHT = 4.3
-STREAM_ORDER = 26  # the first ingredient's stream; each next one a step higher (up to 33)
+STREAM_ORDER = 29  # every stream: one mask state, so they batch
+# Containers wait far to the right: a mask waiting on the table reaches about
+# 4 units past its carton and must not uncover a waiting carton's stream.
+WAIT_X = 12
 SOUND_CLIPS = ["chime_1", "chime_2", "chime_3", "sparkle", "pop", "celebrate_1"]
 
 
@@ -166,8 +169,10 @@ def drag_of(name, line_bf):
     return "BFDrag" if name in BF_DRAG else "Drag"
 
 
-def ingredient(name, at, line_bf, order=34, active=True):
+def ingredient(name, at, line_bf, active=True):
     sprite, size, spout, stream, sound, col = KINDS[name]
+    # Sprites batch by atlas: kitchen pieces draw at 34, this line's own at 36.
+    order = 34 if sprite.startswith("kitchen/") else 36
     kids = [obj("Label")]  # child 0
     if name == "Vanila":
         kids = [obj("Cap", comps=[spr("mixing/vanilla_cap", order + 1, size)])]
@@ -176,25 +181,25 @@ def ingredient(name, at, line_bf, order=34, active=True):
     kids.append(obj("Pour", (spout[0], spout[1], 0),
                     [particles(col, "stream", 26, duration=2.5)] + ([audio(sound)] if sound else [])))
     kids.append(obj("Spare2"))
-    kids.append(obj("Scoop", comps=[spr("mixing/sugar_scoop", order + 1, size)]) if name in ("Sugar", "SugarC")
+    kids.append(obj("Scoop", comps=[spr("mixing/sugar_scoop", 37, size)]) if name in ("Sugar", "SugarC")
                 else obj("Spare3"))
     if name in ROWS and stream:
         P, R, mask, axis, to = ROWS[name]
-        kids.append(frame_stream(mask, axis, to, spout, P, R, "mixing/" + stream, STREAM_ORDER + list(ROWS).index(name)))
+        kids.append(frame_stream(mask, axis, to, spout, P, R, "mixing/" + stream, STREAM_ORDER))
     comps = [spr(sprite, order, size), box([size[0] * 0.9, size[1] * 0.9]), {"type": drag_of(name, line_bf)}]
     return obj(name, (at[0], at[1], 0), comps, kids, active=active)
 
 
 def eggs(holder_start, line_bf):
-    kids = [obj("Plate", (9.95, -2.28, 0), [spr("mixing/egg_plate", 31, (1.8, 0.57))])]
+    kids = [obj("Plate", (9.95, -2.28, 0), [spr("mixing/egg_plate", 33, (1.8, 0.57))])]
     for i, x in enumerate((9.6, 10.3)):
         name = f"egg{i}"
         kids.append(obj(name, (x, -1.98, 0), [
-            spr("kitchen/egg", 33, (0.55, 0.69)), box([0.5, 0.62]), {"type": "Drag"},
+            spr("kitchen/egg", 34, (0.55, 0.69)), box([0.5, 0.62]), {"type": "Drag"},
             {"type": "Animator", "controller": "mix-egg", "enabled": False}, {"type": "StopAni"}], [
-            obj("Top", comps=[spr("mixing/egg_top", 34, (0.55, 0.69))], active=False),
-            obj("Bottom", comps=[spr("mixing/egg_bottom", 34, (0.55, 0.69))], active=False),
-            obj("Yolk", comps=[spr("mixing/yolk", 35, (0.5, 0.5))], active=False)]))
+            obj("Top", comps=[spr("mixing/egg_top", 36, (0.55, 0.69))], active=False),
+            obj("Bottom", comps=[spr("mixing/egg_bottom", 36, (0.55, 0.69))], active=False),
+            obj("Yolk", comps=[spr("mixing/yolk", 37, (0.5, 0.5))], active=False)]))
     return obj("EggHolder", (holder_start[0], holder_start[1], 0), children=kids)
 
 
@@ -284,17 +289,21 @@ def recipe(lines):
     for i, icon in enumerate(lines):
         y = 1.6 - i * 0.95
         line_objs.append(obj(f"Line{i + 1}", (0, y, 0), children=[
-            obj("Icon", (-1.15, 0, 0), comps=[spr(icon, 155, (0.6, 0.7), mask=2)]),
-            obj("Dots", (0.45, 0, 0), comps=[spr("mixing/recipe_dots", 155, (1.9, 0.34), mask=2)])]))
-        masks.append(obj(f"LineMask{i + 1}", (0, y, 0), [mask_comp((3.2, 0.85), 155)]))
+            obj("Icon", (-1.15, 0, 0), comps=[spr(icon, 155, (0.6, 0.7))]),
+            obj("Dots", (0.45, 0, 0), comps=[spr("mixing/recipe_dots", 155, (1.9, 0.34))])]))
+        # A strip of paper over each line slides off it to the right (typing);
+        # one clip keeps the strips on the page, so five lines cost one mask.
+        masks.append(obj(f"LineCover{i + 1}", (0, y, -0.01),
+                         [spr("mixing/recipe_cover", 156, (3.2, 0.85), mask=1)]))
     page = obj("RecipePage", (12, 0.6, -2), [spr("mixing/recipe_page", 150, (4.6, 6.4), mask=2), box([4.6, 6.4])], [
         obj("Mask", comps=[mask_comp((4.8, 6.6), 150)], children=[
             obj("Roll", (0, 3.3, 0), [spr("mixing/recipe_roll", 152, (5.0, 0.7))])]),
         obj("Text", active=False, children=line_objs),
-        obj("LineMasks", children=masks),
+        obj("LineCovers", children=masks),
+        obj("PageClip", comps=[mask_comp((4.4, 6.2), 156)]),
         obj("Cross", (1.5, 2.3, -0.1), [spr("ui/btn_close", 160, (0.85, 0.85)), box([0.85, 0.85]),
                                          button("Mixing", "CrossBtn")], active=False)])
-    return page, ["RecipePage/LineMasks/" + m["name"] for m in masks]
+    return page, ["RecipePage/LineCovers/" + m["name"] for m in masks]
 
 
 def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items, extra, recipe_icons):
@@ -304,7 +313,7 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
     bowl_script["Items"] = items
     objs.append(bowl_obj)
     objs.extend(extra)
-    objs.append(obj("Spoons", (-2.25, 6, 0), [spr("kitchen/whisk", 30, (0.6, 1.6))], rot=-15))
+    objs.append(obj("Spoons", (-2.25, 6, 0), [spr("kitchen/whisk", 34, (0.6, 1.6))], rot=-15))
     objs.append(mixer_choice())
     objs.extend(mixers(drag))
     objs.append(obj("ParticleSystem111", (BOWL_AT[0], -0.1, 0), [
@@ -312,13 +321,13 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
     objs.append(obj("LoadingBar", (0, 3.55, 0), [{"type": "Animator", "controller": "mix-bar", "enabled": False}], [
         obj("Back", comps=[spr("ui/loading_bar_bg", 60, (3.3, 0.42))]),
         obj("FillPivot", (-1.6, 0, -0.01), scale=[0, 1, 1], children=[
-            obj("Fill", (1.6, 0, 0), [spr("mixing/bar_fill", 61, (3.2, 0.4))])])], active=False))
+            obj("Fill", (1.6, 0, 0), [spr("ui/loading_bar_fill", 61, (3.2, 0.4))])])], active=False))
     objs.append(obj("NextBtn", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", 70, (1.3, 1.3)), box([1.3, 1.3]),
                                                              button("Mixing", "Next"), pulse()]))
     objs.append(obj("Egg drop", comps=[audio("crack")]))
     page, mask_all = recipe(recipe_icons)
     objs.append(page)
-    objs.append(obj("RecipeBtn", (2.35, 3.85, -1), [spr("mixing/recipe_book", 70, (0.95, 0.95)), box([0.95, 0.95]),
+    objs.append(obj("RecipeBtn", (2.35, 3.85, -1), [spr("mixing/recipe_book", 69, (0.95, 0.95)), box([0.95, 0.95]),
                                                     button("Mixing", "PageMove"), pulse(1.06, 1.0)]))
     objs.append(obj("Typing", comps=[audio("typing", loop=True)]))
     objs.append(obj("Black", (0, 0, -3), [spr("ui/popup_panel", 200, (7, 10), color="#3b2a3aa0")]))
@@ -334,7 +343,7 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
 
 
 def off(y):
-    return (OFF_RIGHT, y)
+    return (WAIT_X, y)
 
 
 def unicorn_like(name, frozen):
@@ -393,7 +402,7 @@ def berry_mixing(name):
     else:  # 2.BFMixing: the cream for the cake
         layers = [("LayerMilk", "milk"), ("LayerSugar", "sugar"), spare("L2"), spare("L3"), spare("L4"), spare("L5"),
                   spare("L6"), ("LayerButter", "butter"), spare("L8")]
-        jar = obj("SugarJar", (OFF_RIGHT, -1.75, 0), [spr("kitchen/sugar_jar", 33, (0.98, 1.28))], [
+        jar = obj("SugarJar", (WAIT_X, -1.75, 0), [spr("kitchen/sugar_jar", 33, (0.98, 1.28))], [
             obj("Sugar1", (0.3, 0.55, -0.1), [spr("kitchen/spoon", 36, (0.35, 1.25)), box([0.5, 1.2]),
                                               {"type": "BFDrag"}], [
                 obj("Heap", (0, 0.5, 0), [spr("mixing/layer_sugar", 37, (0.9, 0.6), color="#ffffff00")]),
@@ -475,7 +484,7 @@ def oven(play_handler):
 def oven_bar():
     return obj("OvenBar", (0, 3.55, 0), children=[
         obj("BarBack", comps=[spr("ui/loading_bar_bg", 60, (3.3, 0.42))]),
-        obj("BarFill", (0, 0, -0.01), [spr("mixing/bar_fill", 61, (3.2, 0.4), mask=2)]),
+        obj("BarFill", (0, 0, -0.01), [spr("ui/loading_bar_fill", 61, (3.2, 0.4), mask=2)]),
         obj("BarMask", (0, 0, 0), [mask_comp((3.3, 0.6), 61)])], active=False)
 
 

@@ -289,6 +289,11 @@ def recipe_page(c):
     c.face(250, 640, 0.8)
 
 
+@sprite("mixing", "recipe_cover", 320, 85, sw=0)
+def recipe_cover(c):
+    c.rect(0, 0, 320, 85, fill=CREAM, stroke=None)
+
+
 @sprite("mixing", "recipe_roll", 560, 80)
 def recipe_roll(c):
     c.rect(20, 14, 520, 52, rx=26, fill=PEACH_L)
