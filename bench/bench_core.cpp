@@ -10,6 +10,7 @@
 #include "platform/base/ProcessState.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/tween/Tween.hpp"
 
 namespace {
 
@@ -109,6 +110,27 @@ BENCHMARK_CAPTURE(BM_ShippedSceneFrame, SelectionScreen, "SelectionScreen")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, LoadingScene, "LoadingScene")
     ->Unit(benchmark::kMicrosecond);
+// The busiest kitchens: the unicorn bowl (eight ingredients, eggs, two
+// mixers, the recipe) and the two-pot oven.
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Mixing, "0.Mixing")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, BFBaking, "1.BFBaking")->Unit(benchmark::kMicrosecond);
+
+// A frame of "0.Mixing" while the flour pours (tweens, masks, particles and
+// a routine running); 240 frames stay inside the 5 s pour.
+void BM_MixingWhilePouring(benchmark::State& state) {
+  dk::HostConfig cfg;
+  cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow("0.Mixing");
+  host.RunFrames(10, 1.0f / 60);
+  dk::ObjectRef::Find("Floor").SetPosition(dk::ObjectRef::Find("bowl").Position());
+  host.RunFrames(2, 1.0f / 60);
+  for (auto _ : state) host.Frame(1.0f / 60);
+  state.SetLabel(std::to_string(dk::Tween::ActiveCount()) + " tweens at the end");
+}
+BENCHMARK(BM_MixingWhilePouring)->Iterations(240)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 // Resident memory of this process in MB (Linux), 0 where unknown.
 double ResidentMB() {

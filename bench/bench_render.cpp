@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera/Camera.hpp"
 #include "platform/content/SceneLoader.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/render/Sprites.hpp"
@@ -153,6 +154,45 @@ void BM_ShippedScene(benchmark::State& state) {
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["drawables"] = stats.items;
 }
+
+// "0.Mixing", the busiest kitchen, at its busiest moments: the flour's
+// stream half uncovered, then the mixer running with the batter swirling.
+void BM_MixingMoments(benchmark::State& state) {
+  dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
+  if (!presenter) return;
+  dk::HostConfig cfg;
+  cfg.contentDir = DK_BENCH_SHIPPED_CONTENT;
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow("0.Mixing");
+  host.RunFrames(60, 1.0f / 60);
+  if (state.range(0) == 0) {
+    dk::ObjectRef::Find("Floor").SetPosition(dk::ObjectRef::Find("bowl").Position());
+    host.RunFrames(150, 1.0f / 60);
+    state.SetLabel("pouring");
+  } else {
+    dk::ObjectRef mixer = dk::ObjectRef::Find("MixerSlot1").Child(0);
+    mixer.SetActive(true);
+    host.RunFrames(1, 1.0f / 60);
+    dk::Camera* cam = dk::Camera::Main();
+    host.input().SetPointer(true, cam->WorldToScreen(mixer.Position()));
+    host.RunFrames(90, 1.0f / 60);
+    state.SetLabel("mixing");
+  }
+  dk::sdl::Framebuffer fbo;
+  dk::sdl::RenderTarget target;
+  if (!OffscreenTarget(state, *presenter, fbo, target)) return;
+  dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
+  dk::sdl::gl.Finish();
+  for (auto _ : state) {
+    stats = presenter->renderer().Draw(host, target);
+    dk::sdl::gl.Finish();
+  }
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["drawables"] = stats.items;
+}
+BENCHMARK(BM_MixingMoments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -404,6 +404,52 @@ seq_track "$TMP/chords.wav" $U pluck "$C"
 sx "$TMP/chords.wav" "$TMP/c2.wav" vol 0.35; mv "$TMP/c2.wav" "$TMP/chords.wav"
 loop_song music_kitchen 1.5
 
+# ---------------------------------------------------------------- mixing kitchen
+# (after the music, so the shared random sequence above stays as it was)
+# pour_oil: slow glugs, each a falling hollow bloop over a soft trickle
+grain brown 6.0 1.6 "$TMP/bed.wav" "lowpass 500 tremolo 4 50 fade h 0.2 1.6 0.4 vol 0.6"
+layers=("$TMP/bed.wav")
+for i in 0 1 2 3 4; do
+    syn "$TMP/gl$i.wav" "0.16 sine $((360 - i * 20))/$((170 - i * 10))" "tremolo 30 40 fade h 0.01 0.16 0.08"
+    at "$TMP/gl$i.wav" "$(calc "0.1 + $i * 0.3")" "$TMP/glp$i.wav"; layers+=("$TMP/glp$i.wav")
+done
+mixdown "$TMP/c.wav" "${layers[@]}"; ship "$TMP/c.wav" pour_oil -3
+
+# shake_salt: four quick rattles of grains
+layers=()
+for i in 0 1 2 3; do
+    grain white "7.$i" 0.12 "$TMP/sh$i.wav" "bandpass 6000 1q tremolo 40 80 fade h 0.01 0.12 0.06"
+    at "$TMP/sh$i.wav" "$(calc "$i * 0.25")" "$TMP/shp$i.wav"; layers+=("$TMP/shp$i.wav")
+done
+mixdown "$TMP/c.wav" "${layers[@]}"; ship "$TMP/c.wav" shake_salt -5
+
+# pour_batter: a thick, slow gloop: low wobbling tone over a soft smear
+syn "$TMP/a.wav" "2.6 sine 95" "tremolo 3 60 lowpass 400 fade h 0.3 2.6 0.6"
+grain brown 8.0 2.6 "$TMP/b.wav" "lowpass 600 tremolo 5 40 fade h 0.3 2.6 0.6 vol 0.6"
+mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav"; ship "$TMP/c.wav" pour_batter -4
+
+# mixer2: the second mixer hums higher and buzzier; a 2 s loop like mixer
+syn "$TMP/a.wav" "2.3 square 150" "lowpass 900 tremolo 12 30"
+syn "$TMP/b.wav" "2.3 sine 300" "tremolo 12 40 vol 0.5"
+grain pink 9.0 2.3 "$TMP/n.wav" "bandpass 1800 1q vol 0.3"
+mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav" "$TMP/n.wav"
+seamless "$TMP/c.wav" "$TMP/d.wav" 0.1 2.0
+sx "$TMP/d.wav" "${FMT[@]}" "$OUT/mixer2.wav" gain -n -6
+
+# chime_1..3: the bowl's little "done!" notes after each pour, three bright
+# major arpeggios at different heights
+n=1
+for base in 660 784 880; do
+    layers=()
+    for k in 0 1 2; do
+        f=$(calc "$base * (1 + $k * 0.25 + ($k == 2) * 0.25)")
+        syn "$TMP/ch$k.wav" "0.4 sine $f sine mix $(calc "$f * 2")" "fade l 0.002 0.4 0.38"
+        at "$TMP/ch$k.wav" "$(calc "$k * 0.09")" "$TMP/chp$k.wav"; layers+=("$TMP/chp$k.wav")
+    done
+    mixdown "$TMP/c.wav" "${layers[@]}"; ship "$TMP/c.wav" chime_$n -3
+    n=$((n + 1))
+done
+
 # ---------------------------------------------------------------- manifest
 set +f
 # The engine's headless audio model reads only this, so list every file.
