@@ -11,8 +11,7 @@
 namespace dk::game {
 
 namespace {
-constexpr PlainStep kStep{
-    PlainStep::Hint::Rotate, {40, 0, -72.2f}, 1.0f, "touch", false, -1};
+constexpr PlainStep kStep{PlainStep::Hint::Rotate, {40, 0, -72.2f}, 1.0f, "touch", false, -1};
 constexpr size_t kGlassOpen = 0, kGlassClosed = 1;
 constexpr float kBarIn = 0, kBarOut = 10, kMarkerEnd = 3.66f;
 constexpr int kGlassOverTin = 10, kGlassUnderTin = 1;

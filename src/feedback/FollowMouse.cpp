@@ -19,7 +19,8 @@ void FollowMouse::Update() {
   mousePosition = cam->ScreenToWorld(p.position, 0);
   dk::Vec3 at = gameObject().Position();
   float t = dk::Clamp01(moveSpeed);
-  gameObject().SetPosition({dk::Lerp(at.x, mousePosition.x, t), dk::Lerp(at.y, mousePosition.y, t), 0});
+  gameObject().SetPosition(
+      {dk::Lerp(at.x, mousePosition.x, t), dk::Lerp(at.y, mousePosition.y, t), 0});
 }
 
 DK_REGISTER_CLASS(FollowMouse) {

@@ -65,7 +65,7 @@ void FancyDrag::OnTouchDown() {
   drag::SetColor(dk::ObjectRef::Find("hand"), {1, 1, 1, 1});
   TakeOffset();
   drag::SetCursorVisible(true);
-  ActionDownEvent.Raise();
+  ActionDownEvent.Invoke();
   defpost = gameObject().Position();
 }
 
@@ -135,7 +135,7 @@ void FancyDrag::OnTouchDrag() {
     self.Get<dk::ToolkitSprite>().sortingOrder = 11;
     if (InBowl(self.Position())) LandIngredient(tag);
   }
-  ActionMoveEvent.Raise();
+  ActionMoveEvent.Invoke();
 }
 
 void FancyDrag::check() {
@@ -162,12 +162,13 @@ void FancyDrag::OnTouchUp() {
   gameObject().SetPosition(defpost);
   if (gameObject().Get()->name == "S") gameObject().Get<dk::Animator>().enabled = false;
   drag::SetCursorVisible(true);
-  ActionUpEvent.Raise();
+  ActionUpEvent.Invoke();
 }
 
 DK_REGISTER_CLASS(FancyDrag) {
-  c.Looks({"hand", "S", "B", "el", "sp", "Mix", "Bowl", "Button", "Comp", "P", "P1", "Put", "e",
-           "choco", "egg", "salt", "water", "flour", "milk", "sugar", "egg2", "egg1"});
+  c.Looks({"hand",  "S",     "B",    "el",    "sp",   "Mix",   "Bowl", "Button",
+           "Comp",  "P",     "P1",   "Put",   "e",    "choco", "egg",  "salt",
+           "water", "flour", "milk", "sugar", "egg2", "egg1"});
   c.Handler("check", &FancyDrag::check).Handler("check1", &FancyDrag::check1);
 }
 

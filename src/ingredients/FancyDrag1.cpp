@@ -45,7 +45,7 @@ void FancyDrag1::OnTouchDown() {
   drag::SetColor(Named("hand"), {1, 1, 1, 1});
   TakeOffset();
   drag::SetCursorVisible(false);
-  ActionDownEvent.Raise();
+  ActionDownEvent.Invoke();
   defPos = gameObject().Position();
 }
 
@@ -61,11 +61,11 @@ void FancyDrag1::OnTouchDrag() {
     IntoOven();
   } else if (name == "Knif" && drag::Inside(p.x, 0, 1.36f) && drag::Inside(p.y, -2.5f, -0.35f)) {
     StartCutting();
-  } else if (name == "Pipe" && GameManager::Instance().correct && drag::Inside(p.x, -1.45f, 2.36f) &&
-             drag::Inside(p.y, -0.3f, 2.47f)) {
+  } else if (name == "Pipe" && GameManager::Instance().correct &&
+             drag::Inside(p.x, -1.45f, 2.36f) && drag::Inside(p.y, -0.3f, 2.47f)) {
     FillPiece();
   }
-  ActionMoveEvent.Raise();
+  ActionMoveEvent.Invoke();
 }
 
 void FancyDrag1::PourBatter() {
@@ -134,14 +134,31 @@ void FancyDrag1::OnTouchUp() {
   const std::string tag = gameObject().Tag();
   if (tag == "1" || tag == "2") dk::Tween::Move(gameObject(), defPos, kReturnSeconds);
   drag::SetCursorVisible(true);
-  ActionUpEvent.Raise();
+  ActionUpEvent.Invoke();
 }
 
 DK_REGISTER_CLASS(FancyDrag1) {
   c.Looks({"hand"});
-  c.LooksIfPresent({"Put", "s1", "Button", "P", "Glass", "t", "Scene_3", "Knif", "see",
-                    "CakeCream", "ColliderContainer", "Pipe", "Scene_5", "1", "2", "3", "4", "5",
-                    "6", "7"});
+  c.LooksIfPresent({"Put",
+                    "s1",
+                    "Button",
+                    "P",
+                    "Glass",
+                    "t",
+                    "Scene_3",
+                    "Knif",
+                    "see",
+                    "CakeCream",
+                    "ColliderContainer",
+                    "Pipe",
+                    "Scene_5",
+                    "1",
+                    "2",
+                    "3",
+                    "4",
+                    "5",
+                    "6",
+                    "7"});
 }
 
 }  // namespace dk::game

@@ -7,20 +7,19 @@ namespace dk::game {
 void FancyDrag2::OnTouchDown() {
   TakeOffset();
   drag::SetCursorVisible(false);
-  ActionDownEvent.Raise();
+  ActionDownEvent.Invoke();
   defPos = gameObject().Position();
 }
 
 void FancyDrag2::OnTouchDrag() {
   dk::Vec3 t = Target();
-  gameObject().SetPosition(
-      {drag::Clamp(t.x, kXMin, kXMax), drag::Clamp(t.y, kYMin, kYMax), t.z});
-  ActionMoveEvent.Raise();
+  gameObject().SetPosition({drag::Clamp(t.x, kXMin, kXMax), drag::Clamp(t.y, kYMin, kYMax), t.z});
+  ActionMoveEvent.Invoke();
 }
 
 void FancyDrag2::OnTouchUp() {
   drag::SetCursorVisible(true);
-  ActionUpEvent.Raise();
+  ActionUpEvent.Invoke();
 }
 
 DK_REGISTER_CLASS(FancyDrag2) {

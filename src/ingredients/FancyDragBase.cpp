@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "feedback/Rotstion.hpp"
+#include "game/TouchPoint.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/camera/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/render/Sprites.hpp"
@@ -13,25 +13,9 @@
 
 namespace dk::game {
 
-ActionEvent::Token ActionEvent::Add(std::function<void()> fn) {
-  subscribers_.emplace_back(next_, std::move(fn));
-  return next_++;
-}
-
-void ActionEvent::Remove(Token token) {
-  std::erase_if(subscribers_, [token](const auto& s) { return s.first == token; });
-}
-
-void ActionEvent::Raise() const {
-  // A subscriber may unsubscribe while it runs.
-  auto copy = subscribers_;
-  for (const auto& s : copy) s.second();
-}
-
 dk::Vec3 FancyDragBase::TouchWorld() const {
-  dk::Camera* cam = dk::Camera::Main();
-  if (!cam) return gameObject().Position() - offset;
-  return cam->ScreenToWorld(dk::Input::Current().pointer().position, screenPoint.z);
+  // Without a camera the object stays where it is.
+  return TouchWorldPoint(screenPoint.z).value_or(gameObject().Position() - offset);
 }
 
 void FancyDragBase::TakeOffset() {

@@ -4,32 +4,17 @@
 // and the small object operations their tables use.
 #pragma once
 
-#include <functional>
 #include <string_view>
-#include <vector>
 
+#include "game/Event.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
-// An argument-free multicast event; raising one with no subscribers does nothing.
-class ActionEvent {
- public:
-  using Token = int;
-  Token Add(std::function<void()> fn);
-  void Remove(Token token);
-  void Raise() const;
-  bool empty() const { return subscribers_.empty(); }
-
- private:
-  std::vector<std::pair<Token, std::function<void()>>> subscribers_;
-  Token next_ = 1;
-};
-
 class FancyDragBase : public dk::Behaviour {
  public:
-  ActionEvent ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+  Event ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
  protected:
   // The touch's world point at depth screenPoint.z (always 0: never written).
