@@ -175,6 +175,18 @@ StepOutcome DoBack(Player& p, const Step&) {
   return {};
 }
 
+// The child taps the interstitial's close box as soon as it shows.
+StepOutcome DoCloseAd(Player& p, const Step& s) {
+  AdMediation& ads = p.session().host().ads();
+  if (!ads.InterstitialShowing()) return StepOutcome::Fail("no interstitial is showing");
+  float timeout = s.timeout.value_or(AdMediation::kMaxSecondsBeforeClose + 1);
+  if (!p.session().RunUntil([&] { return ads.CanCloseInterstitial(); }, timeout))
+    return StepOutcome::Fail("the interstitial's close box did not appear");
+  ads.CloseInterstitial();
+  p.session().Frame();
+  return {};
+}
+
 StepOutcome DoRestart(Player& p, const Step& s) {
   p.session().NewRun(s.scene);
   return {};
@@ -194,8 +206,9 @@ StepOutcome DoScreenshot(Player& p, const Step& s) {
 
 StepFn FindActionStep(const std::string& kind) {
   static const std::map<std::string, StepFn> table = {
-      {"tap", DoTap},   {"drag", DoDrag},       {"trace", DoTrace}, {"hold", DoHold},
-      {"back", DoBack}, {"restart", DoRestart}, {"wait", DoWait},   {"screenshot", DoScreenshot},
+      {"tap", DoTap},         {"drag", DoDrag}, {"trace", DoTrace},
+      {"hold", DoHold},       {"back", DoBack}, {"closeAd", DoCloseAd},
+      {"restart", DoRestart}, {"wait", DoWait}, {"screenshot", DoScreenshot},
   };
   auto it = table.find(kind);
   return it == table.end() ? nullptr : it->second;

@@ -28,6 +28,7 @@ const std::vector<KindSpec>& Kinds() {
       {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
       {"back", {}, {}},
+      {"closeAd", {}, {"timeout"}},
       {"restart", {}, {"scene"}},
       {"wait", {"seconds"}, {}},
       {"waitScene", {"scene"}, {"timeout"}},
