@@ -175,9 +175,16 @@ StepOutcome DoBack(Player& p, const Step&) {
   return {};
 }
 
-// The child taps the interstitial's close box as soon as it shows.
+// The child taps the ad's close box as soon as it shows (the interstitial's
+// appears after a moment; the cross-promotion's is there at once).
 StepOutcome DoCloseAd(Player& p, const Step& s) {
   AdMediation& ads = p.session().host().ads();
+  CrossPromotion& promo = p.session().host().crossPromotion();
+  if (!ads.InterstitialShowing() && promo.Showing()) {
+    promo.Close();
+    p.session().Frame();
+    return {};
+  }
   if (!ads.InterstitialShowing()) return StepOutcome::Fail("no interstitial is showing");
   float timeout = s.timeout.value_or(AdMediation::kMaxSecondsBeforeClose + 1);
   if (!p.session().RunUntil([&] { return ads.CanCloseInterstitial(); }, timeout))
