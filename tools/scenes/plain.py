@@ -119,8 +119,8 @@ def scene1():
             scale=[0, 0, 0]),
         obj("BowlFront", comps=[sprite("kitchen/bowl", 8)]),
     ])
-    beater = obj("B", (17, -0.3, 0), [box3(2.3, 1.8, (-1.0, 0.25, 0)), {"type": "FancyDrag"}],
-                 children=[obj("Mixer", (-1.0, 0.2, 0), [sprite("kitchen/mixer", 7)])])
+    beater = obj("B", (17, -0.3, 0), [box3(2.3, 1.8, (-1.9, 0.0, 0)), {"type": "FancyDrag"}],
+                 children=[obj("Mixer", (-1.9, -0.05, 0), [sprite("kitchen/mixer", 7)])])
     spatula = obj("S", (17, -2.84, 0),
                   [box3(0.9, 2.4, (0, 2.2, 0)), {"type": "FancyDrag"},
                    {"type": "Animator", "controller": "plain-spatula", "enabled": False}],
@@ -155,6 +155,7 @@ def scene2():
     return [
         camera(), background(),
         obj("Table", (0, -3.2, 0.5), [sprite("kitchen/table", -50)]),
+        obj("Stand", (0.68, 1.2, 0.1), [sprite("kitchen/plate", 1)]),
         tin, bowl,
         obj("Scene_2", comps=[{"type": "SceneTwo"}]),
         hand((0.7, -0.5, -0.5)),
@@ -211,7 +212,7 @@ def scene3():
 
 
 # ---------------------------------------------------------------- Scene4
-HEART_SCALE, HEART_AT = 0.11, (-0.05, -0.6)
+HEART_SCALE, HEART_AT = 0.095, (-0.05, -0.45)
 MARKERS = 31
 
 
@@ -232,7 +233,7 @@ def scene4():
     cake = obj("CakeCream", (0, -0.58, 0), [box3(4.4, 4.0), {"type": "RaycastCheck6", "enabled": False}],
                children=[obj("Cutt2", comps=[sprite("plain/slab", 2)]),
                          obj("Cutt3", (7, 0, 0), [sprite("plain/heart_cake", 3)])])
-    knife = obj("Knif", (1.9, 1.9, -1), [tk("plain", "knife", 3), box3(2.4, 0.6),
+    knife = obj("Knif", (1.7, 1.9, -1), [tk("plain", "knife", 3), box3(2.4, 0.6),
                                          {"type": "FancyDrag1"},
                                          {"type": "FollowMouse", "enabled": False}],
                 rotation=[0, 0, -30])
@@ -242,7 +243,7 @@ def scene4():
         cake,
         obj("ColliderContainer", (0, 0, -0.5), [{"type": "RayCastCount", "enabled": False}],
             children=markers),
-        obj("Knif1", (1.9, 3.15, 0), [tk("plain", "knife_spot", 2)]),
+        obj("Knif1", (1.7, 3.2, 0), [tk("plain", "knife_spot", 2)]),
         knife,
         obj("DPM", (20, 0, 0), [sprite("plain/cut_stamp", 3, size=[0.16, 0.16])]),
         obj("Holder"),
@@ -257,7 +258,7 @@ def scene4():
 
 
 # ---------------------------------------------------------------- Scene5
-CAKE_AT = (0, -0.15, 0)
+CAKE_AT = (0, 0.3, 0)
 PANELS = {  # panel name: toppings (kitchen sprites)
     "Candies": ["candy", "cherry", "strawberry", "candy", "cherry", "strawberry"],
     "Sprinkles": ["sprinkles", "chocolate_chip", "sprinkles", "chocolate_chip", "sprinkles",
@@ -288,13 +289,13 @@ def scene5():
                              "Scene_5", "ToppingSelect", order=4) for i, t in enumerate(tops)]
         panels.append(obj(pname, (0, 0, 0), children=buttons, active=(pi == 0)))
     canvas = obj("ToppingCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 110}], children=[
-        *[ui_button(n, (-1.7 + i * 1.7, -1.95, 0), "plain/tab", (1.4, 1.0), "Scene_5", h, order=2,
+        *[ui_button(n, (-1.7 + i * 1.7, -2.2, 0), "plain/tab", (1.3, 0.9), "Scene_5", h, order=2,
                     children=[obj("Icon", (0, 0.05, -0.01), [{"type": "UIImage", "sprite": s,
                                                             "size": [0.6, 0.6], "sortingOrder": 3}])])
           for i, (n, h, s) in enumerate(TABS)],
-        obj("PanelBack", (0, -3.05, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
-                                            "size": [5.9, 1.4], "sortingOrder": 1}]),
-        obj("Panel1", (0, -3.05, 0),
+        obj("PanelBack", (0, -3.2, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
+                                            "size": [5.9, 1.25], "sortingOrder": 1}]),
+        obj("Panel1", (0, -3.2, 0),
             [{"type": "UIScrollView", "vertical": False, "normalizedPosition": 1,
               "viewSize": [5.6, 1.3], "contentSize": [8.4, 1.3]},
              {"type": "ScrollPanel", "content": "ToppingCanvas/Panel1/Content"}],
@@ -306,7 +307,9 @@ def scene5():
                                       "Scene_5", "replay")]),
         ui_button("rateus", (1.1, 6, 0), "ui/btn_rate", (0.95, 0.95), "Scene_5", "rate"),
         obj("text", (0, 6, 0), [{"type": "UIText", "text": "Tap the cake to eat it!",
-                                 "fontSize": 0.34, "sortingOrder": 3, "color": "#3b2a3a"}]),
+                                 "fontSize": 0.34, "sortingOrder": 3, "color": "#3b2a3a"}],
+            children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
+                                                     "size": [4.8, 0.7], "sortingOrder": 2}])]),
         ui_button("eatagain", (-10, 1.37, 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
     ])
     fields = {"type": "SceneFive", "Enable": "ToppingCanvas",
@@ -317,7 +320,7 @@ def scene5():
         obj("Pipe", (1.98, 2.93, -1), [sprite("kitchen/piping_bag", 30, size=[1.12, 1.84]),
                                        box3(1.2, 1.9), {"type": "FancyDrag1"}], rotation=[0, 0, 25]),
         hand((2.05, 1.3, -1.5)),
-        obj("a", (0, -4.9, -0.5), [tk("kitchen", "candy", 20, size=[0.9, 0.9]), box3(0.8, 0.8),
+        obj("a", (0, -4.9, -0.5), [tk("kitchen", "candy", 20, size=[1.2, 1.2]), box3(0.8, 0.8),
                                    {"type": "FancyDrag2"}]),
         obj("Holder", (0, 0, -0.5)),
         canvas, end,

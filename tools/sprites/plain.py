@@ -238,11 +238,12 @@ def slab(c):
 @sprite("plain", "heart_cake", SLAB_W, SLAB_H)
 def heart_cake(c):
     # same canvas as the slab: the heart the knife cut out of it (y is down in SVG)
-    d = heart_path(-11, SLAB_W / 2, SLAB_H / 2 - 14)
-    c.path(d, fill="#fff0d2")
-    c.path(heart_path(-9.5, SLAB_W / 2, SLAB_H / 2 - 24), fill=None, stroke=PINK_L, sw=8)
-    c.face(SLAB_W / 2, SLAB_H / 2 + 30, 1.2)
-    c.shine(SLAB_W / 2 - 100, SLAB_H / 2 - 110, 24, 10, rot=-30, op=0.7)
+    # the markers' heart: 9.5 px a unit, centred 13 px above the slab's middle, 5 px left
+    cx, cy = SLAB_W / 2 - 5, SLAB_H / 2 - 13
+    c.path(heart_path(-9.5, cx, cy), fill="#fff0d2")
+    c.path(heart_path(-8.0, cx, cy - 8), fill=None, stroke=PINK_L, sw=8)
+    c.face(cx, cy + 30, 1.1)
+    c.shine(cx - 85, cy - 95, 20, 9, rot=-30, op=0.7)
 
 
 @sprite("plain", "cut_dot", 32, 32, sw=4)
