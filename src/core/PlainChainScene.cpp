@@ -35,8 +35,10 @@ dk::Routine PlainChainScene::NextRoutine() {
   const PlainStep& s = *step_;
   dk::ObjectRef::Find(s.nextSound).Get<dk::AudioSource>().Play();
   if (s.quietMusic) {
-    dk::ObjectRef::Find("BGSound1").Get<dk::AudioSource>().SetVolume(kQuietMusic);
-    dk::ObjectRef::Find("BGSound2").Get<dk::AudioSource>().SetVolume(kQuietMusic);
+    // The music survives from the main menu; a scene started on its own has none.
+    for (const char* music : {"BGSound1", "BGSound2"})
+      if (auto* a = dk::ObjectRef::Find(music).GetComponent<dk::AudioSource>())
+        a->SetVolume(kQuietMusic);
   }
   co_await dk::Wait(kClickPause);
   if (s.destination < 0)

@@ -24,7 +24,7 @@ void SceneOne::Rotation() {
 }
 
 DK_REGISTER_CLASS(SceneOne) {
-  c.Looks({"hand", "Click", "BGSound1", "BGSound2"});
+  c.Looks({"hand", "Click"}).LooksIfPresent({"BGSound1", "BGSound2"});
   c.Handler("Next", &SceneOne::Next).Handler("Rotation", &SceneOne::Rotation);
 }
 
