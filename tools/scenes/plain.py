@@ -216,20 +216,31 @@ HEART_SCALE, HEART_AT = 0.095, (-0.05, -0.45)
 MARKERS = 31
 
 
-def heart_points(n, t0=2.0):
-    pts = []
-    for i in range(n):
-        t = t0 + 2 * math.pi * i / n
+def heart_points(n, t0=2.0, samples=2000):
+    """n points evenly spaced along the heart's outline (by length, so the
+    markers never overlap), the first at parameter t0."""
+    def at(t):
         x = 16 * math.sin(t) ** 3
         y = 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)
-        pts.append((round(HEART_AT[0] + x * HEART_SCALE, 3), round(HEART_AT[1] + y * HEART_SCALE, 3)))
-    return pts
+        return HEART_AT[0] + x * HEART_SCALE, HEART_AT[1] + y * HEART_SCALE
+    dense = [at(t0 + 2 * math.pi * i / samples) for i in range(samples + 1)]
+    lengths = [0.0]
+    for (x0, y0), (x1, y1) in zip(dense, dense[1:]):
+        lengths.append(lengths[-1] + math.hypot(x1 - x0, y1 - y0))
+    step, pts, j = lengths[-1] / n, [], 0
+    for i in range(n):
+        while lengths[j] < i * step:
+            j += 1
+        pts.append((round(dense[j][0], 3), round(dense[j][1], 3)))
+    return pts, step
 
 
 def scene4():
-    markers = [obj(f"Mark{i + 1}", (x, y, 0), [sprite("plain/cut_dot", 4, size=[0.3, 0.3]),
-                                               box3(0.34, 0.34)], tag="bee")
-               for i, (x, y) in enumerate(heart_points(MARKERS))]
+    points, spacing = heart_points(MARKERS)
+    box = round(spacing * 0.8, 2)  # apart from each other, so one ray takes one marker
+    markers = [obj(f"Mark{i + 1}", (x, y, 0), [sprite("plain/cut_dot", 4, size=[0.26, 0.26]),
+                                               box3(box, box)], tag="bee")
+               for i, (x, y) in enumerate(points)]
     cake = obj("CakeCream", (0, -0.58, 0), [box3(4.4, 4.0), {"type": "RaycastCheck6", "enabled": False}],
                children=[obj("Cutt2", comps=[sprite("plain/slab", 2)]),
                          obj("Cutt3", (7, 0, 0), [sprite("plain/heart_cake", 3)])])
