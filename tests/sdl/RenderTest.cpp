@@ -122,6 +122,42 @@ TEST_F(RenderTest, LinesAreStripsThatTaperFromStartToEndWidth) {
                     });
 }
 
+// The cream line: round caps and joins at any turn, no spikes, and clipped to
+// a mask when it asks to be.
+TEST_F(RenderTest, LinesHaveRoundCapsAndJoinsAndCanStayInsideAMask) {
+  TestHost t("Empty", "render");
+  auto make = [&](const char* name, std::vector<Vec3> pts, Color col) -> LineRenderer& {
+    auto& l = t.host.world().Create(name).AddComponent<LineRenderer>();
+    l.points = std::move(pts);
+    l.startWidth = l.endWidth = 0.4f;
+    l.color = col;
+    return l;
+  };
+  // A hairpin: right, then sharply back down-left.
+  make("Hairpin", {{-2, 3, 0}, {0, 3, 0}, {-2, 2.4f, 0}}, {1, 0, 0, 1});
+  // A gentle zig-zag sampled like a fast finger (few, far points).
+  make("Zigzag", {{-2, 1, 0}, {-1, 1.3f, 0}, {0, 1, 0}, {1, 1.3f, 0}, {2, 1, 0}}, {0, 0, 1, 1});
+  // Inside a 2 x 2 mask at (0, -2) only.
+  auto& masked = make("Masked", {{-2.5f, -2, 0}, {2.5f, -2, 0}}, {0, 1, 0, 1});
+  masked.maskInteraction = MaskInteraction::VisibleInsideMask;
+  ObjectRef maskObj = t.host.world().Create("Mask");
+  maskObj.SetPosition({0, -2, 0});
+  maskObj.AddComponent<SpriteMask>().size = {2, 2};
+  t.Frames(1);
+  sdl::Image img = Render(t.host);
+  ExpectPixels(img, {
+                        {"round start cap", -2.15f, 3, kRed},
+                        {"cap is round, not square", -2.17f, 3.17f, kWhite},
+                        {"outer side of the hairpin is round", 0.17f, 3, kRed},
+                        {"no spike past the hairpin", 0.35f, 2.9f, kWhite},
+                        {"zig-zag corner filled", -1, 1.45f, kBlue},
+                        {"zig-zag inner corner", 0, 1.15f, kBlue},
+                        {"inside the mask", 0, -2, kGreen},
+                        {"outside the mask", -1.6f, -2, kWhite},
+                        {"outside the mask, other end", 1.6f, -2, kWhite},
+                    });
+}
+
 // Counts pixels that are not the white background.
 int Inked(const sdl::Image& img) {
   int n = 0;

@@ -42,7 +42,9 @@ class LineRenderer : public Component {
   Color color;
   int sortingOrder = 0;
   bool useWorldSpace = true;
-  std::string sprite;  // optional texture along the strip
+  // Optional texture across the strip: its top row runs along the left edge.
+  std::string sprite;
+  MaskInteraction maskInteraction = MaskInteraction::None;
   int positionCount() const { return int(points.size()); }
   void SetPositionCount(int n) { points.resize(n < 0 ? 0 : size_t(n)); }
   void SetPosition(int i, Vec3 p);  // logged and skipped when out of range

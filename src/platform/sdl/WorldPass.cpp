@@ -5,6 +5,7 @@
 
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/sdl/LineMesh.hpp"
 #include "platform/sdl/Particles.hpp"
 #include "platform/sdl/Passes.hpp"
 #include "platform/toolkit/Toolkit.hpp"
@@ -65,60 +66,32 @@ void AddMask(PassContext& ctx, DrawList& list, const SpriteMask& mask, ObjectRef
 }
 
 void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectRef o) {
-  constexpr size_t kMaxPoints = 16000;  // one item must fit a 16-bit batch
-  size_t n = std::min(line.points.size(), kMaxPoints);
-  if (n < 2 || line.color.a <= 0) return;
+  if (line.points.empty() || line.color.a <= 0) return;
   const Affine& m = ctx.transforms.Get(o);
-  std::vector<Vec2> p(n);
-  for (size_t i = 0; i < n; ++i) {
+  static thread_local std::vector<Vec2> p;
+  static thread_local LineMesh mesh;
+  p.resize(line.points.size());
+  for (size_t i = 0; i < p.size(); ++i) {
     Vec3 q = line.points[i];
     p[i] = line.useWorldSpace ? q.xy() : m.Apply(q).xy();
   }
-  std::vector<float> along(n, 0);
-  for (size_t i = 1; i < n; ++i) {
-    Vec2 d = p[i] - p[i - 1];
-    along[i] = along[i - 1] + std::sqrt(d.x * d.x + d.y * d.y);
-  }
-  float total = along[n - 1];
-  if (total <= 0) return;
   const SpriteInfo& s = line.sprite.empty() ? ctx.sprites.White() : ctx.sprites.Get(line.sprite);
   const AtlasRegion& r = s.region;
-  uint32_t rgba = PackColor(line.color);
-  // Direction of each segment (a repeated point keeps the one before).
-  std::vector<Vec2> seg(n - 1);
-  Vec2 lastDir{1, 0};
-  for (size_t i = 0; i + 1 < n; ++i) {
-    Vec2 d = p[i + 1] - p[i];
-    float len = std::sqrt(d.x * d.x + d.y * d.y);
-    seg[i] = lastDir = len > 1e-6f ? d * (1 / len) : lastDir;
-  }
-  std::vector<Vertex> v(n * 2);
-  for (size_t i = 0; i < n; ++i) {
-    Vec2 in = seg[i > 0 ? i - 1 : 0], out = seg[i + 1 < n ? i : n - 2];
-    Vec2 t = in + out;
-    float len = std::sqrt(t.x * t.x + t.y * t.y);
-    t = len > 1e-6f ? t * (1 / len) : in;
-    // Mitred joints keep the strip's width round corners (capped for sharp turns).
-    float miter = 1 / std::max(0.5f, t.x * in.x + t.y * in.y);
-    float at = along[i] / total;
-    float half = 0.5f * (line.startWidth + (line.endWidth - line.startWidth) * at) * miter;
-    Vec2 nrm{-t.y * half, t.x * half};
-    float u = r.u0 + (r.u1 - r.u0) * at;
-    v[2 * i] = {p[i].x + nrm.x, p[i].y + nrm.y, u, r.v0, rgba};
-    v[2 * i + 1] = {p[i].x - nrm.x, p[i].y - nrm.y, u, r.v1, rgba};
-  }
-  std::vector<uint16_t> idx;
-  idx.reserve((n - 1) * 6);
-  for (size_t i = 0; i + 1 < n; ++i) {
-    auto k = uint16_t(2 * i);
-    for (uint16_t j : {k, uint16_t(k + 1), uint16_t(k + 3), k, uint16_t(k + 3), uint16_t(k + 2)})
-      idx.push_back(j);
-  }
+  LineStyle style;
+  style.startWidth = line.startWidth;
+  style.endWidth = line.endWidth;
+  style.rgba = PackColor(line.color);
+  style.u = 0.5f * (r.u0 + r.u1);
+  style.v0 = r.v0;
+  style.v1 = r.v1;
   DrawState st;
   st.texture = r.texture;
+  st.stencil = StencilFor(line.maskInteraction);
   float z = line.useWorldSpace ? line.points[0].z : m.origin.z;
-  list.Begin(st, line.sortingOrder, z, ctx.transforms.Order(o));
-  list.Mesh(v.data(), int(v.size()), idx.data(), int(idx.size()));
+  mesh.Build(p, style, [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
+    list.Begin(st, line.sortingOrder, z, ctx.transforms.Order(o));
+    list.Mesh(v, nv, idx, ni);
+  });
 }
 
 void AddParticles(PassContext& ctx, DrawList& list, const ParticleEmitter& e, ObjectRef o) {

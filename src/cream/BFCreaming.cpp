@@ -1,0 +1,88 @@
+#include "cream/BFCreaming.hpp"
+
+#include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "game/SceneFlow.hpp"
+#include "ingredients/Drag.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/physics/Colliders.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+constexpr int kFinalCode = 17;
+
+// The bag leaves and the poured bowl comes back to be poured again.
+void BowlBack(CreamingFamily& s) {
+  dk::Tween::MoveX(dk::ObjectRef::Find("LineDrawer"), 10, 1);
+  dk::ObjectRef bowl = dk::ObjectRef::Find("bowl");
+  dk::ObjectRef me = s.gameObject();
+  dk::Tween::Move(bowl, {1.77f, 2.33f, 0}, 1).OnComplete([me] {
+    if (auto* bf = me.GetComponent<BFCreaming>()) bf->First();
+  });
+  dk::Tween::Rotate(bowl, {0, 0, 0}, 1);
+}
+
+constexpr CreamPass kPasses[] = {
+    {.handler = "Done1",
+     .cake = "Cake2",
+     .cakeTo = {-0.59f, 0.29f, 0},
+     .next = "Done2",
+     .group = 0,
+     .hit = 0,
+     .reveal = 0,
+     .praise = &brindle::good_job,
+     .extra = &BowlBack},
+    {.handler = "Done2",
+     .wipe = false,
+     .hit = 1,
+     .reveal = 1,
+     .praise = &brindle::amazing,
+     .finish = true,
+     .celebrate = &brindle::particles_1,
+     .nextX = 2.2f,
+     .nextDelay = 0.2f},
+};
+}  // namespace
+
+std::span<const CreamPass> BFCreaming::Passes() const {
+  return kPasses;
+}
+
+void BFCreaming::Start() {
+  GameManager::Instance().OneTime = false;
+}
+
+void BFCreaming::First() {
+  dk::ObjectRef bowl = dk::ObjectRef::Find("bowl");
+  bowl.SetName("bowl1");
+  bowl.AddComponent<BFDrag>();
+  if (auto* anim = bowl.GetComponent<dk::Animator>()) anim->enabled = true;
+  if (auto* box = bowl.GetComponent<dk::BoxCollider3D>()) box->enabled = true;
+  GameManager::Instance().OneTime = true;
+  dk::Tween::Fade(dk::ObjectRef::Find("CreamTopBF1"), 1, 0);
+  // The cake switched itself off after the first bowl; it must take this one.
+  if (auto* cake = dk::ObjectRef::Find("Cake1").GetComponent<dk::BoxCollider3D>())
+    cake->enabled = true;
+}
+
+void BFCreaming::Next() {
+  AdvanceByBuildOrder();
+}
+
+void BFCreaming::Next1() {
+  GoToDestination(kFinalCode);
+}
+
+DK_REGISTER_CLASS(BFCreaming) {
+  c.Looks({"Cake2", "cream_s", "Next", "LineDrawer", "bowl", "CreamTopBF1", "Cake1"})
+      .Looks(brindle::LookupNames());
+  RegisterCreamingPasses(c);
+  c.Field("Bowl", &BFCreaming::Bowl).Field("Bowl1", &BFCreaming::Bowl1);
+  c.Handler("Next", &BFCreaming::Next).Handler("Next1", &BFCreaming::Next1);
+}
+
+}  // namespace dk::game

@@ -1,0 +1,17 @@
+// CaptainCreaming: the captain's cake: the first bag pipes two passes, the second bag
+// two more, flying off and coming back in a new colour after each.
+#pragma once
+
+#include "cream/CreamingFamily.hpp"
+
+namespace dk::game {
+
+class CaptainCreaming : public CreamingFamily {
+ public:
+  void Start() override;
+  dk::Routine SuperMan();
+  void Next();
+  std::span<const CreamPass> Passes() const override;
+};
+
+}  // namespace dk::game

@@ -1,0 +1,46 @@
+#include "cream/Creaming.hpp"
+
+#include "feedback/brindle.hpp"
+#include "game/SceneFlow.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+constexpr CreamPass kPasses[] = {
+    {.handler = "Done1",
+     .cake = "Cake2",
+     .cakeTo = {-0.62f, -0.16f, 0},
+     .next = "Done2",
+     .group = 0,
+     .hit = 0,
+     .reveal = 0,
+     .praise = &brindle::good_job},
+    {.handler = "Done2",
+     .wipe = false,
+     .hit = 1,
+     .reveal = 1,
+     .praise = &brindle::amazing,
+     .finish = true,
+     .celebrate = &brindle::particles_1,
+     .nextX = 2.2f,
+     .nextDelay = 0.2f},
+};
+}  // namespace
+
+std::span<const CreamPass> Creaming::Passes() const {
+  return kPasses;
+}
+
+void Creaming::Next() {
+  AdvanceByBuildOrder();
+}
+
+DK_REGISTER_CLASS(Creaming) {
+  c.Looks({"Cake2", "cream_s", "Next"}).Looks(brindle::LookupNames());
+  RegisterCreamingPasses(c);
+  c.Handler("Next", &Creaming::Next);
+}
+
+}  // namespace dk::game

@@ -1,0 +1,14 @@
+// Creaming: the unicorn cake's creaming: one bag, two passes, then Next (next scene).
+#pragma once
+
+#include "cream/CreamingFamily.hpp"
+
+namespace dk::game {
+
+class Creaming : public CreamingFamily {
+ public:
+  void Next();
+  std::span<const CreamPass> Passes() const override;
+};
+
+}  // namespace dk::game

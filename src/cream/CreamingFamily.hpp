@@ -1,0 +1,97 @@
+// CreamingFamily: what the six creaming scripts share. A creaming scene covers
+// a cake in passes; each completion check calls the member's handler for the
+// pass (Done1, Done3, ...), and that handler runs one row of the member's pass
+// table: wipe the lines, reveal the cream part with praise, point the next
+// check, and swap, reload or put away the bag. Members add only their rows,
+// their hand-over and the few steps no other member has (hooks on the row).
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/script/Behaviour.hpp"
+
+namespace dk::game {
+
+class CreamingFamily;
+class CompleteCheck;
+
+// One pass handler. Unset numbers (-1) and null names skip that step; steps run
+// in the order of the fields.
+struct CreamPass {
+  const char* handler;
+  int bag = 0;                 // the bag group that piped this pass
+  int hideFirst = -1;          // ColliderAll entry deactivated before anything else
+  bool flyOff = false;         // bag fly-off and reload of `bag`
+  const char* cake = nullptr;  // cake jump of this object to `cakeTo`
+  dk::Vec3 cakeTo{};
+  bool wipe = true;            // destroy the lines of `bag`
+  const char* next = nullptr;  // point the check at this handler...
+  int group = 0;               // ...and ColliderAll[group] (-1: leave the group)
+  int checkBag = -1;           // the bag whose tip pipes the next pass (-1: `bag`)
+  int hit = -1, reveal = -1;
+  void (*praise)() = nullptr;
+  int swapTo = -1;      // put `bag` and the cream bowl away, bring this bag group in
+  int showPart = -1;    // activate CreamSp[showPart]
+  bool finish = false;  // put `bag` away
+  void (*celebrate)() = nullptr;
+  float nextX = 0;                           // 0: the Next button stays; else slides to this x...
+  float nextDelay = 0;                       // ...after this delay
+  void (*extra)(CreamingFamily&) = nullptr;  // the member's own last step
+  const char* log = nullptr;                 // a debug-log line, last of all
+};
+
+class CreamingFamily : public dk::Behaviour {
+ public:
+  // Content. Single-bag members fill entry 0 from a single object.
+  std::vector<dk::ObjectRef> Lineparent;
+  std::vector<dk::ObjectRef> LineDraw;
+  std::vector<dk::ObjectRef> ColliderAll;
+  std::vector<dk::ObjectRef> CreamSp;
+  dk::ObjectRef CreamBowl;
+  std::vector<std::string> PipingBags;
+
+  // The pass handlers the member's table names.
+  void Done1() { Run("Done1"); }
+  void Done2() { Run("Done2"); }
+  void Done3() { Run("Done3"); }
+  void Done4() { Run("Done4"); }
+  void Done5() { Run("Done5"); }
+  void Done6() { Run("Done6"); }
+  void Done7() { Run("Done7"); }
+  void Done8() { Run("Done8"); }
+  void Done9() { Run("Done9"); }
+
+  // The bag reload of group `bag` (run when its fly-off ends).
+  void Done(int bag);
+
+  // Shared pieces the members' hooks use.
+  dk::ObjectRef Entry(const std::vector<dk::ObjectRef>& list, int i, const char* what) const;
+  dk::ObjectRef Holder(int bag) const;  // child 0 of LineDraw[bag]: collider + DragDrop2D
+  // The completion check on `bag`'s tip (else the scene's one CompleteCheck).
+  CompleteCheck* CheckOf(int bag) const;
+  // The "superman" button: optional grow, a jump in local space, praise, Next in.
+  dk::Routine SuperManRoutine(bool grow, dk::Vec3 jumpTo);
+
+  virtual std::span<const CreamPass> Passes() const = 0;
+
+ private:
+  void Run(std::string_view handler);
+  void Apply(const CreamPass& p);
+};
+
+// Registers what every member has: its pass handlers, the lint of the names
+// its table sends and the groups it points at.
+template <class T>
+void RegisterCreamingPasses(dk::ClassBuilder<T>& c);
+
+// A field that is one object in some members and a list in others.
+void ReadOneOrMany(std::vector<dk::ObjectRef>& out, const dk::ContentValue& v,
+                   dk::LoadContext& ctx);
+
+}  // namespace dk::game
+
+#include "cream/CreamingFamily.inl"

@@ -1,0 +1,99 @@
+#include "cream/FCreaming.hpp"
+
+#include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "game/SceneFlow.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+// The bag is put away and the knife slides in for the scraping step.
+void KnifeIn(CreamingFamily& s) {
+  if (dk::ObjectRef g = s.Entry(s.LineDraw, 0, "LineDraw")) g.SetActive(false);
+  if (s.CreamBowl) s.CreamBowl.SetActive(false);
+  dk::Tween::MoveX(dk::ObjectRef::Find("knife2"), 2, 1);
+}
+
+void BagAsideThenKnife(CreamingFamily& s) {
+  dk::ObjectRef holder = s.Holder(0);
+  dk::Tween::Move(holder, {1.51f, -1.77f, 0}, 0);
+  dk::Tween::Rotate(holder.Child(0), {0, 0, -65.9f}, 0).SetEase(dk::Ease::Linear);
+  KnifeIn(s);
+}
+
+constexpr CreamPass kPasses[] = {
+    {.handler = "Done1",
+     .cake = "Cake2",
+     .cakeTo = {-1.06f, 0.66f, 0},
+     .next = "Done3",
+     .group = 0,
+     .hit = 0,
+     .reveal = 0,
+     .praise = &brindle::good_job},
+    {.handler = "Done3",
+     .cake = "Cake3",
+     .cakeTo = {-1.06f, 1.25f, 0},
+     .next = "Done4",
+     .group = 1,
+     .hit = 1,
+     .reveal = 1,
+     .praise = &brindle::amazing},
+    {.handler = "Done4",
+     .cake = "Cake4",
+     .cakeTo = {-1.06f, 1.87f, 0},
+     .next = "Done5",
+     .group = 2,
+     .hit = 2,
+     .reveal = 2,
+     .praise = &brindle::amazing_u},
+    {.handler = "Done5",
+     .cake = "Cake5",
+     .cakeTo = {-1.06f, 2.49f, 0},
+     .next = "Done2",
+     .group = 3,
+     .hit = 3,
+     .reveal = 3,
+     .praise = &brindle::amazing_u,
+     .extra = &BagAsideThenKnife},
+    {.handler = "Done6",
+     .next = "Done2",
+     .group = -1,
+     .hit = 4,
+     .reveal = 4,
+     .praise = &brindle::amazing_u,
+     .extra = &KnifeIn},
+    {.handler = "Done2",
+     .wipe = false,
+     .hit = 1,
+     .reveal = 4,
+     .praise = &brindle::amazing,
+     .finish = true,
+     .celebrate = &brindle::particles_1,
+     .nextX = 2.2f,
+     .nextDelay = 0.2f},
+};
+}  // namespace
+
+std::span<const CreamPass> FCreaming::Passes() const {
+  return kPasses;
+}
+
+void FCreaming::Start() {
+  GameManager::Instance().Count = 0;
+}
+
+void FCreaming::Next() {
+  AdvanceByBuildOrder();
+}
+
+DK_REGISTER_CLASS(FCreaming) {
+  c.Looks({"Cake2", "Cake3", "Cake4", "Cake5", "cream_s", "Next", "knife2"})
+      .Looks(brindle::LookupNames());
+  RegisterCreamingPasses(c);
+  c.Handler("Next", &FCreaming::Next);
+}
+
+}  // namespace dk::game

@@ -1,0 +1,16 @@
+// FCreaming: the frozen dessert's creaming: four layers jump onto the stack, one pass each;
+// then the knife scrapes (Detection) and a last pass closes it.
+#pragma once
+
+#include "cream/CreamingFamily.hpp"
+
+namespace dk::game {
+
+class FCreaming : public CreamingFamily {
+ public:
+  void Start() override;
+  void Next();
+  std::span<const CreamPass> Passes() const override;
+};
+
+}  // namespace dk::game

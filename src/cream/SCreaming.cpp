@@ -1,0 +1,92 @@
+#include "cream/SCreaming.hpp"
+
+#include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "game/SceneFlow.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+constexpr int kNextCode = 13;
+
+// One pass of the second bag: hide the last group, reload the bag, point the next.
+constexpr CreamPass SecondBag(const char* handler, int i, const char* next, void (*praise)()) {
+  return {.handler = handler,
+          .bag = 1,
+          .hideFirst = i - 1,
+          .flyOff = true,
+          .next = next,
+          .group = i,
+          .hit = i,
+          .reveal = i,
+          .praise = praise,
+          .showPart = i + 1};
+}
+
+constexpr CreamPass Closing(const char* handler, int bag, int hit, int reveal, void (*praise)(),
+                            const char* log = nullptr) {
+  return {.handler = handler,
+          .bag = bag,
+          .wipe = false,
+          .hit = hit,
+          .reveal = reveal,
+          .praise = praise,
+          .finish = true,
+          .celebrate = &brindle::particles_1,
+          .nextX = 2.2f,
+          .nextDelay = 0.2f,
+          .log = log};
+}
+
+// Done3 hands over to the second bag, so its pass is pointed on that bag's
+// tip (CompleteCheck1). Done9 and Done2 run only if content sends them.
+constexpr CreamPass kPasses[] = {
+    {.handler = "Done1",
+     .cake = "Cake2",
+     .cakeTo = {-0.75f, -0.2f, 0},
+     .next = "Done3",
+     .group = 0,
+     .hit = 0,
+     .reveal = 0,
+     .praise = &brindle::good_job},
+    {.handler = "Done3",
+     .hideFirst = 0,
+     .next = "Done4",
+     .group = 1,
+     .checkBag = 1,
+     .hit = 1,
+     .reveal = 1,
+     .praise = &brindle::amazing,
+     .swapTo = 1,
+     .showPart = 2},
+    SecondBag("Done4", 2, "Done5", &brindle::fantastic),
+    SecondBag("Done5", 3, "Done6", &brindle::outstanding),
+    SecondBag("Done6", 4, "Done7", &brindle::nice),
+    SecondBag("Done7", 5, "Done8", &brindle::very_good),
+    Closing("Done8", 1, 7, 6, &brindle::amazing_u),
+    Closing("Done9", 1, 7, 7, &brindle::amazing, "Last"),
+    Closing("Done2", 0, 1, 4, &brindle::amazing),
+};
+}  // namespace
+
+std::span<const CreamPass> SCreaming::Passes() const {
+  return kPasses;
+}
+
+void SCreaming::Start() {
+  GameManager::Instance().Count = 0;
+}
+
+void SCreaming::Next() {
+  GoToDestination(kNextCode);
+}
+
+DK_REGISTER_CLASS(SCreaming) {
+  c.Looks({"Cake2", "cream_s", "Next"}).Looks(brindle::LookupNames());
+  RegisterCreamingPasses(c);
+  c.Handler("Next", &SCreaming::Next);
+}
+
+}  // namespace dk::game

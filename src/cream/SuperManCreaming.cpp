@@ -1,0 +1,82 @@
+#include "cream/SuperManCreaming.hpp"
+
+#include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "game/SceneFlow.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+void HeroMovesIn(CreamingFamily&) {
+  dk::Tween::Move(dk::ObjectRef::Find("superman"), {1.94f, -2.24f, 0}, 1)
+      .SetEase(dk::Ease::InBack)
+      .SetDelay(0.2f);
+}
+
+// Done4 hands over to the second bag, whose tip carries its own check.
+constexpr CreamPass kPasses[] = {
+    {.handler = "Done1",
+     .cake = "Cake2",
+     .cakeTo = {-0.75f, -0.4f, 0},
+     .next = "Done3",
+     .group = 0,
+     .hit = 0,
+     .reveal = 0,
+     .praise = &brindle::good_job},
+    {.handler = "Done3",
+     .cake = "Cake3",
+     .cakeTo = {-0.75f, 0.27f, 0},
+     .next = "Done4",
+     .group = 1,
+     .hit = 1,
+     .reveal = 1,
+     .praise = &brindle::good_job},
+    {.handler = "Done4",
+     .hideFirst = 0,
+     .next = "Done5",
+     .group = 2,
+     .checkBag = 1,
+     .hit = 2,
+     .reveal = 2,
+     .praise = &brindle::amazing,
+     .swapTo = 1,
+     .showPart = 3},
+    {.handler = "Done5",
+     .bag = 1,
+     .wipe = false,
+     .hit = 3,
+     .reveal = 3,
+     .praise = &brindle::amazing,
+     .finish = true,
+     .celebrate = &brindle::particles_3,
+     .extra = &HeroMovesIn,
+     .log = "Last"},
+};
+}  // namespace
+
+std::span<const CreamPass> SuperManCreaming::Passes() const {
+  return kPasses;
+}
+
+void SuperManCreaming::Start() {
+  GameManager::Instance().Count = 0;
+}
+
+dk::Routine SuperManCreaming::SuperMan() {
+  return SuperManRoutine(false, {-0.69f, -0.9f, 0});
+}
+
+void SuperManCreaming::Next() {
+  AdvanceByBuildOrder();
+}
+
+DK_REGISTER_CLASS(SuperManCreaming) {
+  c.Looks({"Cake2", "Cake3", "cream_s", "Next", "superman"}).Looks(brindle::LookupNames());
+  RegisterCreamingPasses(c);
+  c.Handler("SuperMan", &SuperManCreaming::SuperMan).Handler("Next", &SuperManCreaming::Next);
+}
+
+}  // namespace dk::game

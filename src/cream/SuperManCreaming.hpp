@@ -1,0 +1,17 @@
+// SuperManCreaming: the superhero's second creaming: two passes per bag; at the end the
+// "superman" figure moves in and can be pressed to fly onto the cake.
+#pragma once
+
+#include "cream/CreamingFamily.hpp"
+
+namespace dk::game {
+
+class SuperManCreaming : public CreamingFamily {
+ public:
+  void Start() override;
+  dk::Routine SuperMan();
+  void Next();
+  std::span<const CreamPass> Passes() const override;
+};
+
+}  // namespace dk::game

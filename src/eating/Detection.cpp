@@ -1,0 +1,101 @@
+#include "eating/Detection.hpp"
+
+#include "cream/DragDrop2D.hpp"
+#include "cream/FCreaming.hpp"
+#include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "ingredients/Drag.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/physics/Colliders.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+constexpr float kKnifeAwayX = -20;
+constexpr int kLastGroup = 3;
+
+bool BoundsOf(dk::ObjectRef o, dk::Bounds& out) {
+  if (auto* c = o.GetComponent<dk::BoxCollider3D>(); c && dk::ColliderLive(*c)) {
+    out = c->bounds();
+    return true;
+  }
+  if (auto* c = o.GetComponent<dk::BoxCollider2D>(); c && dk::ColliderLive(*c)) {
+    dk::Bounds b = c->bounds();
+    b.min.z = -1e30f;  // a flat box meets at any depth
+    b.max.z = 1e30f;
+    out = b;
+    return true;
+  }
+  return false;
+}
+
+void SetAlpha(dk::ObjectRef o, float a) {
+  if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->color = {1, 1, 1, a};
+}
+
+dk::ObjectRef FirstChild(dk::ObjectRef o) {
+  return o && o.ChildCount() > 0 ? o.Child(0) : dk::ObjectRef();
+}
+}  // namespace
+
+void Detection::Start() {
+  Tractor = dk::ObjectRef::Find("knife2");
+}
+
+bool Detection::Overlaps() const {
+  dk::Bounds mine, theirs;
+  return BoundsOf(gameObject(), mine) && BoundsOf(Tractor, theirs) && mine.Intersects(theirs);
+}
+
+void Detection::Update() {
+  if (!Overlaps()) return;
+  x += kStep;
+  y -= kStep;
+  SetAlpha(gameObject(), x);
+  for (dk::ObjectRef cake : {Cake1, FirstChild(Cake1), Cake2, FirstChild(Cake2), Cake3})
+    SetAlpha(cake, y);
+  if (dk::ParticleEmitter* p = Main.get(); p && !p->IsPlaying()) p->Play();
+  if (dk::AudioSource* a = Main1.get(); a && !a->isPlaying()) a->Play();
+  if (x > 1) Finish();
+}
+
+void Detection::Finish() {
+  gameObject().RemoveComponent<Detection>();
+  gameObject().RemoveComponent<dk::BoxCollider3D>();
+  RemoveDragScripts(Tractor);
+  Tractor.RemoveComponent<dk::BoxCollider3D>();
+  dk::Tween::MoveX(Tractor, kKnifeAwayX, 1);
+  GameManager::Instance().Count = 0;
+  brindle::amazing_u();
+  if (dk::ParticleEmitter* p = Main.get()) p->Stop();
+  if (FCreaming* step = dk::FindObjectOfType<FCreaming>()) {
+    if (dk::ObjectRef bag = step->Entry(step->LineDraw, 0, "LineDraw")) bag.SetActive(true);
+    if (step->CreamBowl) step->CreamBowl.SetActive(true);
+    if (dk::ObjectRef last = step->Entry(step->ColliderAll, kLastGroup, "ColliderAll"))
+      last.SetActive(true);
+  } else {
+    dk::LogWarn("Detection: no FCreaming in the scene");
+  }
+  // Ends a drag of the bag that may still be in progress.
+  if (DragDrop2D* bag = dk::FindObjectOfType<DragDrop2D>()) bag->Release();
+}
+
+DK_REGISTER_CLASS(Detection) {
+  c.Looks({"knife2"}).Looks(brindle::LookupNames());
+  c.Field("Tractor", &Detection::Tractor)
+      .Field("x", &Detection::x)
+      .Field("y", &Detection::y)
+      .Field("Ind", &Detection::Ind)
+      .Field("Cake1", &Detection::Cake1)
+      .Field("Cake2", &Detection::Cake2)
+      .Field("Cake3", &Detection::Cake3)
+      .Field("Main", &Detection::Main)
+      .Field("Main1", &Detection::Main1);
+}
+
+}  // namespace dk::game

@@ -1,0 +1,164 @@
+#include "ingredients/BFCol1.hpp"
+
+#include "cream/BFCreaming.hpp"
+#include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "ingredients/Drag.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/physics/Colliders.hpp"
+#include "platform/render/Sprites.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/tween/TweenAnimation.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+constexpr float kTilt = 53.949f;
+constexpr float kAwayX = 8;
+
+void SetCollidersEnabled(dk::ObjectRef o, bool on) {
+  if (auto* b = o.GetComponent<dk::BoxCollider3D>()) b->enabled = on;
+  if (auto* b = o.GetComponent<dk::BoxCollider2D>()) b->enabled = on;
+}
+
+void PlayChildSound(dk::ObjectRef body) {
+  if (auto* a = body.Child(0).GetComponent<dk::AudioSource>()) a->Play();
+}
+
+BFCreaming* Creaming() {
+  return dk::FindObjectOfType<BFCreaming>();
+}
+
+void SetBowlSprite(const char* bowl, std::string BFCreaming::*look) {
+  BFCreaming* c = Creaming();
+  if (!c) {
+    dk::LogWarn("BFCol1: no BFCreaming in the scene; \"" + std::string(bowl) + "\" keeps its look");
+    return;
+  }
+  dk::ObjectRef::Find(bowl).Get<dk::SpriteRenderer>().sprite = c->*look;
+}
+}  // namespace
+
+void BFCol1::OnTriggerEnter(dk::Collider3D& other) {
+  StartRoutine(Take(other.gameObject()));
+}
+void BFCol1::OnTriggerEnter2D(dk::Collider2D& other) {
+  StartRoutine(Take(other.gameObject()));
+}
+
+dk::Routine BFCol1::Take(dk::ObjectRef body) {
+  const std::string name = body.Name();
+  if (name == "bowl") co_await Bowl(body);
+  if (name == "bowl1" && GameManager::Instance().OneTime) co_await Bowl1(body);
+  if (name == "bowl2") co_await Bowl2(body);
+  if (name == "bowl3") co_await Bowl3(body);
+}
+
+// Takes the bowl out of the hand: praise spark, no more dragging or pressing.
+void BFCol1::Accept(dk::ObjectRef body, bool destroyAnimator) {
+  brindle::hit(body);
+  RemoveDragScripts(body);
+  if (auto* anim = body.GetComponent<dk::Animator>()) {
+    anim->enabled = false;
+    if (destroyAnimator) body.RemoveComponent<dk::Animator>();
+  }
+  SetCollidersEnabled(body, false);
+}
+
+void BFCol1::PourAt(dk::ObjectRef body, dk::Vec3 at) {
+  dk::Tween::Jump(body, at, 1, 1, 1).SetEase(dk::Ease::InOutBack);
+  dk::Tween::Rotate(body, {0, 0, kTilt}, 1).SetEase(dk::Ease::InOutBack);
+}
+
+void BFCol1::SendAway(dk::ObjectRef body) {
+  dk::Tween::MoveX(body, kAwayX, 1).SetEase(dk::Ease::InBack);
+}
+
+dk::Routine BFCol1::Bowl(dk::ObjectRef body) {
+  Accept(body, false);
+  PourAt(body, {0.85f, 1.55f, 0});
+  co_await dk::Wait(0.5f);
+  dk::Tween::Scale(dk::ObjectRef::Find("CreamTopBF"), {1, 1, 1}, 0.5f).SetDelay(0.5f);
+  PlayChildSound(body);
+  co_await dk::Wait(1);
+  SetBowlSprite("bowl", &BFCreaming::Bowl);
+  co_await dk::Wait(0.5f);
+  SendAway(body);
+  dk::Tween::MoveX(dk::ObjectRef::Find("LineDrawer"), 0, 1);
+  SetCollidersEnabled(gameObject(), false);
+  GameManager::Instance().OneTime = true;
+  dk::LogInfo(GameManager::Instance().OneTime ? "True" : "False");
+}
+
+dk::Routine BFCol1::Bowl1(dk::ObjectRef body) {
+  GameManager::Instance().OneTime = false;
+  Accept(body, true);
+  PourAt(body, {0.85f, 2.55f, 0});
+  co_await dk::Wait(0.5f);
+  dk::ObjectRef top = dk::ObjectRef::Find("CreamTopBF1");
+  dk::Tween::Fade(top, 1, 0);
+  dk::Tween::Scale(top, {1, 1, 1}, 1).SetDelay(0.4f);
+  PlayChildSound(body);
+  co_await dk::Wait(1);
+  SetBowlSprite("bowl1", &BFCreaming::Bowl1);
+  co_await dk::Wait(0.5f);
+  SendAway(body);
+  dk::Tween::MoveX(dk::ObjectRef::Find("LineDrawer"), 0, 1);
+  SetCollidersEnabled(gameObject(), false);
+  dk::LogInfo(GameManager::Instance().OneTime ? "True" : "False");
+}
+
+dk::Routine BFCol1::Bowl2(dk::ObjectRef body) {
+  Accept(body, false);
+  PourAt(body, {0.85f, 3.2f, 0});
+  co_await dk::Wait(0.5f);
+  dk::ObjectRef cake = dk::ObjectRef::Find("Cake1");
+  if (auto* p = body.Child(0).GetComponent<dk::ParticleEmitter>()) p->Play();
+  dk::Tween::MoveY(cake.Child(1), -3.2f, 4).SetDelay(0.5f);
+  PlayChildSound(body);
+  dk::Tween::Scale(body.Child(3), {0, 0, 0}, 4).SetDelay(0.5f);
+  co_await dk::Wait(4);
+  cake.Child(1).SetActive(false);
+  cake.Child(0).Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
+  SendAway(body);
+  dk::Tween::LocalMoveX(dk::ObjectRef::Find("bowl3"), 0, 1).SetDelay(0.8f);
+  brindle::amazing();
+}
+
+dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
+  Accept(body, false);
+  PourAt(body, {0.85f, 3.2f, 0});
+  co_await dk::Wait(0.5f);
+  dk::ObjectRef cake = dk::ObjectRef::Find("Cake1");
+  if (auto* p = body.Child(0).GetComponent<dk::ParticleEmitter>()) p->Play();
+  dk::Tween::Fade(cake.Child(5), 1, 2);
+  PlayChildSound(body);
+  dk::Tween::Scale(body.Child(3), {0, 0, 0}, 2).SetDelay(0.5f);
+  co_await dk::Wait(2);
+  SendAway(body);
+  if (auto* anim = dk::ObjectRef::Find("LineDrawer").GetComponent<dk::TweenAnimation>())
+    anim->Play();
+  brindle::outstanding();
+  dk::Tween::Scale(cake.Child(2), {1, 1, 1}, 0).SetDelay(1);
+}
+
+void BFCol1::Once() {
+  GameManager::Instance().OneTime = true;
+  if (dk::ObjectRef hand = dk::ObjectRef::Find("hand-in")) dk::Tween::Fade(hand, 1, 0);
+  if (dk::ObjectRef bowl = dk::ObjectRef::Find("BowlBaking1")) bowl.AddComponent<BFDrag>();
+}
+
+DK_REGISTER_CLASS(BFCol1) {
+  c.Looks({"CreamTopBF", "CreamTopBF1", "LineDrawer", "Cake1", "bowl3"})
+      .Looks(brindle::LookupNames());
+  c.LooksIfPresent({"hand-in", "BowlBaking1"});
+  RegisterBowlFields(c);
+  c.Handler("Once", &BFCol1::Once);
+}
+
+}  // namespace dk::game

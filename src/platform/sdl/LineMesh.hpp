@@ -1,0 +1,48 @@
+// LineMesh: the cream line's geometry. A polyline becomes a thick strip with
+// round joins and round caps, its width going from start to end width. Gentle
+// bends share mitred vertices; sharp ones get a round wedge, so fast strokes
+// have no notches or spikes. The texture runs across the strip (its top row
+// on the left edge), so a profile sprite gives the line its piped look.
+// Vertices come out in chunks that fit 16-bit indices.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/math/Vec.hpp"
+#include "platform/sdl/Batcher.hpp"
+
+namespace dk::sdl {
+
+struct LineStyle {
+  float startWidth = 0.1f, endWidth = 0.1f;
+  uint32_t rgba = 0xffffffff;
+  float u = 0.5f, v0 = 0, v1 = 1;  // the texture column and the rows of the two edges
+};
+
+class LineMesh {
+ public:
+  using Sink = std::function<void(const Vertex*, int, const uint16_t*, int)>;
+  // Builds the mesh of `points` and hands it to `sink` one chunk at a time.
+  // Fewer than two distinct points draw a round dot (or nothing without width).
+  void Build(const std::vector<Vec2>& points, const LineStyle& style, const Sink& sink);
+
+  static constexpr int kMaxChunkVertices = 60000;
+
+ private:
+  void Pair(Vec2 p, Vec2 n, float half);  // one strip vertex pair
+  void Connect();                         // joins the last two pairs
+  void Fan(Vec2 c, Vec2 from, float angle, float half, bool leftEdge);
+  void FlushIfFull(const Sink& sink);
+  void Flush(const Sink& sink);
+
+  LineStyle st_;
+  std::vector<Vertex> v_;
+  std::vector<uint16_t> idx_;
+  std::vector<Vec2> pts_;
+  std::vector<float> along_;
+  int lastPair_ = -1, prevPair_ = -1;
+};
+
+}  // namespace dk::sdl
