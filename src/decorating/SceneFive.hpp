@@ -33,6 +33,18 @@ class SceneFive : public dk::Behaviour {
   // Throws a copy of "a" showing the pressed button's topping onto the cake.
   void ToppingSelect();
 
+  // Cream passes (SceneFivePasses.cpp): each closes pass Count and points the
+  // completion check at the next; Done runs once the bag has left.
+  void Done1() { ClosePass(0); }
+  void Done2() { ClosePass(1); }
+  void Done3() { ClosePass(2); }
+  void Done4() { ClosePass(3); }
+  void Done5() { ClosePass(4); }
+  void Done6() { ClosePass(5); }
+  void Done7() { ClosePass(6); }
+  void FinalDone();
+  void Done();
+
   dk::Routine Next1();
   void EatAgain();
   dk::Routine home();
@@ -44,6 +56,9 @@ class SceneFive : public dk::Behaviour {
 
  private:
   dk::Routine AttchDrag();
+  void ClosePass(int row);
+  // CreamSp[i], or empty after a warning when content has no such entry.
+  dk::ObjectRef CreamAt(int i) const;
   void Tab(int k);
   dk::Routine AutoScroll(dk::ObjectRef view, float start, float end, float duration);
 };

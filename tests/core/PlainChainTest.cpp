@@ -64,7 +64,7 @@ TEST(SceneThree, TheBakeFollowsItsWaitsAndTheButtonArrivesTenSecondsAfterTheDoor
   run.Press("Glass");
   EXPECT_TRUE(tin.Get<BoxCollider3D>().enabled);
   EXPECT_EQ(glass.Get<SpriteRenderer>().sprite, "plain/oven_glass_open");
-  Finger f{run};
+  PlainFinger f{run};
   f.Drag("Bowl", {0, 1.2f, 0}, 6, false);  // the door closes as the tin starts its move in
   double closed = run.host.time().time;
   f.Up();

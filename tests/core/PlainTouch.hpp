@@ -7,7 +7,7 @@
 
 namespace dk::test {
 
-struct Finger {
+struct PlainFinger {
   GameRun& run;
   Vec2 Screen(Vec3 world) const { return Camera::Main()->WorldToScreen(world); }
   void Down(Vec3 at) {

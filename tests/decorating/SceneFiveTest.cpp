@@ -14,7 +14,7 @@ namespace {
 
 struct Decorating {
   GameRun run{"Scene5", {}, "shipped"};
-  Finger f{run};
+  PlainFinger f{run};
   Decorating() { run.Frames(2); }
   void Fill() {
     f.Drag("Pipe", {0.4f, 1.4f, 0}, 8);

@@ -14,7 +14,7 @@ namespace {
 
 struct Cutting {
   GameRun run{"Scene4", {}, "shipped"};
-  Finger f{run};
+  PlainFinger f{run};
   Cutting() {
     run.Frames(2);
     // The knife onto the cake, at the first marker: the cut begins.
