@@ -1,9 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "platform/object/ClassInfo.hpp"
 #include "support/ProbeScript.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {
+
+// Counts its fixed steps and frames.
+class StepCounter : public Behaviour {
+ public:
+  int steps = 0, frames = 0;
+  void FixedUpdate() override { ++steps; }
+  void Update() override { ++frames; }
+};
+DK_REGISTER_CLASS(StepCounter) {}
+
 namespace {
 
 TEST(Frame, CreatedThenStartBeforeFirstUpdateInFileOrder) {
@@ -69,6 +80,20 @@ TEST(Frame, FixedStepsFollowScaledTimeWithCatchUpCap) {
   t.host.time().timeScale = 1;
   t.Frames(1, 1.0f);  // a one-second hitch runs at most the cap
   EXPECT_EQ(steps, t.host.time().maxFixedSteps);
+}
+
+TEST(Frame, FixedUpdateRunsOncePerPhysicsStepOnceStartedAndWhileEnabled) {
+  TestHost t("Alpha");
+  auto& c = ObjectRef::Find("Shelf").AddComponent<StepCounter>();
+  t.Frames(1, 0.05f);  // starts before this frame's physics, then two steps
+  EXPECT_EQ(c.steps, 2);
+  c.steps = 0;
+  t.Frames(60, 1.0f / 60);
+  EXPECT_EQ(c.steps, 50) << "per step, not per frame";
+  EXPECT_EQ(c.frames, 61);
+  c.enabled = false;
+  t.Frames(10, 0.02f);
+  EXPECT_EQ(c.steps, 50);
 }
 
 }  // namespace

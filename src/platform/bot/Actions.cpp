@@ -175,16 +175,20 @@ StepOutcome DoBack(Player& p, const Step&) {
   return {};
 }
 
-// The child closes the interstitial the loading screen showed: wait until
-// its close box is there, then tap it.
+// The child taps the ad's close box as soon as it shows (the interstitial's
+// appears after a moment; the cross-promotion's is there at once).
 StepOutcome DoCloseAd(Player& p, const Step& s) {
   AdMediation& ads = p.session().host().ads();
+  CrossPromotion& promo = p.session().host().crossPromotion();
+  if (!ads.InterstitialShowing() && promo.Showing()) {
+    promo.Close();
+    p.session().Frame();
+    return {};
+  }
+  if (!ads.InterstitialShowing()) return StepOutcome::Fail("no interstitial is showing");
   float timeout = s.timeout.value_or(AdMediation::kMaxSecondsBeforeClose + 1);
-  if (!p.session().RunUntil([&] { return ads.InterstitialShowing() && ads.CanCloseInterstitial(); },
-                            timeout))
-    return StepOutcome::Fail(ads.InterstitialShowing()
-                                 ? "the interstitial never offered its close box"
-                                 : "no interstitial is showing");
+  if (!p.session().RunUntil([&] { return ads.CanCloseInterstitial(); }, timeout))
+    return StepOutcome::Fail("the interstitial's close box did not appear");
   ads.CloseInterstitial();
   p.session().Frame();
   return {};
@@ -209,11 +213,9 @@ StepOutcome DoScreenshot(Player& p, const Step& s) {
 
 StepFn FindActionStep(const std::string& kind) {
   static const std::map<std::string, StepFn> table = {
-      {"tap", DoTap},         {"drag", DoDrag},
-      {"trace", DoTrace},     {"hold", DoHold},
-      {"back", DoBack},       {"restart", DoRestart},
-      {"wait", DoWait},       {"screenshot", DoScreenshot},
-      {"closeAd", DoCloseAd},
+      {"tap", DoTap},         {"drag", DoDrag}, {"trace", DoTrace},
+      {"hold", DoHold},       {"back", DoBack}, {"closeAd", DoCloseAd},
+      {"restart", DoRestart}, {"wait", DoWait}, {"screenshot", DoScreenshot},
   };
   auto it = table.find(kind);
   return it == table.end() ? nullptr : it->second;

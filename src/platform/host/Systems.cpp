@@ -7,6 +7,7 @@
 #include "platform/input/TouchHooks.hpp"
 #include "platform/physics/Triggers.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/script/Behaviour.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/tween/HashTween.hpp"
 #include "platform/tween/TweenService.hpp"
@@ -37,6 +38,12 @@ void InstallSystems(Host& host) {
   // Physics: 2D and 3D trigger enter/stay, once per fixed step.
   auto triggers = std::make_shared<TriggerWorld>();
   host.AddSystem(Phase::Physics, [&w, triggers](float) { triggers->Step(w); });
+  // Then the scripts' own per-step work, for those that have started.
+  host.AddSystem(Phase::Physics, [&w](float) {
+    const std::vector<Behaviour*>& list = w.Behaviours();
+    for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i)
+      if (Behaviour* b = list[i]; b && b->started() && b->IsActiveAndEnabled()) b->FixedUpdate();
+  });
 
   // Input: press, drag and release hooks on the touched object.
   auto touches = std::make_shared<TouchDispatcher>();

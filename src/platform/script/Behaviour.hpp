@@ -25,6 +25,8 @@ class Behaviour : public Component {
   virtual void Awake() {}   // created: right after the scene (or the script) is built
   virtual void Start() {}   // before the first Update, once enabled and active
   virtual void Update() {}  // each frame
+  // Each fixed physics step, after the trigger reports (work counted per step).
+  virtual void FixedUpdate() {}
   virtual void OnTouchDown() {}
   virtual void OnTouchDrag() {}
   virtual void OnTouchUp() {}

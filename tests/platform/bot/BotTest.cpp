@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/bot/Session.hpp"
 #include "platform/bot/Walkthrough.hpp"
@@ -152,6 +153,38 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
     }
   }
   fs::remove_all(dir);
+}
+
+// A content folder that is the shipped one with these walkthroughs instead.
+struct ShippedWith {
+  explicit ShippedWith(const std::map<std::string, std::string>& walkthroughs)
+      : dir(fs::temp_directory_path() / ("dk-bot-shipped-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "walkthroughs");
+    for (const auto& e : fs::directory_iterator(fs::absolute("content")))
+      if (e.path().filename() != "walkthroughs")
+        fs::create_symlink(e.path(), dir / e.path().filename());
+    for (const auto& [name, body] : walkthroughs)
+      std::ofstream(dir / "walkthroughs" / (name + ".json")) << body;
+  }
+  ~ShippedWith() { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST(Autoplay, CloseAdTapsTheInterstitialsCloseBoxOrSaysThereIsNone) {
+  ShippedWith content({
+      {"closes", R"({"version": 1, "scene": "MainMenu", "steps": [
+        {"do": "tap", "object": "AcceptBtn"}, {"do": "wait", "seconds": 0.5},
+        {"do": "tap", "object": "PlayBtn"}, {"do": "waitScene", "scene": "SelectionScreen"},
+        {"do": "tap", "object": "PlainCakeBtn"},
+        {"do": "waitLog", "text": ".....................Google Interstitial Showed....................."},
+        {"do": "closeAd"}, {"do": "expectService", "service": "ads", "call": "ShowInterstitial"}]})"},
+      {"none", R"({"version": 1, "scene": "MainMenu", "steps": [{"do": "closeAd"}]})"},
+  });
+  GameRun r = Game("--content " + content.dir.string() + " --autoplay all");
+  EXPECT_TRUE(r.Has("PASS closes")) << r.out;
+  EXPECT_TRUE(r.Has("FAIL none: step 1 (do=closeAd, frame 1): no interstitial is showing"))
+      << r.out;
 }
 
 TEST(Walkthroughs, ReadsTheDocumentedFormat) {

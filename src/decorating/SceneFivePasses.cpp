@@ -1,0 +1,115 @@
+// SceneFive's cream passes: the alternative colouring in which the piping bag
+// under LineDraw pipes pass after pass, each closed by the completion check
+// calling Done1..Done7 and the last by FinalDone.
+#include <array>
+
+#include "cream/CompleteCheck.hpp"
+#include "cream/DragDrop2D.hpp"
+#include "decorating/SceneFive.hpp"
+#include "feedback/brindle.hpp"
+#include "game/GameManager.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/physics/Colliders.hpp"
+#include "platform/render/Sprites.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+struct Pass {
+  const char* next;
+  void (*voice)();
+};
+// Done1..Done7 by row.
+constexpr std::array<Pass, 7> kPasses{{
+    {"Done2", brindle::good_job},
+    {"Done3", brindle::very_good},
+    {"Done4", brindle::amazing_u},
+    {"Done5", brindle::good_job},
+    {"Done6", brindle::outstanding},
+    {"FinalDone", brindle::good_job},
+    {"FinalDone", brindle::very_good},
+}};
+const dk::Vec3 kBagHome{0.68f, 1.45f, 0};
+
+void PauseCreamSound() {
+  dk::ObjectRef::Find("cream_s").Get<dk::AudioSource>().Pause();
+}
+void SetBagLive(dk::ObjectRef holder, bool live) {
+  holder.Get<dk::BoxCollider2D>().enabled = live;
+  holder.Get<DragDrop2D>().enabled = live;
+}
+// The cream of a closed pass shows in full.
+void Reveal(dk::ObjectRef cream) {
+  brindle::hit(cream);
+  cream.Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
+}
+}  // namespace
+
+dk::ObjectRef SceneFive::CreamAt(int i) const {
+  if (i < 0 || i >= int(CreamSp.size())) {
+    dk::LogWarn("SceneFive: CreamSp has no entry " + std::to_string(i) + "; skipped");
+    return {};
+  }
+  return CreamSp[size_t(i)];
+}
+
+void SceneFive::ClosePass(int row) {
+  int c = GameManager::Instance().Count;
+  Lineparent.DestroyChildren();
+  dk::ObjectRef holder = LineDraw.Child(0);
+  SetBagLive(holder, false);
+  dk::Tween::MoveX(holder.Child(0), 10, 1).SetDelay(0.2f).OnComplete([self = gameObject()] {
+    if (auto* s = self.GetComponent<SceneFive>()) s->Done();
+  });
+  const Pass& pass = kPasses[size_t(row)];
+  if (auto* check = dk::FindObjectOfType<CompleteCheck>()) {
+    if (c >= 0 && c < int(ColliderAll.size()))
+      check->Point(pass.next, ColliderAll[size_t(c)]);
+    else
+      dk::LogWarn("SceneFive: ColliderAll has no group " + std::to_string(c) + "; the check stays");
+  }
+  if (dk::ObjectRef cream = CreamAt(c)) Reveal(cream);
+  pass.voice();
+  PauseCreamSound();
+}
+
+void SceneFive::Done() {
+  GameManager& gm = GameManager::Instance();
+  if (gm.Count >= 0 && gm.Count < int(ColliderAll.size()))
+    ColliderAll[size_t(gm.Count)].SetActive(true);
+  dk::ObjectRef holder = LineDraw.Child(0);
+  dk::Tween::LocalMove(holder.Child(0), kBagHome, 1);
+  SetBagLive(holder, true);
+  gm.Count += 1;
+  if (dk::ObjectRef cream = CreamAt(gm.Count)) cream.SetActive(true);
+}
+
+void SceneFive::FinalDone() {
+  if (dk::ObjectRef cream = CreamAt(GameManager::Instance().Count)) Reveal(cream);
+  brindle::amazing();
+  PauseCreamSound();
+  LineDraw.SetActive(false);
+  brindle::particles_1();
+  dk::ObjectRef::Find("Come").Get<dk::AudioSource>().Play();
+  Enable.SetActive(true);
+}
+
+DK_EXTEND_CLASS(SceneFive, Passes) {
+  c.Handler("Done1", &SceneFive::Done1)
+      .Handler("Done2", &SceneFive::Done2)
+      .Handler("Done3", &SceneFive::Done3)
+      .Handler("Done4", &SceneFive::Done4)
+      .Handler("Done5", &SceneFive::Done5)
+      .Handler("Done6", &SceneFive::Done6)
+      .Handler("Done7", &SceneFive::Done7)
+      .Handler("FinalDone", &SceneFive::FinalDone)
+      .Handler("Done", &SceneFive::Done);
+}
+
+}  // namespace dk::game
