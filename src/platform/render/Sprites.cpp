@@ -56,7 +56,8 @@ DK_REGISTER_CLASS(LineRenderer) {
       .Field("color", &LineRenderer::color)
       .Field("sortingOrder", &LineRenderer::sortingOrder)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("sprite", &LineRenderer::sprite);
+      .Field("sprite", &LineRenderer::sprite)
+      .Field("maskInteraction", &LineRenderer::maskInteraction);
 }
 
 DK_REGISTER_CLASS(ParticleEmitter) {

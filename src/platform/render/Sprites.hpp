@@ -43,6 +43,8 @@ class LineRenderer : public Component {
   int sortingOrder = 0;
   bool useWorldSpace = true;
   std::string sprite;  // optional texture along the strip
+  // Clipped by sprite masks like a sprite renderer (painting inside a shape).
+  MaskInteraction maskInteraction = MaskInteraction::None;
   int positionCount() const { return int(points.size()); }
   void SetPositionCount(int n) { points.resize(n < 0 ? 0 : size_t(n)); }
   void SetPosition(int i, Vec3 p);  // logged and skipped when out of range

@@ -116,6 +116,7 @@ void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectR
   }
   DrawState st;
   st.texture = r.texture;
+  st.stencil = StencilFor(line.maskInteraction);
   float z = line.useWorldSpace ? line.points[0].z : m.origin.z;
   list.Begin(st, line.sortingOrder, z, ctx.transforms.Order(o));
   list.Mesh(v.data(), int(v.size()), idx.data(), int(idx.size()));
