@@ -28,6 +28,23 @@ bool AabbOverlap2D(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y;
 }
 
+// A scale of 0 on one axis (a two-component scale sets z to 0) squashes the
+// box flat. It stays a box of no thickness: that axis becomes the unit
+// normal of the other two with no half-width, so rays and overlap tests,
+// which need three independent axes, still see its outline.
+void FlattenDegenerateAxis(WorldBox& b) {
+  float* half[3] = {&b.half.x, &b.half.y, &b.half.z};
+  for (int k = 0; k < 3; ++k) {
+    if (Dot(b.axis[k], b.axis[k]) > 1e-12f) continue;
+    Vec3 n = Cross(b.axis[(k + 1) % 3], b.axis[(k + 2) % 3]);
+    float len = n.Length();
+    if (len < 1e-6f) return;  // flat in two directions: a line, nothing to see
+    b.axis[k] = n / len;
+    *half[k] = 0;
+    return;
+  }
+}
+
 }  // namespace
 
 WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize) {
@@ -54,6 +71,7 @@ WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize) {
   b.axis[1] = ay;
   b.axis[2] = az;
   b.half = {Abs(localSize.x) * 0.5f, Abs(localSize.y) * 0.5f, Abs(localSize.z) * 0.5f};
+  FlattenDegenerateAxis(b);
   Vec3 e{Abs(ax.x) * b.half.x + Abs(ay.x) * b.half.y + Abs(az.x) * b.half.z,
          Abs(ax.y) * b.half.x + Abs(ay.y) * b.half.y + Abs(az.y) * b.half.z,
          Abs(ax.z) * b.half.x + Abs(ay.z) * b.half.y + Abs(az.z) * b.half.z};

@@ -196,3 +196,37 @@ TEST(Triggers, CopiedCollidersAreNewPartners) {
 
 }  // namespace
 }  // namespace dk::test
+
+namespace dk::test {
+namespace {
+
+// A two-component scale sets z to 0: the squashed 3D box must still pair
+// and still take a press, turned or not.
+TEST(Triggers, ThreeDeeBoxScaledFlatStillMeetsAndIsPressed) {
+  for (float turn : {0.0f, 30.0f}) {
+    SCOPED_TRACE(turn);
+    Kit k;
+    ObjectRef pot = k.Box3D("Pot", {0, 0, 0}, {2, 2, 1});
+    pot.SetLocalScale({0.4f, 0.4f, 0});
+    pot.SetEulerAngles({0, 0, turn});
+    k.Probe(pot);
+    k.Box3D("Bowl", {0.3f, 0, 0}, {0.2f, 0.2f, 0.2f});
+    k.Step();
+    EXPECT_EQ(HeardCount("Pot enter Bowl"), 1);
+
+    Input::Current().SetPointer(true, k.Screen({0.2f, 0.1f, 0}));
+    k.Step();
+    Input::Current().SetPointer(false, k.Screen({0.2f, 0.1f, 0}));
+    k.Step();
+    EXPECT_EQ(HeardCount("Pot down"), 1);
+    // Outside the squashed outline (0.8 wide) the press misses.
+    Input::Current().SetPointer(true, k.Screen({0.6f, 0.6f, 0}));
+    k.Step();
+    Input::Current().SetPointer(false, k.Screen({0.6f, 0.6f, 0}));
+    k.Step();
+    EXPECT_EQ(HeardCount("Pot down"), 1);
+  }
+}
+
+}  // namespace
+}  // namespace dk::test
