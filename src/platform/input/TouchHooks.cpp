@@ -1,5 +1,6 @@
 #include "platform/input/TouchHooks.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -14,18 +15,35 @@ namespace dk {
 
 namespace {
 
-void Deliver(ObjectRef target, void (Behaviour::*hook)()) {
+bool Hears(const Behaviour& b) {
+  return b.enabled && !b.IsBeingDestroyed() && b.awoken();
+}
+
+bool OnObject(const SceneObject& o, const Behaviour* b) {
+  for (auto& c : o.components)
+    if (c.get() == b) return true;
+  return false;
+}
+
+// Calls `hook` on the object's scripts that hear touches, skipping `except`;
+// returns those it reached.
+std::vector<Behaviour*> Deliver(ObjectRef target, void (Behaviour::*hook)(),
+                                const std::vector<Behaviour*>& except = {}) {
+  std::vector<Behaviour*> reached;
   SceneObject* o = target.Get();
-  if (!o) return;
+  if (!o) return reached;
   // Copied first: a hook may add or remove scripts of this object.
   std::vector<Behaviour*> scripts;
   for (auto& c : o->components)
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) scripts.push_back(b);
   for (Behaviour* b : scripts) {
-    if (!target.IsValid() || !target.ActiveInHierarchy()) return;
-    if (!b->enabled || b->IsBeingDestroyed() || !b->awoken()) continue;
+    if (!target.IsValid() || !target.ActiveInHierarchy()) break;
+    if (!Hears(*b) || std::find(except.begin(), except.end(), b) != except.end()) continue;
+    if (!OnObject(*target.Get(), b)) continue;  // removed by an earlier hook
     (b->*hook)();
+    reached.push_back(b);
   }
+  return reached;
 }
 
 void PressButtons(ObjectRef target) {
@@ -37,24 +55,54 @@ void PressButtons(ObjectRef target) {
 
 }  // namespace
 
+void TouchDispatcher::CancelLost() {
+  SceneObject* o = pressed_.Get();
+  bool active = o && pressed_.ActiveInHierarchy();
+  for (size_t i = 0; i < heard_.size();) {
+    Behaviour* b = heard_[i];
+    // Gone with its object or removed at an earlier end of frame: nothing to tell.
+    if (!o || !OnObject(*o, b)) {
+      heard_.erase(heard_.begin() + long(i));
+      continue;
+    }
+    if (active && Hears(*b)) {
+      ++i;
+      continue;
+    }
+    heard_.erase(heard_.begin() + long(i));
+    cancelled_.push_back(b);
+    b->OnTouchCancel();
+  }
+}
+
 void TouchDispatcher::Step(const Input& input) {
   const PointerState& p = input.pointer();
   if (p.down) {
     auto top = TopmostUnderPointer(p.position);
     pressed_ = top ? top->object : ObjectRef();
+    heard_.clear();
+    cancelled_.clear();
     if (!pressed_.IsValid()) return;
     ObjectRef target = pressed_;
-    Deliver(target, &Behaviour::OnTouchDown);
+    heard_ = Deliver(target, &Behaviour::OnTouchDown);
     PressButtons(target);
     return;
   }
-  if (!pressed_.IsValid()) return;
+  if (!pressed_.IsValid()) {
+    heard_.clear();
+    cancelled_.clear();
+    return;
+  }
+  CancelLost();
   if (p.held) {
-    Deliver(pressed_, &Behaviour::OnTouchDrag);
+    Deliver(pressed_, &Behaviour::OnTouchDrag, cancelled_);
   } else {
     ObjectRef target = pressed_;
     pressed_ = {};
-    Deliver(target, &Behaviour::OnTouchUp);
+    std::vector<Behaviour*> skip = std::move(cancelled_);
+    heard_.clear();
+    cancelled_.clear();
+    Deliver(target, &Behaviour::OnTouchUp, skip);
   }
 }
 

@@ -28,6 +28,10 @@ class Behaviour : public Component {
   virtual void OnTouchDown() {}
   virtual void OnTouchDrag() {}
   virtual void OnTouchUp() {}
+  // The touch this script heard press goes on while the script stops hearing
+  // it (disabled, being removed, or its object deactivated): called once, so
+  // a drag can put its object back; it hears no more of that touch.
+  virtual void OnTouchCancel() {}
   virtual void OnTriggerEnter2D(Collider2D&) {}
   virtual void OnTriggerStay2D(Collider2D&) {}
   virtual void OnTriggerEnter(Collider3D&) {}

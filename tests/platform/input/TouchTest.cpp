@@ -89,6 +89,45 @@ TEST(Touch, PressDragEveryHeldFrameEvenOffTheObjectThenRelease) {
   EXPECT_EQ(Heard(), (Lines{"Bag down", "Bag up"}));
 }
 
+// A script that stops hearing a held touch hears one cancel and nothing more of
+// that touch, however it went: disabled, removed, or its object deactivated.
+TEST(Touch, AScriptThatStopsHearingAHeldTouchIsCancelledOnce) {
+  struct Case {
+    const char* how;
+    std::function<void(EventProbe&)> lose;
+  } cases[] = {
+      {"disabled", [](EventProbe& p) { p.enabled = false; }},
+      {"removed", [](EventProbe& p) { p.gameObject().RemoveComponent<EventProbe>(); }},
+      {"deactivated", [](EventProbe& p) { p.gameObject().SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    Kit k;
+    EventProbe& probe = k.Probe(k.Box2D("Bag", {0, 0, 0}));
+    Finger finger{k};
+    finger.Down({0, 0, 0});
+    c.lose(probe);
+    finger.Move({1, 0, 0});
+    if (c.how != std::string("removed")) {
+      // Back again while the finger is still down: that touch stays over for it.
+      probe.enabled = true;
+      probe.gameObject().SetActive(true);
+    }
+    finger.Move({2, 0, 0});
+    finger.Up();
+    EXPECT_EQ(TouchesHeard(), (Lines{"Bag down", "Bag cancel"})) << c.how;
+    Heard().clear();
+  }
+  // A script that keeps hearing is never cancelled.
+  Kit k;
+  k.Probe(k.Box2D("Bag", {0, 0, 0}));
+  Finger finger{k};
+  finger.Down({0, 0, 0});
+  finger.Move({1, 0, 0});
+  finger.Up();
+  EXPECT_EQ(TouchesHeard(), (Lines{"Bag down", "Bag drag", "Bag up"}));
+  Heard().clear();
+}
+
 TEST(Touch, TheTopmostColliderUnderThePointerReceivesThePress) {
   struct Case {
     const char* name;

@@ -30,6 +30,7 @@ class EventProbe : public Behaviour {
   void OnTouchDown() override { Hear("down", {}); }
   void OnTouchDrag() override { Hear("drag", {}); }
   void OnTouchUp() override { Hear("up", {}); }
+  void OnTouchCancel() override { Hear("cancel", {}); }
   void Hit() { Hear("hit", {}); }
 
  private:

@@ -1,0 +1,30 @@
+// CompleteCheck: the completion check on a piping bag's tip. It counts the
+// trigger boxes of the current check group that the tip enters (each once)
+// and, when all of them but two are passed, hides the group and calls the
+// step script's handler named `nextEvent` on `nextObj`. CompleteCheck1 is the
+// same check under a second name, for a scene's second bag.
+#pragma once
+
+#include <string>
+
+#include "platform/script/Behaviour.hpp"
+
+namespace dk::game {
+
+class CompleteCheck : public dk::Behaviour {
+ public:
+  int triggeredObjs = 0;
+  dk::ObjectRef nextObj;          // the object carrying the step script
+  std::string nextEvent;          // the handler to call at the next completion
+  dk::ObjectRef completeCheckGO;  // the current check group
+
+  void OnTriggerEnter2D(dk::Collider2D& other) override;
+
+  // Points the check at the next pass: its handler and its group. The group's
+  // boxes are armed again, so boxes touched before their pass still count.
+  void Point(std::string handler, dk::ObjectRef group);
+};
+
+class CompleteCheck1 : public CompleteCheck {};
+
+}  // namespace dk::game

@@ -1,0 +1,173 @@
+#include "cream/DragDrop2D.hpp"
+
+#include "game/GameManager.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/camera/Camera.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/object/SceneObject.hpp"
+#include "platform/object/World.hpp"
+#include "platform/render/Sprites.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+namespace {
+constexpr float kTouchDepth = 10;  // the z = 0 plane for the usual camera
+constexpr float kTopFade = 3;
+
+// Plays or stops the cream sound, which the scene may lack.
+void CreamSound(bool play) {
+  dk::ObjectRef s = dk::ObjectRef::Find("cream_s");
+  dk::AudioSource* a = s.GetComponent<dk::AudioSource>();
+  if (!a) {
+    dk::LogInfo("Cream Sound Missing");
+    return;
+  }
+  if (play)
+    a->Play();
+  else
+    a->Stop();
+}
+
+void TiltBag(dk::ObjectRef bag, float z) {
+  if (bag.Name() == "ToolParent1")
+    dk::Tween::Rotate(bag.Child(0), {0, 0, z}, 0.5f).SetEase(dk::Ease::Linear);
+}
+}  // namespace
+
+void DragDrop2D::Awake() {
+  dk::Camera* cam = dk::Camera::Main();
+  thisCamera = cam ? cam->gameObject() : dk::ObjectRef();
+}
+
+void DragDrop2D::Start() {
+  BL = lineDrawArea.FindChild("BL").LocalPosition();
+  TR = lineDrawArea.FindChild("TR").LocalPosition();
+  create_line = false;
+}
+
+dk::Vec3 DragDrop2D::TouchWorld() const {
+  dk::Camera* cam = dk::Camera::Main();
+  if (!cam) return gameObject().Position() - offset;  // no camera: stay put
+  return cam->ScreenToWorld(dk::Input::Current().pointer().position, kTouchDepth);
+}
+
+void DragDrop2D::OnTouchDown() {
+  pressed_ = true;
+  GameManager& gm = GameManager::Instance();
+  gm.checkdrag1 = false;
+  gm.old_pos = gameObject().LocalPosition();
+  TiltBag(gameObject(), -15);
+  if (!create_line) offset = gameObject().Position() - TouchWorld();
+}
+
+void DragDrop2D::OnTouchDrag() {
+  if (GameManager::Instance().checkdrag1) {
+    Release();
+    return;
+  }
+  if (create_line) return;
+  gameObject().SetPosition(TouchWorld() + offset);
+  dk::Vec3 p = gameObject().LocalPosition();
+  bool inside = p.x > BL.x && p.y > BL.y && p.x < TR.x && p.y < TR.y;
+  if (!inside) {
+    ResetLine();
+    initLine = false;
+    CreamSound(false);
+    return;
+  }
+  if (!initLine) {
+    InitLine();
+    initLine = true;
+    CreamSound(true);
+    dk::ObjectRef top = dk::ObjectRef::Find("CreamTopBF");
+    if (top) {
+      dk::Tween::Fade(top, 0, kTopFade);
+      dk::Tween::Fade(dk::ObjectRef::Find("CreamTopBF1"), 0, kTopFade);
+    }
+  } else if (isDrawLine && !currLine) {
+    // A pass handler wiped the lines while the finger kept piping: go on with a new one.
+    ResetLine();
+    InitLine();
+  }
+  DrawLine();
+}
+
+void DragDrop2D::OnTouchUp() {
+  Release();
+}
+
+void DragDrop2D::OnTouchCancel() {
+  Release();
+}
+
+void DragDrop2D::OnDestroy() {
+  // Removed mid-drag without the object going too: it still lets go.
+  dk::SceneObject* o = gameObject().Get();
+  if (pressed_ && o && !o->destroyPending) Release();
+}
+
+void DragDrop2D::Release() {
+  pressed_ = false;
+  ResetLine();
+  initLine = false;
+  gameObject().SetLocalPosition(GameManager::Instance().old_pos);
+  TiltBag(gameObject(), -65.9f);
+  CreamSound(false);
+}
+
+void DragDrop2D::DrawLine() {
+  dk::Vec3 p = startingPoint.Position();
+  if (dk::Distance(lastPos, p) <= threshold) return;
+  lastPos = p;
+  linePoints.push_back(p);
+  if (isDrawLine) UpdateLine();
+}
+
+void DragDrop2D::UpdateLine() {
+  dk::LineRenderer* r = currLine.GetComponent<dk::LineRenderer>();
+  if (!r) return;  // wiped by a pass handler
+  r->startWidth = startWidth;
+  r->endWidth = endWidth;
+  int n = int(linePoints.size());
+  r->SetPositionCount(n);
+  for (int i = lineCount; i < n; ++i) r->SetPosition(i, linePoints[size_t(i)]);
+  lineCount = n;
+}
+
+void DragDrop2D::InitLine() {
+  dk::World* w = dk::World::Current();
+  if (!w || !line) {
+    dk::LogWarn("DragDrop2D on \"" + gameObject().Name() + "\": no line template");
+    return;
+  }
+  currLine = w->Instantiate(line);
+  currLine.SetParent(lineParent, true);
+  if (dk::LineRenderer* r = currLine.GetComponent<dk::LineRenderer>()) {
+    r->SetPositionCount(1);  // room for the first point before it is written
+    r->SetPosition(0, startingPoint.Position());
+  }
+  isDrawLine = true;
+}
+
+void DragDrop2D::ResetLine() {
+  linePoints.clear();
+  isDrawLine = false;
+}
+
+DK_REGISTER_CLASS(DragDrop2D) {
+  c.LooksIfPresent({"cream_s", "CreamTopBF", "CreamTopBF1"});
+  c.Field("line", &DragDrop2D::line)
+      .Field("lineParent", &DragDrop2D::lineParent)
+      .Field("startingPoint", &DragDrop2D::startingPoint)
+      .Field("startWidth", &DragDrop2D::startWidth)
+      .Field("endWidth", &DragDrop2D::endWidth)
+      .Field("threshold", &DragDrop2D::threshold)
+      .Field("lineDrawArea", &DragDrop2D::lineDrawArea)
+      .Field("create_line", &DragDrop2D::create_line);
+  c.Handler("Release", &DragDrop2D::Release);
+}
+
+}  // namespace dk::game

@@ -1,0 +1,60 @@
+// DragDrop2D: the piping bag. It follows the finger, and while the bag is
+// inside the drawing area (children "BL" and "TR" of `lineDrawArea`) it pipes
+// a cream line behind its tip and plays the cream sound. Each stay inside the
+// area is one line copy under `lineParent`; the pass handlers wipe them.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vec.hpp"
+#include "platform/script/Behaviour.hpp"
+
+namespace dk::game {
+
+class DragDrop2D : public dk::Behaviour {
+ public:
+  // Content.
+  dk::ObjectRef line;           // template with a LineRenderer, copied per line
+  dk::ObjectRef lineParent;     // holds the line copies
+  dk::ObjectRef startingPoint;  // the bag's tip
+  float startWidth = 1;
+  float endWidth = 1;
+  float threshold = 0.001f;
+  dk::ObjectRef lineDrawArea;
+  // Internal.
+  std::vector<dk::Vec3> linePoints;
+  dk::ObjectRef thisCamera;
+  int lineCount = 0;
+  dk::Vec3 lastPos{3.4028235e38f, 3.4028235e38f, 3.4028235e38f};
+  dk::ObjectRef currLine;
+  bool isDrawLine = false;
+  dk::Vec3 offset;
+  dk::Vec3 BL, TR;
+  bool initLine = false;
+  bool create_line = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnTouchDown() override;
+  void OnTouchDrag() override;
+  void OnTouchUp() override;
+  // A bag switched off mid-drag (a pass handler sends it away) still lets go.
+  void OnTouchCancel() override;
+  void OnDestroy() override;
+
+  // Ends the drag: closes the line, puts the bag back where the drag began and
+  // stops the cream sound. Also called by other steps to end a drag.
+  void Release();
+
+  // Samples the tip: a point further than `threshold` from the last one joins the line.
+  void DrawLine();
+  void UpdateLine();
+  void InitLine();
+  void ResetLine();
+
+ private:
+  dk::Vec3 TouchWorld() const;
+  bool pressed_ = false;
+};
+
+}  // namespace dk::game

@@ -1,0 +1,211 @@
+// The piping bag, its completion checks and the free-hand line on a small
+// fixture: what the child sees (lines, the bag's rest) and which pass closes.
+#include <gtest/gtest.h>
+
+#include "cream/DrawLine.hpp"
+#include "cream/PipingKit.hpp"
+#include "game/GameManager.hpp"
+#include "platform/base/ProcessState.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/physics/Colliders.hpp"
+
+namespace dk::test {
+
+std::vector<std::string>& PassProbe::Heard() {
+  static std::vector<std::string> h;
+  return h;
+}
+std::function<void(const std::string&)>& PassProbe::React() {
+  static std::function<void(const std::string&)> r;
+  return r;
+}
+DK_REGISTER_CLASS(PassProbe) {
+  c.Handler("Done1", &PassProbe::Done1)
+      .Handler("Done2", &PassProbe::Done2)
+      .Handler("Done3", &PassProbe::Done3);
+}
+
+namespace {
+
+using Names = std::vector<std::string>;
+constexpr Vec3 kGuide1Start{-1.7f, 0, 0}, kGuide1End{1.7f, 0, 0};
+
+TEST(CompleteCheck, FiresWhenAllBoxesButTwoArePassedEachCountingOnce) {
+  // Guide1 has five boxes at x = -1.5, -0.75, 0, 0.75, 1.5 on y = 0.
+  Piping p;
+  p.Pipe({kGuide1Start, {-0.6f, 0, 0}, kGuide1Start, {-0.6f, 0, 0}});
+  EXPECT_EQ(p.Check().triggeredObjs, 2) << "going back over a box counts it once";
+  EXPECT_TRUE(p.Heard().empty());
+  p.MoveTo({0.1f, 0, 0});
+  EXPECT_EQ(p.Heard(), Names{"Done1"}) << "the third of five boxes closes the pass";
+  EXPECT_FALSE(ObjectRef::Find("Guide1").ActiveSelf()) << "the group hides";
+  EXPECT_EQ(p.Check().triggeredObjs, 0);
+  p.MoveTo(kGuide1End);
+  EXPECT_EQ(p.Heard(), Names{"Done1"}) << "the last two boxes are not needed";
+}
+
+TEST(CompleteCheck, GroupSizesDecideWhenAPassCloses) {
+  struct Case {
+    const char* group;
+    int boxes;
+    Vec3 from, to;
+    bool fires;
+  } cases[] = {
+      {"Guide3", 3, {-1.7f, -1.5f, 0}, {-1.3f, -1.5f, 0}, true},  // three: the first box closes it
+      {"Guide2", 4, {-1.7f, 1, 0}, {1.7f, 1, 0}, true},
+  };
+  for (const Case& c : cases) {
+    Piping p;
+    p.Check().Point("Done2", ObjectRef::Find(c.group));
+    p.Pipe({c.from, c.to});
+    EXPECT_EQ(!p.Heard().empty(), c.fires) << c.group;
+  }
+  // Two boxes or fewer never close: the count never equals zero after a box.
+  Piping p;
+  ObjectRef two = ObjectRef::Find("Guide3");
+  two.Child(2).Destroy();
+  p.t.Frames(1);
+  p.Check().Point("Done2", two);
+  p.Pipe({{-1.7f, -1.5f, 0}, {1.7f, -1.5f, 0}});
+  EXPECT_TRUE(p.Heard().empty());
+}
+
+TEST(CompleteCheck, PointingAtAGroupRearmsBoxesTouchedBeforeItsPass) {
+  Piping p;
+  // The stroke crosses Guide2's first boxes while the pass is Guide1's: they
+  // count toward it and switch off...
+  p.Pipe({{-1.5f, 1, 0}, {-0.5f, 1, 0}, {-0.5f, 0, 0}, {0.1f, 0, 0}});
+  ASSERT_EQ(p.Heard(), Names{"Done1"});
+  p.Up();
+  // ...yet once pointed at, Guide2 can still be completed.
+  p.Check().Point("Done2", ObjectRef::Find("Guide2"));
+  p.Pipe({{-1.7f, 1, 0}, {1.7f, 1, 0}});
+  EXPECT_EQ(p.Heard(), (Names{"Done1", "Done2"}));
+}
+
+TEST(CompleteCheck, BodiesWithoutABoxAndChecksWithoutAGroupAreIgnored) {
+  Piping p;
+  CompleteCheck& check = p.Check();
+  check.completeCheckGO = {};
+  p.Pipe({kGuide1Start, kGuide1End});
+  EXPECT_EQ(check.triggeredObjs, 0);
+  EXPECT_TRUE(ObjectRef::Find("G1 (0)").GetComponent<BoxCollider2D>()->enabled);
+  // No receiver: the count starts over, the group stays and nothing is called.
+  p.Up();
+  check.Point("Done1", ObjectRef::Find("Guide1"));
+  check.nextObj = {};
+  p.Pipe({kGuide1Start, kGuide1End});
+  EXPECT_TRUE(p.Heard().empty());
+  EXPECT_TRUE(ObjectRef::Find("Guide1").ActiveSelf());
+}
+
+TEST(DragDrop2D, PipesOneLinePerStayInsideTheAreaAndReleaseReturnsTheBag) {
+  Piping p;
+  Vec3 rest = p.Bag().LocalPosition();
+  p.Pipe({{-2.5f, 0, 0}});  // outside the area: nothing
+  EXPECT_EQ(p.LineCopies(), 0);
+  EXPECT_TRUE(p.t.host.log().Contains("Cream Sound Missing"));
+  p.MoveTo({-1, 0, 0});
+  p.MoveTo({1, 0.5f, 0});
+  ASSERT_EQ(p.LineCopies(), 1);
+  LineRenderer* first = p.LastLine();
+  EXPECT_GT(first->positionCount(), 15);
+  Vec3 tip = ObjectRef::Find("Tip").Position();
+  EXPECT_EQ(first->points.back(), tip) << "the line ends at the tip";
+  for (Vec3 q : first->points) EXPECT_GT(q.x, -2.01f) << "no stray point outside the area";
+  p.MoveTo({2.5f, 0.5f, 0});  // out, and back in: a second line
+  p.MoveTo({1, -1, 0});
+  EXPECT_EQ(p.LineCopies(), 2);
+  p.Up();
+  EXPECT_EQ(p.Bag().LocalPosition(), rest) << "the release puts the bag back at its rest";
+  EXPECT_FALSE(p.Drag().isDrawLine);
+  // A border point counts as outside.
+  p.Down(p.Bag().Position());
+  p.MoveTo({-2, 0, 0}, 0.05f);
+  EXPECT_EQ(p.LineCopies(), 2);
+}
+
+TEST(DragDrop2D, APassClosingMidDragDoesNotBreakTheNextPass) {
+  // Each way a pass handler may treat the bag mid-drag: switch the script off
+  // (the bag flies off and is reloaded), deactivate the bag, or only wipe the lines.
+  struct Case {
+    const char* how;
+    std::function<void(Piping&)> close;
+    std::function<void(Piping&)> reload;
+  } cases[] = {
+      {"disabled",
+       [](Piping& p) {
+         p.Drag().enabled = false;
+         p.Bag().GetComponent<BoxCollider2D>()->enabled = false;
+       },
+       [](Piping& p) {
+         p.Drag().enabled = true;
+         p.Bag().GetComponent<BoxCollider2D>()->enabled = true;
+       }},
+      {"deactivated", [](Piping& p) { p.Bag().SetActive(false); },
+       [](Piping& p) { p.Bag().SetActive(true); }},
+      {"wiped only", [](Piping&) {}, [](Piping&) {}},
+  };
+  for (const Case& c : cases) {
+    Piping p;
+    Vec3 rest = p.Bag().LocalPosition();
+    PassProbe::React() = [&](const std::string& h) {
+      if (h != "Done1") return;
+      ObjectRef::Find("Lines").DestroyChildren();
+      p.Check().Point("Done2", ObjectRef::Find("Guide2"));
+      c.close(p);
+    };
+    p.Pipe({kGuide1Start, {0.3f, 0, 0}});
+    ASSERT_EQ(p.Heard(), Names{"Done1"}) << c.how;
+    p.MoveTo({0.3f, 0.5f, 0});
+    if (c.how != std::string("wiped only")) {
+      EXPECT_EQ(p.Bag().LocalPosition(), rest) << c.how << ": the bag lets go and rests";
+      p.Up();
+      c.reload(p);
+      p.t.Frames(1);
+      p.Pipe({{-1.7f, 1, 0}});
+    } else {
+      p.MoveTo({-1.7f, 1, 0});
+    }
+    int before = p.LineCopies();
+    p.MoveTo({1.7f, 1, 0});
+    EXPECT_EQ(p.Heard(), (Names{"Done1", "Done2"})) << c.how;
+    ASSERT_GT(p.LineCopies(), 0) << c.how;
+    EXPECT_GE(p.LineCopies(), before) << c.how;
+    EXPECT_GT(p.LastLine()->positionCount(), 10) << c.how << ": the next pass draws cream";
+  }
+}
+
+TEST(DragDrop2D, CheckdragFlagHoldsTheBagAtItsRestUntilTheNextPress) {
+  Piping p;
+  Vec3 rest = p.Bag().LocalPosition();
+  p.Pipe({{-1, 0, 0}});
+  game::GameManager::Instance().checkdrag1 = true;
+  p.MoveTo({0, 0.5f, 0});
+  EXPECT_EQ(p.Bag().LocalPosition(), rest);
+  p.Up();
+  p.Pipe({{-1, 0.5f, 0}});
+  EXPECT_NEAR(p.Bag().Position().x, -1, 1e-3) << "the next press clears the flag";
+}
+
+TEST(DrawLine, EachStrokeIsItsOwnLineEvenWhenReleasedWithoutMoving) {
+  Piping p;
+  ObjectRef::Find("Pen").GetComponent<game::DrawLine>()->enabled = true;
+  p.Bag().SetActive(false);
+  p.t.Frames(1);
+  p.Down({-1, -1, 0});
+  p.MoveTo({0, -1, 0});
+  p.t.Frames(3);  // resting, then lifted in place
+  p.Up();
+  ASSERT_EQ(p.LineCopies(), 1);
+  int firstStroke = p.LastLine()->positionCount();
+  EXPECT_GT(firstStroke, 5);
+  p.Down({-1, 1, 0});
+  p.MoveTo({0, 1, 0});
+  p.Up();
+  ASSERT_EQ(p.LineCopies(), 2);
+  for (Vec3 q : p.LastLine()->points) EXPECT_GT(q.y, 0.5f) << "no point of the first stroke";
+}
+
+}  // namespace
+}  // namespace dk::test
