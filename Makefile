@@ -7,12 +7,15 @@ BIN := build/bin/dessert-kitchen
 deps:
 	@./tools/install-deps.sh
 
+# Extra CMake settings, e.g. `make test CMAKE_ARGS=-DDK_WERROR=ON` (CI does).
+CMAKE_ARGS ?=
+
 build: deps
-	cmake --preset release >/dev/null
+	cmake --preset release $(CMAKE_ARGS) >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
 build-debug: deps
-	cmake --preset debug >/dev/null
+	cmake --preset debug $(CMAKE_ARGS) >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
 play: build

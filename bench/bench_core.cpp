@@ -1,11 +1,14 @@
-// Engine core costs: a frame among many inert objects, lookup by name, scene load.
+// Engine core costs: a frame among many inert objects, lookup by name, scene
+// load, and what the objects that survive loads cost after many menu visits.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/host/Host.hpp"
+#include "platform/base/ProcessState.hpp"
 #include "platform/render/Sprites.hpp"
 
 namespace {
@@ -106,6 +109,55 @@ BENCHMARK_CAPTURE(BM_ShippedSceneFrame, SelectionScreen, "SelectionScreen")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, LoadingScene, "LoadingScene")
     ->Unit(benchmark::kMicrosecond);
+
+// Resident memory of this process in MB (Linux), 0 where unknown.
+double ResidentMB() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  while (in >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      in >> kb;
+      return kb / 1024;
+    }
+    in.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+// Returns to the main menu from the selection screen: what the menu's
+// survivors (music, ads, back key, gate) leave behind, and a menu frame after.
+void BM_MenuReturns(benchmark::State& state) {
+  for (auto _ : state) {
+    dk::ResetProcessState();
+    dk::HostConfig cfg;
+    cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
+    dk::Host host(cfg);
+    host.log().echo = false;
+    host.LoadBuildOrder();
+    host.LoadSceneNow("MainMenu");
+    host.RunFrames(2, 1.0f / 60);
+    double rssBefore = ResidentMB();
+    size_t objectsBefore = host.world().ObjectCount();
+    for (int i = 0; i < state.range(0); ++i) {
+      dk::LoadScene("SelectionScreen");
+      host.RunFrames(2, 1.0f / 60);
+      dk::LoadScene("MainMenu");
+      host.RunFrames(2, 1.0f / 60);
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    host.RunFrames(100, 1.0f / 60);
+    double frameUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() /
+        100;
+    state.counters["objects_first_visit"] = double(objectsBefore);
+    state.counters["objects_after"] = double(host.world().ObjectCount());
+    state.counters["rss_MB"] = ResidentMB();
+    state.counters["rss_growth_MB"] = ResidentMB() - rssBefore;
+    state.counters["menu_frame_us"] = frameUs;
+  }
+}
+BENCHMARK(BM_MenuReturns)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

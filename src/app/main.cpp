@@ -1,5 +1,6 @@
 // dessert-kitchen: the command line, then the desktop or the headless host.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,18 @@
 #include "platform/sdl/Desktop.hpp"
 #endif
 
+namespace {
+// Where this program lives, so that it finds its content from any folder.
+std::string ExecutablePath(const char* argv0) {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return self.string();
+  std::string a = argv0 ? argv0 : "";
+  if (a.find('/') == std::string::npos) return {};
+  return std::filesystem::absolute(a, ec).string();
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
@@ -26,11 +39,16 @@ int main(int argc, char** argv) {
     std::printf("%s", dk::UsageText());
     return 0;
   }
+  if (!opts->contentGiven) opts->contentDir = dk::DefaultContentDir(ExecutablePath(argv[0]));
   try {
     if (opts->listScenes) {
       auto order = dk::ContentStore(opts->contentDir).LoadBuildOrder();
       for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
       return 0;
+    }
+    if (!dk::ResolveSceneOption(*opts, dk::ContentStore(opts->contentDir), error)) {
+      std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());
+      return 2;
     }
 #ifdef DK_HAVE_SDL
     // Screenshots need the renderer, even for the bot on the offscreen driver.

@@ -4,13 +4,11 @@
 // the finger and the object keeps its depth.
 #pragma once
 
+#include "game/TouchPoint.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/object/ObjectRef.hpp"
 
 namespace dk::game {
-
-// The main camera's world point under the pointer at `depth` (0 without a camera).
-dk::Vec3 TouchWorldPoint(float depth);
 
 struct PickUpFollow {
   // Never assigned: touches convert at depth 0, which keeps the z of the press.
@@ -18,9 +16,11 @@ struct PickUpFollow {
   dk::Vec3 offset;
 
   // Takes the offset between `o` and the finger.
-  void Press(dk::ObjectRef o) { offset = o.Position() - TouchWorldPoint(screenPoint.z); }
+  void Press(dk::ObjectRef o) {
+    offset = o.Position() - TouchWorldPoint(screenPoint.z).value_or(dk::Vec3{});
+  }
   // Where the object goes this drag frame.
-  dk::Vec3 Target() const { return TouchWorldPoint(screenPoint.z) + offset; }
+  dk::Vec3 Target() const { return TouchWorldPoint(screenPoint.z).value_or(dk::Vec3{}) + offset; }
 };
 
 }  // namespace dk::game

@@ -136,6 +136,31 @@ TEST(FrontScreens, EachEntryToTheMenuSwitchesTrack) {
   EXPECT_FALSE(two.Get<AudioSource>().isPlaying());
 }
 
+// Each visit to the menu brings its music, ads, back key and gate again; the
+// ones kept from the first visit stay and the new copies are not built.
+TEST(FrontScreens, ReturnsToTheMenuKeepOneOfEachSurvivor) {
+  GameRun run("MainMenu");
+  run.Frames(2);
+  const size_t firstVisit = run.host.world().ObjectCount();
+  auto copies = [&](const std::string& name) {
+    int n = 0;
+    for (ObjectRef r : run.host.world().Roots()) n += r.Name() == name;
+    return n;
+  };
+  for (int i = 0; i < 200; ++i) {
+    LoadScene("SelectionScreen");
+    run.Frames(2);
+    LoadScene("MainMenu");
+    run.Frames(2);
+    ASSERT_EQ(run.host.world().ObjectCount(), firstVisit) << "after return " << i + 1;
+  }
+  for (const char* name : {"BGSound1", "BGSound2", "Ads", "BackKey", "ParentalGate"})
+    EXPECT_EQ(copies(name), 1) << name;
+  EXPECT_NE(Music("BGSound1").isPlaying(), Music("BGSound2").isPlaying()) << "one track plays";
+  EXPECT_EQ(run.LogCount("request user consent"), 1) << "the ads facade starts once a run";
+  EXPECT_FALSE(run.MissingObjectLogged());
+}
+
 TEST(FrontScreens, PrivacyAndMoreOpenTheirLinksOnlyThroughTheGate) {
   GameRun run("MainMenu");
   run.host.settings().SetInt("Con", 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +83,27 @@ TEST(Content, BadFilesGiveOneErrorNamingFileAndObject) {
     }
     EXPECT_EQ(host.world().ObjectCount(), 0u) << "a failed load leaves nothing behind";
   }
+}
+
+TEST(Content, ASceneEnteredAgainKeepsItsSurvivorsAndBuildsNoCopy) {
+  ScratchContent sc(R"({"version": 1, "objects": [
+    {"name": "Keeper", "components": [{"type": "ProbeScript", "label": "k", "survive": true}]},
+    {"name": "Room", "components": [{"type": "ProbeScript", "label": "r", "target": "Keeper"}]}]})");
+  HostConfig cfg;
+  cfg.contentDir = sc.dir.string();
+  Host host(cfg);
+  host.LoadBuildOrder();
+  Trace().clear();
+  host.LoadSceneNow("S");
+  ObjectRef keeper = ObjectRef::Find("Keeper");
+  size_t objects = host.world().ObjectCount();
+  host.LoadSceneNow("S");
+  host.LoadSceneNow("S");
+  EXPECT_EQ(host.world().ObjectCount(), objects);
+  EXPECT_TRUE(ObjectRef::Find("Keeper") == keeper) << "the first one stays";
+  EXPECT_TRUE(ObjectRef::Find("Room").Get<ProbeScript>().target == keeper);
+  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "awake k"), 1);
+  EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "awake r"), 3);
 }
 
 TEST(Content, BinaryExitsTwoOnBadContent) {

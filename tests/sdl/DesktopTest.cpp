@@ -1,7 +1,9 @@
 #ifdef DK_HAVE_SDL
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -30,6 +32,38 @@ TEST(Desktop, PlaysFramesInAWindowOnTheOffscreenDriverAndCleansUp) {
   std::filesystem::remove_all(dir);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(GetPresenter(), nullptr) << "the window's presenter is gone with the window";
+}
+
+// A plain headless run with --screenshot keeps its last frame; with no way to
+// draw it says so and still runs.
+TEST(Desktop, HeadlessScreenshotIsTheLastFrameOrAWarning) {
+  auto dir = std::filesystem::temp_directory_path() / ("dk-shot-" + std::to_string(getpid()));
+  auto run = [&](const std::string& driver, std::string& out) {
+    std::string cmd = "SDL_VIDEODRIVER=" + driver + " " + DK_BIN_DIR +
+                      "/dessert-kitchen --headless --scene 1 --frames 3 --settings " +
+                      (dir / "s.json").string() + " --screenshot " + (dir / "shots").string() +
+                      " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  std::string out;
+  EXPECT_EQ(run("offscreen", out), 0) << out;
+  SDL_Surface* png = IMG_Load((dir / "shots" / "SelectionScreen.png").c_str());
+  ASSERT_NE(png, nullptr) << out;
+  EXPECT_EQ(png->w, 600);
+  EXPECT_EQ(png->h, 900);
+  SDL_FreeSurface(png);
+  out.clear();
+  std::filesystem::remove_all(dir / "shots");
+  EXPECT_EQ(run("nosuchdriver", out), 0) << out;
+  EXPECT_NE(out.find("no renderer could be made, so --screenshot wrote no picture"),
+            std::string::npos)
+      << out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "shots" / "SelectionScreen.png"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -358,11 +358,20 @@ def bg_menu(c):
     for x in range(45, 600, 60):
         for y in range(40, 700, 90):
             c.circle(x, y + (x // 60 % 2) * 45, 3, fill=WHITE, stroke=None, opacity=0.9)
-    # wainscot and floor
+    # wainscot (beadboard) and floor
     c.rect(-10, 640, 620, 280, fill=MINT)
-    for x in range(20, 600, 100):
-        c.rect(x, 668, 72, 130, rx=10, fill=None, stroke=MINT_D, sw=5)
+    for x in range(15, 600, 30):
+        c.line(x, 652, x, 816, stroke=MINT_D, sw=3, opacity=0.5)
     c.rect(-10, 628, 620, 22, rx=0, fill=MINT_L)
+    # the "more games" shelf: the privacy and more buttons (x 125 and 475)
+    # stand on it, with sweets between them
+    for bx in (60, 190, 410, 540):
+        c.path(f"M{bx},792 l0,22 l{12 if bx < 300 else -12},-22", fill=WOOD_D, sw=4)
+    candy_jar(c, 222, 780, 0.62, [PINK, BUTTER, SKY, LAV], rng, lid=MINT_D)
+    candy_jar(c, 378, 780, 0.62, [MINT, PEACH, PINK, BUTTER], rng, lid=PINK)
+    cupcake(c, 300, 728, 0.5, rng)
+    c.rect(-10, 776, 620, 18, rx=6, fill=WOOD)
+    c.line(6, 781, 594, 781, stroke=WOOD_L, sw=4, opacity=0.8)
     for i, x in enumerate(range(0, 600, 50)):
         c.rect(x, 820, 50, 80, fill=CREAM if i % 2 else PEACH_L, stroke=None)
     c.line(0, 820, 600, 820, sw=6)
@@ -399,14 +408,15 @@ def bg_selection(c):
     for _ in range(12):
         x, y = rng.uniform(20, 580), rng.uniform(140, 880)
         c.circle(x, y, rng.uniform(5, 9), fill=WHITE, stroke=None, opacity=0.8)
-    # icing dripping from the top edge
-    c.path("M-10,-10 L610,-10 L610,70 "
-           "Q590,70 585,92 Q578,126 560,120 Q548,116 546,90 Q540,64 510,70 "
-           "Q480,74 476,110 Q470,150 446,146 Q426,140 428,100 Q428,72 400,72 "
-           "Q372,72 368,92 Q362,118 342,116 Q326,112 326,88 Q322,66 290,70 "
-           "Q258,74 254,118 Q248,164 224,160 Q204,154 206,112 Q206,76 178,74 "
-           "Q150,72 146,96 Q140,124 120,122 Q102,118 104,92 Q104,70 76,70 "
-           "Q48,72 44,104 Q40,138 20,134 Q2,130 0,100 L-10,100 Z", fill=PINK)
+    # icing dripping from the top edge, squashed to stay behind the title bar
+    with c.group("scale(1 0.8)"):
+        c.path("M-10,-10 L610,-10 L610,70 "
+               "Q590,70 585,92 Q578,126 560,120 Q548,116 546,90 Q540,64 510,70 "
+               "Q480,74 476,110 Q470,150 446,146 Q426,140 428,100 Q428,72 400,72 "
+               "Q372,72 368,92 Q362,118 342,116 Q326,112 326,88 Q322,66 290,70 "
+               "Q258,74 254,118 Q248,164 224,160 Q204,154 206,112 Q206,76 178,74 "
+               "Q150,72 146,96 Q140,124 120,122 Q102,118 104,92 Q104,70 76,70 "
+               "Q48,72 44,104 Q40,138 20,134 Q2,130 0,100 L-10,100 Z", fill=PINK)
     c.path("M40,30 Q150,22 260,30", fill=None, stroke=WHITE, sw=6, opacity=0.6)
     c.path("M360,34 Q430,28 500,34", fill=None, stroke=WHITE, sw=6, opacity=0.6)
 

@@ -42,7 +42,8 @@ class Reader {
   void OnlyKeys(const json& j, const std::string& where,
                 std::initializer_list<const char*> keys) const {
     if (!j.is_object()) Fail(where, "expected an object");
-    for (auto& [k, v] : j.items()) {
+    for (auto& item : j.items()) {
+      const std::string& k = item.key();
       if (k == "comment") continue;
       if (std::none_of(keys.begin(), keys.end(), [&](const char* n) { return k == n; }))
         Fail(where, "unknown key \"" + k + "\"");

@@ -175,6 +175,21 @@ StepOutcome DoBack(Player& p, const Step&) {
   return {};
 }
 
+// The child closes the interstitial the loading screen showed: wait until
+// its close box is there, then tap it.
+StepOutcome DoCloseAd(Player& p, const Step& s) {
+  AdMediation& ads = p.session().host().ads();
+  float timeout = s.timeout.value_or(AdMediation::kMaxSecondsBeforeClose + 1);
+  if (!p.session().RunUntil([&] { return ads.InterstitialShowing() && ads.CanCloseInterstitial(); },
+                            timeout))
+    return StepOutcome::Fail(ads.InterstitialShowing()
+                                 ? "the interstitial never offered its close box"
+                                 : "no interstitial is showing");
+  ads.CloseInterstitial();
+  p.session().Frame();
+  return {};
+}
+
 StepOutcome DoRestart(Player& p, const Step& s) {
   p.session().NewRun(s.scene);
   return {};
@@ -194,8 +209,11 @@ StepOutcome DoScreenshot(Player& p, const Step& s) {
 
 StepFn FindActionStep(const std::string& kind) {
   static const std::map<std::string, StepFn> table = {
-      {"tap", DoTap},   {"drag", DoDrag},       {"trace", DoTrace}, {"hold", DoHold},
-      {"back", DoBack}, {"restart", DoRestart}, {"wait", DoWait},   {"screenshot", DoScreenshot},
+      {"tap", DoTap},         {"drag", DoDrag},
+      {"trace", DoTrace},     {"hold", DoHold},
+      {"back", DoBack},       {"restart", DoRestart},
+      {"wait", DoWait},       {"screenshot", DoScreenshot},
+      {"closeAd", DoCloseAd},
   };
   auto it = table.find(kind);
   return it == table.end() ? nullptr : it->second;

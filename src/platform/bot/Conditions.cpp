@@ -21,11 +21,25 @@ bool ActiveAs(const Condition& c, ObjectRef o) {
   return (c.self ? o.ActiveSelf() : o.ActiveInHierarchy()) == c.active;
 }
 
+// Distance over the axes the condition names; the others do not count.
 bool AtPlace(const Condition& c, ObjectRef o) {
   Vec3 p = o.Position();
-  float dx = p.x - c.position[0], dy = p.y - c.position[1];
-  float dz = c.position.size() > 2 ? p.z - c.position[2] : 0;
+  float dx = c.x ? p.x - *c.x : 0, dy = c.y ? p.y - *c.y : 0, dz = c.z ? p.z - *c.z : 0;
   return std::sqrt(dx * dx + dy * dy + dz * dz) <= c.tolerance;
+}
+
+// The coordinates a condition names: `x 2.25` or `x 2.25, y -1.00`.
+std::string Wanted(const Condition& c) {
+  std::string out;
+  const std::pair<const char*, std::optional<float>> axes[] = {{"x", c.x}, {"y", c.y}, {"z", c.z}};
+  for (const auto& [name, v] : axes) {
+    if (!v) continue;
+    char b[32];
+    std::snprintf(b, sizeof b, "%s %.2f", name, *v);
+    if (!out.empty()) out.append(", ");
+    out.append(b);
+  }
+  return out;
 }
 
 std::string Quote(const std::string& s) {
@@ -80,10 +94,9 @@ std::string Describe(const Condition& c) {
       return Quote(c.object) + " to be " + (c.active ? "active" : "inactive") +
              (c.self ? " (own flag)" : "");
     case K::At: {
-      Vec3 want{c.position[0], c.position[1], c.position.size() > 2 ? c.position[2] : 0};
       char b[32];
       std::snprintf(b, sizeof b, " to be within %.3g of ", c.tolerance);
-      return Quote(c.object) + b + Describe(want) + (c.position.size() > 2 ? "" : " (x, y)");
+      return Quote(c.object) + b + Wanted(c);
     }
   }
   return {};

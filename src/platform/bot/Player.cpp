@@ -40,6 +40,12 @@ std::string Describe(Vec3 v) {
   return b;
 }
 
+StepOutcome StepOutcome::Negated() const {
+  if (undecided) return *this;  // a check that could not look fails either way
+  if (!ok) return {};
+  return Fail(reason.empty() ? "the check held, and the step says \"not\"" : reason);
+}
+
 bool Player::Play() {
   try {
     session_.NewRun(walkthrough_.scene);
@@ -52,12 +58,13 @@ bool Player::Play() {
     if (!fn) fn = FindCheckStep(s.kind);
     StepOutcome out;
     try {
-      out = fn ? fn(*this, s) : StepOutcome::Fail("no such step kind");
+      out = fn ? fn(*this, s) : StepOutcome::CannotLook("no such step kind");
     } catch (const ContentError& e) {
-      out = StepOutcome::Fail(std::string("bad content: ") + e.what());
+      out = StepOutcome::CannotLook(std::string("bad content: ") + e.what());
     } catch (const std::exception& e) {
-      out = StepOutcome::Fail(std::string("error: ") + e.what());
+      out = StepOutcome::CannotLook(std::string("error: ") + e.what());
     }
+    if (s.negate) out = out.Negated();
     if (!out.ok) {
       failure_ = {s.index, s.kind, session_.host().time().frameCount, out.reason, Saw(s)};
       return false;

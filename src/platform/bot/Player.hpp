@@ -15,8 +15,14 @@ namespace dk {
 
 struct StepOutcome {
   bool ok = true;
+  // Why it failed; for a check that held, what a "not" step reports instead.
   std::string reason;
+  bool undecided = false;  // a check that could not look (no such object or component)
   static StepOutcome Fail(std::string why) { return {false, std::move(why)}; }
+  static StepOutcome Held(std::string ifNegated) { return {true, std::move(ifNegated)}; }
+  static StepOutcome CannotLook(std::string why) { return {false, std::move(why), true}; }
+  // The outcome of the same check with "not": true.
+  StepOutcome Negated() const;
 };
 
 class Player;

@@ -1,6 +1,14 @@
 #include "platform/bot/Session.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <random>
 
 #include "platform/audio/AudioSource.hpp"
@@ -13,14 +21,26 @@ namespace dk {
 namespace fs = std::filesystem;
 
 namespace {
-// A new private folder under the system's temporary directory.
+
+constexpr const char* kFolderPrefix = "dessert-kitchen-bot-";
+// Folders of an older bot name no process; one this old is surely left over.
+constexpr auto kOrphanAge = std::chrono::hours(1);
+
+bool ProcessAlive(long pid) {
+  return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// A new private folder under the system's temporary directory, named after
+// this process so that a later bot can tell when its owner is gone.
 std::string MakeTempDir() {
   std::random_device rd;
   std::error_code ec;
   fs::path base = fs::temp_directory_path(ec);
   if (ec) base = ".";
+  static std::once_flag swept;
+  std::call_once(swept, [&] { RemoveStaleBotFolders(base.string()); });
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path p = base / ("dessert-kitchen-bot-" + std::to_string(rd()));
+    fs::path p = base / (kFolderPrefix + std::to_string(::getpid()) + "-" + std::to_string(rd()));
     if (fs::create_directory(p, ec)) {
       fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace, ec);
       return p.string();
@@ -29,7 +49,34 @@ std::string MakeTempDir() {
   throw ContentError("cannot make a temporary folder for the bot's settings under " +
                      base.string());
 }
+
 }  // namespace
+
+int RemoveStaleBotFolders(const std::string& base) {
+  int removed = 0;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(base, ec)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind(kFolderPrefix, 0) != 0) continue;
+    // Only real folders of this user: never a link, never someone else's.
+    struct stat st {};
+    if (::lstat(e.path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    std::string rest = name.substr(std::string(kFolderPrefix).size());
+    size_t dash = rest.find('-');
+    if (dash != std::string::npos) {
+      long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+      if (ProcessAlive(pid)) continue;
+    } else {
+      std::error_code tec;
+      auto written = fs::last_write_time(e.path(), tec);
+      if (tec || fs::file_time_type::clock::now() - written < kOrphanAge) continue;
+    }
+    std::error_code rec;
+    if (fs::remove_all(e.path(), rec) > 0 && !rec) ++removed;
+  }
+  return removed;
+}
 
 Session::Session(const AppOptions& options, const std::string& settings,
                  const std::map<std::string, int>& presetInts)

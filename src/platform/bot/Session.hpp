@@ -19,7 +19,8 @@ class Session {
  public:
   // `settings`: "fresh" (an empty file in a temporary folder, removed with
   // the session), "memory" (nothing on disk), with `presetInts` written to
-  // the fresh file first.
+  // the fresh file first. The first fresh session of a process removes the
+  // folders of earlier bots that were killed.
   Session(const AppOptions& options, const std::string& settings,
           const std::map<std::string, int>& presetInts = {});
   ~Session();
@@ -72,5 +73,10 @@ class Session {
   int64_t frames_ = 0;
   double seconds_ = 0;
 };
+
+// Removes the bot's temporary folders under `base` that a killed run left:
+// those whose process is gone (and, from older bots that did not name their
+// process, those untouched for an hour). Returns how many it removed.
+int RemoveStaleBotFolders(const std::string& base);
 
 }  // namespace dk

@@ -15,30 +15,32 @@ using Json = nlohmann::json;
 
 namespace {
 
-struct KindSpec {
+struct StepKeys {
   const char* kind;
   std::vector<std::string> required, optional;
 };
 
 // Every step kind with the keys it takes ("do" and "comment" always allowed).
-const std::vector<KindSpec>& Kinds() {
-  static const std::vector<KindSpec> kinds = {
+const std::vector<StepKeys>& Kinds() {
+  static const std::vector<StepKeys> kinds = {
       {"tap", {"object"}, {"timeout"}},
       {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout"}},
       {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
       {"back", {}, {}},
+      {"closeAd", {}, {"timeout"}},
       {"restart", {}, {"scene"}},
       {"wait", {"seconds"}, {}},
       {"waitScene", {"scene"}, {"timeout"}},
       {"waitLog", {"text"}, {"count", "timeout"}},
       {"waitActive", {"object"}, {"active", "self", "timeout"}},
-      {"waitAt", {"object", "position"}, {"tolerance", "timeout"}},
+      {"waitAt", {"object"}, {"position", "x", "y", "tolerance", "timeout"}},
       {"expectScene", {"scene"}, {}},
       {"expectLog", {"text"}, {"count"}},
       {"expectNoLog", {"text"}, {}},
       {"expectSprite", {"object", "sprite"}, {}},
       {"expectActive", {"object"}, {"active", "self"}},
+      {"expectAt", {"object"}, {"position", "x", "y", "tolerance"}},
       {"expectText", {"object", "text"}, {}},
       {"expectEnabled", {"object", "component"}, {"enabled"}},
       {"expectService", {"service", "call"}, {}},
@@ -105,7 +107,21 @@ Condition ReadCondition(const Reader& r, const Json& j, Condition::Kind kind, co
   if (j.contains("object")) c.object = r.String(j, "object");
   if (j.contains("active")) c.active = r.Bool(j, "active");
   if (j.contains("self")) c.self = r.Bool(j, "self");
-  if (j.contains("position")) c.position = r.Vector(j.at("position"), "position");
+  if (j.contains("position")) {
+    std::vector<float> v = r.Vector(j.at("position"), "position");
+    c.x = v[0];
+    c.y = v[1];
+    if (v.size() > 2) c.z = v[2];
+  }
+  if (j.contains("x") || j.contains("y")) {
+    if (j.contains("position")) r.Fail("give \"position\" or \"x\" / \"y\", not both");
+    for (const char* axis : {"x", "y"}) {
+      if (!j.contains(axis)) continue;
+      if (!j.at(axis).is_number()) r.Fail(std::string(axis) + ": expected a number");
+      (axis[0] == 'x' ? c.x : c.y) = j.at(axis).get<float>();
+    }
+  }
+  if (kind == Condition::Kind::At && !c.x && !c.y) r.Fail("needs \"position\", \"x\" or \"y\"");
   if (j.contains("tolerance")) c.tolerance = r.Number(j, "tolerance");
   return c;
 }
@@ -114,10 +130,11 @@ Condition ReadCondition(const Reader& r, const Json& j, Condition::Kind kind, co
 Condition ReadUntil(const Reader& outer, const Json& j) {
   Reader r = outer;
   if (!j.is_object()) r.Fail("until: expected an object such as {\"log\": \"text\"}");
-  r.Keys(j, {"log", "count", "scene", "object", "active", "self", "position", "tolerance"});
+  r.Keys(j,
+         {"log", "count", "scene", "object", "active", "self", "position", "x", "y", "tolerance"});
   if (j.contains("log")) return ReadCondition(r, j, Condition::Kind::Log, "log");
   if (j.contains("scene")) return ReadCondition(r, j, Condition::Kind::Scene, "log");
-  if (j.contains("object") && j.contains("position"))
+  if (j.contains("object") && (j.contains("position") || j.contains("x") || j.contains("y")))
     return ReadCondition(r, j, Condition::Kind::At, "log");
   if (j.contains("object")) return ReadCondition(r, j, Condition::Kind::Active, "log");
   r.Fail("until: needs \"log\", \"scene\" or \"object\"");
@@ -135,6 +152,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (def == kinds.end()) r.Fail("unknown step \"" + s.kind + "\"");
   r = Reader(file + ": step " + std::to_string(index) + " (" + s.kind + ")");
   std::set<std::string> allowed = {"do", "comment"};
+  if (s.kind.rfind("expect", 0) == 0) allowed.insert("not");
   for (auto& k : def->required) {
     if (!j.contains(k)) r.Fail("needs \"" + k + "\"");
     allowed.insert(k);
@@ -165,6 +183,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (j.contains("moveSeconds")) s.moveSeconds = r.Number(j, "moveSeconds");
   if (j.contains("active")) s.active = r.Bool(j, "active");
   if (j.contains("enabled")) s.enabled = r.Bool(j, "enabled");
+  if (j.contains("not")) s.negate = r.Bool(j, "not");
   if (j.contains("points")) {
     const Json& pts = j.at("points");
     if (!pts.is_array() || pts.empty()) r.Fail("points: expected a list of [x, y] points");
@@ -189,7 +208,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
     s.condition = ReadCondition(r, j, K::Log, "text");
   if (s.kind == "waitActive" || s.kind == "expectActive")
     s.condition = ReadCondition(r, j, K::Active, "text");
-  if (s.kind == "waitAt") s.condition = ReadCondition(r, j, K::At, "text");
+  if (s.kind == "waitAt" || s.kind == "expectAt") s.condition = ReadCondition(r, j, K::At, "text");
   return s;
 }
 

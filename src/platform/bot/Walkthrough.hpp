@@ -23,8 +23,10 @@ struct Condition {
   std::string object;  // Active, At
   bool active = true;  // Active
   bool self = false;   // Active: the object's own flag instead of "active in the hierarchy"
-  std::vector<float> position;  // At: [x, y] or [x, y, z]
-  float tolerance = 0.05f;      // At
+  // At: the world coordinates that count ("position" [x, y] or [x, y, z],
+  // or "x" / "y" alone for a slide on one axis); the others are free.
+  std::optional<float> x, y, z;
+  float tolerance = 0.05f;  // At
 };
 
 struct Step {
@@ -36,6 +38,7 @@ struct Step {
   std::optional<float> seconds, timeout, moveSeconds;
   std::optional<Condition> condition;  // wait* and expect* kinds, and hold's "until"
   bool active = true, enabled = true;
+  bool negate = false;  // "not": true on an expect… step: passes when the check does not hold
 };
 
 struct Walkthrough {

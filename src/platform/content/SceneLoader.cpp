@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unordered_set>
 
 #include "platform/content/LoadContext.hpp"
 #include "platform/object/World.hpp"
@@ -49,6 +50,8 @@ class Builder {
           throw ContentError(file_ + ": unknown key \"" + k + "\"");
       if (!doc.contains("objects") || !doc["objects"].is_array())
         throw ContentError(file_ + ": \"objects\" must be a list");
+      for (ObjectRef root : world_.Roots())
+        if (root.Get()->surviveLoads) survivors_.insert(root.Name());
       BuildList(doc["objects"], {}, "", out);
       ResolveFixups(out);
       RunChecks();
@@ -68,10 +71,20 @@ class Builder {
     for (const json& def : list) {
       if (def.is_object() && def.contains("prefab")) {
         BuildPrefab(def, parent, parentPath, out);
+      } else if (!parent.IsValid() && IsSurvivorCopy(def)) {
+        continue;
       } else {
         BuildObject(def, parent, parentPath, out);
       }
     }
+  }
+
+  // A scene entered again holds another copy of each object that survived its
+  // first visit (music, ads, the back key): the survivor stays, the copy is
+  // not built, so nothing piles up and no script of it wakes a second time.
+  bool IsSurvivorCopy(const json& def) const {
+    return def.is_object() && def.contains("name") && def["name"].is_string() &&
+           survivors_.count(def["name"].get<std::string>()) > 0;
   }
 
   void BuildPrefab(const json& def, ObjectRef parent, const std::string& parentPath,
@@ -242,6 +255,7 @@ class Builder {
   std::vector<ObjectRef> created_;
   std::vector<std::pair<const Component*, std::string>> toCheck_;
   std::set<std::string> prefabStack_;
+  std::unordered_set<std::string> survivors_;  // names of roots kept from earlier scenes
 };
 
 }  // namespace

@@ -1,15 +1,36 @@
 #include "platform/host/CommandLine.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+
+#include "platform/content/SceneLoader.hpp"
 
 namespace dk {
 
+namespace fs = std::filesystem;
+
 const char* UsageText() {
-  return "usage: dessert-kitchen [--headless] [--scene NAME] [--frames N] [--dt SECONDS]\n"
-         "                       [--autoplay LINE|all] [--monkey FRAMES [--seed S] [--scene "
-         "NAME|all]]\n"
-         "                       [--screenshot DIR] [--settings FILE] [--content DIR] [--log]\n"
-         "                       [--list-scenes]\n";
+  return "usage: dessert-kitchen [options]\n"
+         "  --headless            no window, no sound: fixed steps as fast as it goes\n"
+         "  --scene NAME|INDEX    start in this scene (a name or a build index of\n"
+         "                        --list-scenes; default: index 0)\n"
+         "  --frames N            play N frames, then stop; -1: until the game quits\n"
+         "                        (default: a window until closed, headless 600)\n"
+         "  --dt SECONDS          the headless step, 0.001 to 1 (default 1/60)\n"
+         "  --autoplay LINE|all   the bot plays the walkthroughs of a line\n"
+         "  --monkey FRAMES       random touches for FRAMES frames on each scene\n"
+         "    [--seed S] [--scene NAME|INDEX|all]\n"
+         "  --screenshot DIR      PNGs of the bot's checkpoints, or of the last\n"
+         "                        headless frame\n"
+         "  --settings FILE       settings file (default: the user's config folder)\n"
+         "  --content DIR         another content folder (default: the one beside\n"
+         "                        the program, else ./content)\n"
+         "  --log                 the debug log on stdout\n"
+         "  --list-scenes         the build order, one \"index name\" a line\n"
+         "  --help                this text\n"
+         "exit status: 0 done, 1 a walkthrough or the monkey found a fault,\n"
+         "             2 bad usage or bad content\n";
 }
 
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
@@ -18,9 +39,14 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
   bool sceneGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // A missing value must not swallow the next option (--settings --headless).
     auto value = [&](const char* what) -> const std::string* {
       if (i + 1 >= args.size()) {
         error = a + " needs " + what;
+        return nullptr;
+      }
+      if (args[i + 1].rfind("--", 0) == 0) {
+        error = a + " needs " + what + ", not the option " + args[i + 1];
         return nullptr;
       }
       return &args[++i];
@@ -44,16 +70,22 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--scene") {
-      auto v = value("a scene name");
+      auto v = value("a scene name or build index");
       if (!v) return std::nullopt;
       o.scene = *v;
       sceneGiven = true;
     } else if (a == "--frames") {
-      if (!number("a frame count", o.frames)) return std::nullopt;
+      int n = 0;
+      if (!number("a frame count", n)) return std::nullopt;
+      if (n < -1) {
+        error = "--frames must be a frame count, or -1 to run until the game quits";
+        return std::nullopt;
+      }
+      o.frames = n;
     } else if (a == "--dt") {
       if (!number("a number of seconds", o.dt)) return std::nullopt;
-      if (!(o.dt > 0 && o.dt <= 1)) {
-        error = "--dt must be between 0 and 1 seconds";
+      if (!(o.dt >= kMinFrameStep && o.dt <= 1)) {
+        error = "--dt must be between 0.001 and 1 seconds";
         return std::nullopt;
       }
     } else if (a == "--autoplay") {
@@ -76,17 +108,76 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
       auto v = value("a directory");
       if (!v) return std::nullopt;
       o.contentDir = *v;
+      o.contentGiven = true;
     } else {
       error = "unknown option " + a;
       return std::nullopt;
     }
   }
   if (o.monkeyFrames > 0 && sceneGiven) o.monkeyScene = o.scene;
-  if (o.monkeyFrames < 0 || o.frames < -1) {
-    error = "frame counts cannot be negative";
+  if (o.monkeyFrames < 0) {
+    error = "--monkey needs a frame count of at least 0";
     return std::nullopt;
   }
   return o;
+}
+
+std::string DefaultContentDir(const std::string& executable) {
+  std::error_code ec;
+  fs::path dir = fs::path(executable).parent_path();
+  if (dir.empty()) return "content";
+  std::vector<fs::path> candidates;
+  fs::path up = dir;
+  for (int level = 0; level <= 3; ++level, up = up.parent_path())
+    candidates.push_back(up / "content");
+  candidates.push_back(dir.parent_path() / "share" / "dessert-kitchen" / "content");
+  for (const fs::path& c : candidates)
+    if (fs::is_regular_file(c / "build.json", ec)) return c.lexically_normal().string();
+  return "content";
+}
+
+namespace {
+
+std::string SceneList(const std::vector<std::string>& order, const ContentStore& content) {
+  std::string s;
+  for (size_t i = 0; i < order.size(); ++i) s += "\n  " + std::to_string(i) + " " + order[i];
+  std::string extra;
+  for (const std::string& f : content.AllSceneFiles())
+    if (std::find(order.begin(), order.end(), f) == order.end())
+      extra += (extra.empty() ? "" : ", ") + f;
+  if (!extra.empty()) s += "\n  (not in the build order: " + extra + ")";
+  return s;
+}
+
+bool AllDigits(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+bool ResolveSceneOption(AppOptions& o, const ContentStore& content, std::string& error) {
+  if (o.scene.empty() || (o.monkeyFrames > 0 && o.scene == "all")) return true;
+  std::vector<std::string> order = content.LoadBuildOrder();
+  std::string name;
+  if (AllDigits(o.scene)) {
+    size_t index = 0;
+    auto [p, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
+    if (ec == std::errc() && index < order.size()) name = order[index];
+    if (name.empty()) {
+      error = "--scene " + o.scene +
+              ": no scene has that build index; the build order is:" + SceneList(order, content);
+      return false;
+    }
+  } else if (content.SceneExists(o.scene)) {
+    name = o.scene;
+  } else {
+    error = "--scene: there is no scene \"" + o.scene + "\" in " + content.root() +
+            "; the scenes are:" + SceneList(order, content);
+    return false;
+  }
+  o.scene = name;
+  if (o.monkeyFrames > 0) o.monkeyScene = name;
+  return true;
 }
 
 }  // namespace dk

@@ -1,16 +1,26 @@
 // The command line of the game binary (the README and CI rely on it).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dk {
 
+class ContentStore;
+
+// The smallest --dt: finer steps only multiply frames (and overflow counts).
+constexpr float kMinFrameStep = 0.001f;
+// Frames of a headless run without --frames (10 s of game time at 1/60).
+constexpr int kDefaultHeadlessFrames = 600;
+
 struct AppOptions {
   bool headless = false;
-  std::string scene;  // --scene NAME (else build index 0)
-  int frames = -1;    // --frames N (headless: -1 runs until quit)
+  std::string scene;  // --scene NAME or build index (else build index 0)
+  // --frames N; -1 runs until the game quits (or the window closes). Without
+  // it a window runs until closed and a headless run plays 600 frames.
+  std::optional<int> frames;
   float dt = 1.0f / 60;
   std::string autoplay;  // --autoplay LINE|all
   int monkeyFrames = 0;  // --monkey FRAMES
@@ -19,6 +29,7 @@ struct AppOptions {
   std::string screenshotDir;
   std::string settingsPath;  // --settings FILE (else the user's config directory)
   std::string contentDir = "content";
+  bool contentGiven = false;  // --content DIR was on the command line
   bool log = false;
   bool listScenes = false;
   bool help = false;
@@ -28,5 +39,17 @@ struct AppOptions {
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 const char* UsageText();
+
+// The content folder of a binary at `executable`: the first "content" with a
+// build.json beside it or up to three folders above it (build/bin, the
+// sanitizer's build/debug/bin), or share/dessert-kitchen/content of an
+// install; "content" of the working directory when none is found.
+std::string DefaultContentDir(const std::string& executable);
+
+// Turns --scene (a scene name or a build index) into the name to start and,
+// for the monkey, its scene; "all" stays "all" for the monkey. False with a
+// usage message that lists the valid scenes when it names none. Throws
+// ContentError when build.json is bad.
+bool ResolveSceneOption(AppOptions& o, const ContentStore& content, std::string& error);
 
 }  // namespace dk

@@ -6,7 +6,11 @@ namespace {
 Presenter* g_presenter = nullptr;
 }
 
-Presenter* GetPresenter() { return g_presenter; }
-void SetPresenter(Presenter* p) { g_presenter = p; }
+Presenter* GetPresenter() {
+  return g_presenter;
+}
+void SetPresenter(Presenter* p) {
+  g_presenter = p;
+}
 
 }  // namespace dk

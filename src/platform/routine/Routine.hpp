@@ -11,6 +11,7 @@
 namespace dk {
 
 struct Wait {
+  constexpr explicit Wait(float s) : seconds(s) {}
   float seconds;
 };
 struct NextFrame {};

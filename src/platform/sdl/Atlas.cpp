@@ -17,6 +17,7 @@ Atlas::~Atlas() {
 }
 
 void Atlas::Clear() {
+  if (!pages_.empty()) ++changes_;
   for (Page& p : pages_)
     if (p.texture) gl.DeleteTextures(1, &p.texture);
   pages_.clear();
@@ -54,6 +55,7 @@ Atlas::Page* Atlas::NewPage(int w, int h, bool single) {
     gl.DeleteTextures(1, &p.texture);
     return nullptr;
   }
+  ++changes_;
   pages_.push_back(std::move(p));
   return &pages_.back();
 }
@@ -118,6 +120,7 @@ bool Atlas::Add(SDL_Surface* image, AtlasRegion& out) {
   gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
   gl.TexSubImage2D(GL_TEXTURE_2D, 0, x + kGutter, y + kGutter, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels.data());
+  ++changes_;
   out.texture = page->texture;
   out.w = w;
   out.h = h;

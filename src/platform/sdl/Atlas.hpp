@@ -32,6 +32,9 @@ class Atlas {
   // How full the pages are, 0..1 (shelf space taken over space available).
   float Usage() const;
   int pageSize() const { return size_; }
+  // Counts every change to any atlas's pixels in this process, so that a
+  // window that redraws only what moved knows when old pixels went stale.
+  static uint64_t Changes() { return changes_; }
 
  private:
   struct Shelf {
@@ -48,6 +51,7 @@ class Atlas {
   Page* NewPage(int w, int h, bool single);
   int size_;
   std::vector<Page> pages_;
+  static inline uint64_t changes_ = 0;
 };
 
 }  // namespace dk::sdl

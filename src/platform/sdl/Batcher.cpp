@@ -137,6 +137,13 @@ void Batcher::Begin(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize) {
 
 void Batcher::Add(const DrawState& s, const Vertex* v, int nv, const uint16_t* idx, int ni) {
   if (nv <= 0 || ni <= 0) return;
+  if (record_) {
+    record_->commands.push_back({s, uint32_t(record_->vertices.size()), uint32_t(nv),
+                                 uint32_t(record_->indices.size()), uint32_t(ni)});
+    record_->vertices.insert(record_->vertices.end(), v, v + nv);
+    record_->indices.insert(record_->indices.end(), idx, idx + ni);
+    return;
+  }
   if (!(s == state_) || verts_.size() + size_t(nv) > kMaxVerts) {
     Flush();
     state_ = s;
@@ -144,6 +151,38 @@ void Batcher::Add(const DrawState& s, const Vertex* v, int nv, const uint16_t* i
   auto base = uint16_t(verts_.size());
   verts_.insert(verts_.end(), v, v + nv);
   for (int i = 0; i < ni; ++i) indices_.push_back(uint16_t(base + idx[i]));
+}
+
+void Batcher::Record(FrameRecord& into, const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize) {
+  into.Clear();
+  into.target = t;
+  into.viewCenter = viewCenter;
+  into.viewSize = viewSize;
+  record_ = &into;
+}
+
+namespace {
+ScissorRect Intersect(const ScissorRect& a, const ScissorRect& clip) {
+  if (a.w < 0) return clip;
+  ScissorRect r;
+  r.x = std::max(a.x, clip.x);
+  r.y = std::max(a.y, clip.y);
+  r.w = std::max(0, std::min(a.x + a.w, clip.x + clip.w) - r.x);
+  r.h = std::max(0, std::min(a.y + a.h, clip.y + clip.h) - r.y);
+  return r;
+}
+}  // namespace
+
+void Batcher::Replay(const FrameRecord& f, const ScissorRect& clip) {
+  Begin(f.target, f.viewCenter, f.viewSize);
+  for (const DrawCommand& c : f.commands) {
+    DrawState s = c.state;
+    s.scissor = Intersect(s.scissor, clip);
+    if (s.scissor.w <= 0 || s.scissor.h <= 0) continue;
+    Add(s, f.vertices.data() + c.firstVertex, int(c.vertexCount), f.indices.data() + c.firstIndex,
+        int(c.indexCount));
+  }
+  Flush();
 }
 
 void Batcher::Quad(const DrawState& s, const Vertex (&v)[4]) {

@@ -50,6 +50,27 @@ struct RenderTarget {
   int x = 0, y = 0, w = 600, h = 900;  // viewport, GL convention (bottom-left)
 };
 
+// One frame as the batcher was asked to draw it, before any GL call: a
+// window compares it with its last frame and redraws only what changed.
+struct DrawCommand {
+  DrawState state;
+  uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
+struct FrameRecord {
+  RenderTarget target;
+  Vec2 viewCenter, viewSize;
+  Color clear;
+  uint64_t atlasChanges = 0;  // Atlas::Changes() once the frame was collected
+  std::vector<DrawCommand> commands;
+  std::vector<Vertex> vertices;
+  std::vector<uint16_t> indices;  // each command's own, from 0
+  void Clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+  }
+};
+
 class Batcher {
  public:
   Batcher() = default;
@@ -66,6 +87,12 @@ class Batcher {
            int indexCount);
   void Quad(const DrawState& s, const Vertex (&v)[4]);
   void Flush();
+  // From here to StopRecording, Add and Quad only append to `into` (no GL).
+  void Record(FrameRecord& into, const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize);
+  void StopRecording() { record_ = nullptr; }
+  // Draws a recorded frame with every command clipped to `clip` (target
+  // pixels); commands wholly outside it are left out.
+  void Replay(const FrameRecord& f, const ScissorRect& clip);
   // Draw calls since Begin.
   int drawCalls() const { return drawCalls_; }
   const RenderTarget& target() const { return target_; }
@@ -83,6 +110,7 @@ class Batcher {
   std::vector<Vertex> verts_;
   std::vector<uint16_t> indices_;
   DrawState state_;
+  FrameRecord* record_ = nullptr;
   RenderTarget target_;
   Vec2 viewCenter_, viewSize_{6, 9};
   int drawCalls_ = 0;

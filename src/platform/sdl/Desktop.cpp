@@ -31,14 +31,25 @@ void LoadFirstScene(Host& host, const AppOptions& o) {
   }
 }
 
+// The display's refresh rate, 60 Hz where the driver does not say.
+double FramePeriod(SDL_Window* w) {
+  SDL_DisplayMode mode;
+  int hz = 0;
+  if (w && SDL_GetWindowDisplayMode(w, &mode) == 0) hz = mode.refresh_rate;
+  return 1.0 / (hz >= 20 && hz <= 500 ? hz : 60);
+}
+
 // Runs frames on real time until the window closes or the game quits.
 void Loop(Host& host, sdl::SdlPresenter& p, const AppOptions& o) {
   const double freq = double(SDL_GetPerformanceFrequency());
+  const double period = FramePeriod(p.window().window());
   Uint64 last = SDL_GetPerformanceCounter();
+  double next = double(last) / freq;  // when the next frame is due
   bool cursorShown = true;
   int shots = 0;
   float smoothMs = 0;
-  for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+  const int64_t limit = o.frames.value_or(-1);
+  for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
     sdl::DesktopActions act;
     int dw = 0, dh = 0;
     p.window().DrawableSize(dw, dh);
@@ -46,6 +57,7 @@ void Loop(Host& host, sdl::SdlPresenter& p, const AppOptions& o) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) p.pump().Handle(e, host, act);
     if (act.quit) break;
+    if (act.redraw) p.RedrawAll();
     if (act.toggleDebug) p.debug.on = !p.debug.on;
     if (act.screenshot) {
       std::string dir = o.screenshotDir.empty() ? "." : o.screenshotDir;
@@ -60,15 +72,18 @@ void Loop(Host& host, sdl::SdlPresenter& p, const AppOptions& o) {
     float dt = std::clamp(float(double(now - last) / freq), 1.0f / 1000, 0.1f);
     if (frame == 0) dt = o.dt;
     last = now;
-    host.Frame(dt);  // draws and swaps in its render step
+    host.Frame(dt);  // draws what changed (and shows it) in its render step
     float ms = float(double(SDL_GetPerformanceCounter() - now) * 1000 / freq);
     smoothMs = smoothMs == 0 ? ms : smoothMs * 0.9f + ms * 0.1f;
     p.debug.frameMs = smoothMs;
     if (host.platform().QuitRequested()) break;
-    // Where vsync does not hold the swap back (some drivers, Xvfb, the
-    // offscreen driver), pace to about 60 Hz rather than spin.
-    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-    if (spent < 1.0 / 60 - 0.002) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+    // Sleep to the next display refresh: a repeated frame is not shown, so
+    // nothing waits on vsync then, and some drivers (Xvfb, the offscreen
+    // one) never do.
+    next += period;
+    double t = double(SDL_GetPerformanceCounter()) / freq;
+    if (t > next + period) next = t;  // fell behind: start counting afresh
+    if (next - t > 0.001) SDL_Delay(Uint32((next - t) * 1000));
   }
 }
 

@@ -19,6 +19,7 @@ struct DesktopActions {
   bool quit = false;
   bool toggleDebug = false;  // F3
   bool screenshot = false;   // F12
+  bool redraw = false;       // exposed, shown or resized: show the whole frame again
 };
 
 class EventPump {

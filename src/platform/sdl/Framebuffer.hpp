@@ -29,6 +29,7 @@ class Framebuffer {
   // (Re)creates the target at w × h; false with a reason when GL refuses.
   bool Ensure(int w, int h, std::string& error);
   uint32_t id() const { return fbo_; }
+  uint32_t texture() const { return color_; }
   int width() const { return w_; }
   int height() const { return h_; }
   // Reads the whole target back (flipped so the top row comes first).

@@ -6,7 +6,7 @@ namespace dk::sdl {
 
 GlApi gl;
 
-bool LoadGl(const char** missing) {
+bool LoadGl(const char** missing, int glesMajor) {
 #define DK_GL_LOAD(type, member, name)                              \
   gl.member = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name)); \
   if (!gl.member) {                                                 \
@@ -15,6 +15,9 @@ bool LoadGl(const char** missing) {
   }
   DK_GL_FUNCTIONS(DK_GL_LOAD)
 #undef DK_GL_LOAD
+  if (glesMajor >= 3 && !gl.BlitFramebuffer)
+    gl.BlitFramebuffer =
+        reinterpret_cast<decltype(gl.BlitFramebuffer)>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
   return true;
 }
 

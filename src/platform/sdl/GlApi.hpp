@@ -73,13 +73,22 @@ struct GlApi {
 #define DK_GL_MEMBER(type, member, name) type member = nullptr;
   DK_GL_FUNCTIONS(DK_GL_MEMBER)
 #undef DK_GL_MEMBER
+  // ES 3.0 only (nullptr until an ES 3.0 context loaded it; never call it on
+  // a 2.0 context): copies between framebuffers, which software rasterisers
+  // do as a plain memory copy.
+  void (*BlitFramebuffer)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                          GLenum) = nullptr;
 };
+
+// ES 3.0 names the 2.0 headers lack.
+constexpr GLenum kGlReadFramebuffer = 0x8CA8, kGlDrawFramebuffer = 0x8CA9;
 
 // The loaded entry points of the current context.
 extern GlApi gl;
 
 // Loads every entry point from the current context; false (with the missing
-// name in `missing`) when one cannot be found.
-bool LoadGl(const char** missing);
+// name in `missing`) when one cannot be found. `glesMajor` 3 also loads the
+// optional ES 3.0 ones.
+bool LoadGl(const char** missing, int glesMajor = 2);
 
 }  // namespace dk::sdl

@@ -120,7 +120,7 @@ GlWindow::GlWindow(const WindowOptions& o) {
   if (!context_) return;
   SDL_GL_MakeCurrent(window_, context_);
   const char* missing = nullptr;
-  if (!LoadGl(&missing)) {
+  if (!LoadGl(&missing, major_)) {
     error_ = std::string("the GL ES driver lacks ") + (missing ? missing : "an entry point");
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;

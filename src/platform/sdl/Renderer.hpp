@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/Batcher.hpp"
@@ -30,14 +31,29 @@ class Renderer {
   bool Init(std::string& error);
   // Clears `target` to the camera's background and draws the frame.
   FrameStats Draw(Host& host, const RenderTarget& target, const DebugInfo& debug = {});
+  // For a target that keeps its pixels between frames (the window's): draws
+  // only where this frame differs from the one drawn by the last call, and
+  // nothing (nullopt) when it is the same.
+  std::optional<FrameStats> DrawChanges(Host& host, const RenderTarget& target,
+                                        const DebugInfo& debug = {});
+  // Copies a texture (a kept game area) onto the whole of `target`.
+  void Blit(uint32_t texture, const RenderTarget& target);
+  // The next DrawChanges draws the whole frame (a new or lost target).
+  void ForgetLastFrame() { haveLast_ = false; }
   SpriteLibrary& sprites() { return sprites_; }
 
  private:
+  // Sets up the caches for this frame and fills the scene and UI lists.
+  void Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg);
+  void ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area);
+
   Batcher batcher_;
   SpriteLibrary sprites_;
   TextCache text_;
   TransformCache transforms_;
   DrawList scene_, ui_;
+  FrameRecord frame_, last_;  // DrawChanges: this frame and the one before
+  bool haveLast_ = false;
   uint64_t lastHost_ = 0;  // the serial of the host drawn last
   std::string lastScene_;
 };

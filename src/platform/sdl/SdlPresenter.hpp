@@ -1,6 +1,9 @@
-// SdlPresenter: the desktop's Presenter. In a window it draws every frame of
-// the host it is attached to (letterboxed, vsync); offscreen it draws only on
-// request (screenshots, tests, the bench), so the bot keeps its speed.
+// SdlPresenter: the desktop's Presenter. In a window it draws the frames of
+// the host it is attached to (letterboxed, vsync) into a target of its own,
+// redrawing only what changed and showing nothing new when nothing did, so
+// an idle screen costs little even on a software rasteriser. Offscreen it
+// draws only on request (screenshots, tests, the bench), so the bot keeps
+// its speed.
 #pragma once
 
 #include <memory>
@@ -29,8 +32,13 @@ class SdlPresenter : public Presenter {
   // Draws the host's current state offscreen at the screenshot size and
   // reads it back; false (with a reason in `error`) when GL fails.
   bool RenderImage(Host& host, Image& out, FrameStats* stats = nullptr);
-  // Window mode: draws the frame into the letterboxed window and shows it.
-  FrameStats DrawToWindow(Host& host);
+  // Window mode: draws what changed into the game area and shows it; shows
+  // nothing new (and returns false) when the frame repeats the last one.
+  bool DrawToWindow(Host& host, FrameStats* stats = nullptr);
+  // The next DrawToWindow draws and shows the whole frame (an exposed window).
+  void RedrawAll() { redrawAll_ = true; }
+  // Frames shown in the window so far (frames that repeated are not).
+  int64_t framesShown() const { return framesShown_; }
 
   // Offscreen image size (default 600 × 900, the game's design size).
   void SetImageSize(int w, int h) {
@@ -49,6 +57,9 @@ class SdlPresenter : public Presenter {
   std::unique_ptr<GlWindow> window_;  // first in, last out: GL objects die before the context
   Renderer renderer_;
   Framebuffer fbo_;
+  Framebuffer game_;  // window mode: the game area, kept between frames
+  bool redrawAll_ = true;
+  int64_t framesShown_ = 0;
   EventPump pump_;
   int imageW_ = 600, imageH_ = 900;
   std::string error_;

@@ -34,20 +34,48 @@ void Settings::MakeCurrent() {
   g_settings = this;
 }
 
+namespace {
+
+// Why a settings file cannot be used, in words a player can act on; empty
+// when it is fine.
+std::string Problem(const nlohmann::json& j) {
+  if (!j.is_object()) return "it is not a settings object";
+  if (!j.contains("ints") || !j["ints"].is_object()) return "it has no \"ints\" section";
+  for (auto& [k, v] : j["ints"].items())
+    if (!v.is_number_integer() || v.get<int64_t>() != v.get<int>())
+      return "\"" + k + "\" should be a whole number";
+  if (j.contains("strings")) {
+    if (!j["strings"].is_object()) return "its \"strings\" section is not a list of names";
+    for (auto& [k, v] : j["strings"].items())
+      if (!v.is_string()) return "\"" + k + "\" should be text";
+  }
+  return {};
+}
+
+}  // namespace
+
 void Settings::Load() {
   if (path_.empty()) return;
   std::ifstream in(path_);
   if (!in) return;  // first run: defaults
+  std::string problem;
+  nlohmann::json j;
   try {
-    nlohmann::json j = nlohmann::json::parse(in);
-    for (auto& [k, v] : j.at("ints").items()) ints_[k] = v.get<int>();
-    if (j.contains("strings"))
-      for (auto& [k, v] : j.at("strings").items()) strings_[k] = v.get<std::string>();
-  } catch (const std::exception& e) {
-    ints_.clear();
-    strings_.clear();
-    LogWarn("settings file " + path_ + " is unreadable (" + e.what() + "); using defaults");
+    j = nlohmann::json::parse(in);
+    problem = Problem(j);
+  } catch (const nlohmann::json::parse_error& e) {
+    problem = e.byte <= 1 ? "it is empty or not JSON"
+                          : "it is not valid JSON (it breaks off or goes wrong at byte " +
+                                std::to_string(e.byte) + ")";
   }
+  if (!problem.empty()) {
+    LogWarn("settings file " + path_ + " cannot be used: " + problem +
+            "; starting with the default settings");
+    return;
+  }
+  for (auto& [k, v] : j["ints"].items()) ints_[k] = v.get<int>();
+  if (j.contains("strings"))
+    for (auto& [k, v] : j["strings"].items()) strings_[k] = v.get<std::string>();
 }
 
 bool Settings::Save() const {

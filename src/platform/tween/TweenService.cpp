@@ -32,9 +32,15 @@ struct Run {
   uint8_t* fast;
 };
 // Built twice, picked at load time: the AVX2 copy runs the double-precision
-// time math four lanes wide on machines that have it.
+// time math four lanes wide on machines that have it. (Clang cannot clone
+// templates yet; its build has the one default copy.)
+#if defined(__clang__)
+#define DK_EASE_CLONES
+#else
+#define DK_EASE_CLONES [[gnu::target_clones("avx2", "default")]]
+#endif
 template <Ease E>
-[[gnu::target_clones("avx2", "default")]] uint8_t EaseRun(const Run& r, size_t n) {
+DK_EASE_CLONES uint8_t EaseRun(const Run& r, size_t n) {
   const double now = r.now;
   const double* __restrict start = r.start;
   const float* __restrict inv = r.inv;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/bot/Session.hpp"
 #include "platform/bot/Walkthrough.hpp"
 #include "platform/content/ContentError.hpp"
 
@@ -70,9 +71,13 @@ TEST(Autoplay, StepsThatCannotCompleteSayWhyAndWhatTheBotSaw) {
       "under the pointer (300, 450): Wall [BoxCollider2D], Door [BoxCollider2D]\n",
       "FAIL fail-expect: step 1 (do=expectActive, frame 1): expected \"Lamp\" to be active; "
       "\"Lamp\" is at (0.00, 0.00, 0.00), active false\n",
+      // "not" on a check that holds, and on one that cannot look.
+      "FAIL fail-not: step 2 (do=expectAt, frame 1): did not expect \"Door\" to be within 0.05 of "
+      "x 0.00; \"Door\" is at (0.00, 0.00, 0.00), active true\n",
+      "FAIL fail-not-missing: step 1 (do=expectActive, frame 1): there is no object \"Nowhere\"\n",
       "FAIL fail-wait: step 2 (do=waitLog, frame 63): waited 1.0 s for log line \"never\"; "
       "last lines: \"hint\"\n",
-      "0 passed, 3 failed\n",
+      "0 passed, 5 failed\n",
   };
   for (const char* e : expected) EXPECT_TRUE(r.Has(e)) << "missing:\n" << e << "\nin:\n" << r.out;
 }
@@ -118,6 +123,16 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
        "seconds: expected a number of at least 0"},
       {R"({"version": 1, "steps": [{"do": "waitAt", "object": "X", "position": [1]}]})",
        "position: expected [x, y] or [x, y, z]"},
+      {R"({"version": 1, "steps": [{"do": "waitAt", "object": "X"}]})",
+       "step 1 (waitAt): needs \"position\", \"x\" or \"y\""},
+      {R"({"version": 1, "steps": [{"do": "expectAt", "object": "X", "x": 1, "position": [1, 2]}]})",
+       "step 1 (expectAt): give \"position\" or \"x\" / \"y\", not both"},
+      {R"({"version": 1, "steps": [{"do": "expectAt", "object": "X", "y": "up"}]})",
+       "step 1 (expectAt): y: expected a number"},
+      {R"({"version": 1, "steps": [{"do": "waitLog", "text": "a", "not": true}]})",
+       "step 1 (waitLog): unknown key \"not\""},
+      {R"({"version": 1, "steps": [{"do": "expectQuit", "not": 1}]})",
+       "step 1 (expectQuit): not: expected true or false"},
       {R"({"version": 2, "steps": []})", "walkthroughs/bad.json: needs \"version\": 1"},
       {R"({"version": 1, "settings": "old", "steps": []})", "settings: expected"},
       {R"({"version": 1, "steps": [)", "walkthroughs/bad.json: not valid JSON"},
@@ -154,6 +169,35 @@ TEST(Walkthroughs, ReadsTheDocumentedFormat) {
   EXPECT_EQ(hold.condition->text, "Cake full");
   EXPECT_TRUE(Selects(w, "all") && Selects(w, "demo") && Selects(w, "demo-kitchen"));
   EXPECT_FALSE(Selects(w, "front"));
+}
+
+TEST(Session, StartUpRemovesTheFoldersOfKilledBots) {
+  fs::path base = fs::temp_directory_path() / ("dk-bot-sweep-" + std::to_string(getpid()));
+  fs::create_directories(base);
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // a process id that is gone
+  const std::string me = std::to_string(getpid()), dead = std::to_string(child);
+  auto make = [&](const std::string& name) {
+    fs::create_directories(base / name);
+    std::ofstream(base / name / "settings.json") << "{}";
+    return base / name;
+  };
+  fs::path killed = make("dessert-kitchen-bot-" + dead + "-17");
+  fs::path running = make("dessert-kitchen-bot-" + me + "-18");
+  fs::path oldStyleFresh = make("dessert-kitchen-bot-19");
+  fs::path oldStyleStale = make("dessert-kitchen-bot-20");
+  fs::last_write_time(oldStyleStale, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  fs::path other = make("someone-else-" + dead + "-21");
+  fs::create_directory_symlink(other, base / ("dessert-kitchen-bot-" + dead + "-22"));
+
+  EXPECT_EQ(RemoveStaleBotFolders(base.string()), 2);
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_FALSE(fs::exists(oldStyleStale));
+  EXPECT_TRUE(fs::exists(running)) << "its bot is still playing";
+  EXPECT_TRUE(fs::exists(oldStyleFresh)) << "an older bot may still be playing";
+  EXPECT_TRUE(fs::exists(other / "settings.json")) << "links are not followed";
+  fs::remove_all(base);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "eating/EatAgain.hpp"
+
+#include "feedback/brindle.hpp"
+#include "platform/object/ObjectRef.hpp"
+
+namespace dk::game {
+
+void EatAgain() {
+  brindle_namespace::brindle::particles_2();
+  brindle_namespace::brindle::click();
+  dk::ObjectRef::Find("ToppingParentEat").DestroyChildren();
+}
+
+}  // namespace dk::game

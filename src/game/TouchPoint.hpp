@@ -1,0 +1,15 @@
+// TouchPoint: the world point under the current touch, as the touch scripts
+// take it (the main camera's conversion at a given depth).
+#pragma once
+
+#include <optional>
+
+#include "platform/math/Vec.hpp"
+
+namespace dk::game {
+
+// The main camera's world point of the pointer at `depth`; empty (after a
+// warning) when the scene has no camera.
+std::optional<dk::Vec3> TouchWorldPoint(float depth);
+
+}  // namespace dk::game

@@ -1,0 +1,32 @@
+// Lists filled by content: a short list is reported once per list and index
+// in a run and the step skips the entry instead of reading past the end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GameTestHost.hpp"
+#include "game/ContentList.hpp"
+
+namespace dk::test {
+namespace {
+
+TEST(ContentList, ShortListIsReportedOncePerIndexAndSkipped) {
+  GameRun run("");
+  std::vector<std::string> bowls{"a", "b"};
+  ASSERT_NE(ContentAt(bowls, 1, "Test.bowls"), nullptr);
+  EXPECT_EQ(*ContentAt(bowls, 1, "Test.bowls"), "b");
+  EXPECT_EQ(ContentAt(bowls, 3, "Test.bowls"), nullptr);
+  EXPECT_EQ(ContentAt(bowls, 3, "Test.bowls"), nullptr);
+  EXPECT_EQ(ContentAt(bowls, -1, "Test.bowls"), nullptr);
+  const std::string line = "\"Test.bowls\" has no entry 3; skipped";
+  EXPECT_EQ(run.host.log().Count(line), 1);
+  EXPECT_EQ(run.host.log().Count("\"Test.bowls\" has no entry -1; skipped"), 1);
+
+  GameRun next("");
+  EXPECT_EQ(ContentAt(bowls, 3, "Test.bowls"), nullptr);
+  EXPECT_EQ(next.host.log().Count(line), 1) << "a new run reports again";
+}
+
+}  // namespace
+}  // namespace dk::test

@@ -1,0 +1,440 @@
+#!/usr/bin/env python3
+"""Writes the cookie line's scenes (content/scenes/Cookies1..4.json).
+
+Standard library only and deterministic: rerunning writes the same files.
+World units: the camera sees x -3..3 and y -4.5..4.5; the pause button sits
+at the top left and the banner strip takes y below about -3.85, so nothing a
+child must reach goes there.
+
+  python3 tools/scenes/cookie.py
+"""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "content", "scenes")
+
+INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
+
+
+# ---------------------------------------------------------------- building blocks
+def obj(name, pos=None, comps=None, children=None, active=None, tag=None, scale=None, rot=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = list(pos)
+    if rot is not None:
+        o["rotation"] = list(rot)
+    if scale is not None:
+        o["scale"] = list(scale)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def sr(sprite, size=None, order=0, color=None, mask=None, enabled=None):
+    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
+    if size:
+        c["size"] = list(size)
+    if color:
+        c["color"] = color
+    if mask is not None:
+        c["maskInteraction"] = mask
+    if enabled is not None:
+        c["enabled"] = enabled
+    return c
+
+
+def box(size, offset=None, enabled=None):
+    c = {"type": "BoxCollider2D", "size": list(size)}
+    if offset:
+        c["offset"] = list(offset)
+    if enabled is not None:
+        c["enabled"] = enabled
+    return c
+
+
+def button(target, handler, arg=None, enabled=None, script=None):
+    on = {"target": target, "handler": handler}
+    if arg is not None:
+        on["arg"] = arg
+    if script:
+        on["script"] = script
+    c = {"type": "ToolkitButton", "onPress": on}
+    if enabled is not None:
+        c["enabled"] = enabled
+    return c
+
+
+def audio(clip, loop=False, play=False):
+    return {"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": play}
+
+
+def particles(preset, color, count=24, loop=False, duration=1.0, order=50, speed=2.0, size=0.12):
+    return {"type": "ParticleEmitter", "preset": preset, "color": color, "count": count, "loop": loop,
+            "duration": duration, "sortingOrder": order, "speed": speed, "size": size}
+
+
+def pulse(value=1.08, duration=0.8):
+    return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value, "duration": duration,
+            "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
+
+
+def bob(y, duration=0.6):
+    return {"type": "TweenAnimation", "kind": "moveY", "value": y, "duration": duration, "loops": -1,
+            "loopType": "yoyo", "ease": "InOutSine"}
+
+
+def hint_hand(name, pos, active=True):
+    x, y = pos
+    return obj(name, (x, y, -0.5), [sr("ui/hint_hand", (0.9, 1.12), 60), bob(y - 0.25)], active=active)
+
+
+def camera_and_room(table_y=-2.6):
+    return [
+        obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera"),
+        obj("Background", (0, 0, 1), [sr("backgrounds/bg_kitchen", (6, 9), -100)]),
+        obj("Table", (0, table_y, 0.9), [sr("kitchen/table", (6.4, 3.2), -90)]),
+    ]
+
+
+def next_button(target, handler, y=-2.95, name="Next"):
+    """A next button waiting off the right edge; the step slides it in to x 2.2."""
+    return obj(name, (4.6, y, -1), [sr("ui/btn_next", (1.35, 1.35), 80), box((1.35, 1.35)),
+                                    button(target, handler), pulse()])
+
+
+def common_tail():
+    return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
+
+
+def write(name, objects, comment):
+    scene = {"version": 1, "comment": comment, "objects": objects}
+    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as fh:
+        json.dump(scene, fh, indent=1)
+        fh.write("\n")
+
+
+# ---------------------------------------------------------------- Cookies3: the tray in the oven
+def cookies3():
+    oven_at = (-0.45, 1.2)
+    objects = camera_and_room()
+    objects += [
+        obj("Oven", (oven_at[0], oven_at[1], 0), [
+            sr("kitchen/oven", (4, 4.2), 2), box((3.6, 3.8)),
+            button("Baking", "DoorBtn", script="CookingBaking")], children=[
+            obj("OvenDoor", (0, 0, -0.01), [sr("kitchen/oven_door", (4, 4.2), 1)]),
+        ]),
+        obj("Tray", (-5, -2.2, -0.2), [
+            sr("kitchen/cookie_tray", (2.3, 1.45), 6), box((2.3, 1.45)),
+            button("Baking", "PotBtn", enabled=False, script="CookingBaking")],
+            scale=(1.233906, 1.233906, 1), children=[
+            obj("shape-1", (0, 0.02, -0.01), [sr("cookies/tray_cookies_raw", (1.9, 0.95), 7)]),
+        ]),
+        hint_hand("HandDoor", (0.4, 0.3)),
+        hint_hand("HandTray", (0.1, -3.0), active=False),
+        obj("bar", (0, 3.0, -0.5), active=False, children=[
+            obj("BarBack", (0, 0, 0), [sr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
+            obj("BarFill", (0, 0, -0.01), [sr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=OUTSIDE)]),
+            obj("BarMask", (0, 0, -0.02), [{"type": "SpriteMask", "size": [3.9, 0.8], "customRange": True,
+                                            "backSortingOrder": 31, "frontSortingOrder": 31}]),
+        ]),
+        obj("Heat", (oven_at[0], 0.6, -0.6), [particles("stream", [1, 0.7, 0.4, 1], loop=True, duration=5,
+                                                       count=30, speed=1.2), audio("oven_tick", loop=True)]),
+        obj("Burst", (0, -1.6, -0.6), [particles("confetti", [1, 0.85, 0.5, 1], count=40), audio("oven_ding")]),
+        obj("Baking", comps=[{
+            "type": "CookingBaking",
+            "Doors": ["cookies/oven_door_open", "kitchen/oven_door"],
+            "DoorObj": "Oven", "POTOBJ": "Tray", "bar": "bar",
+            "Hands": ["HandDoor", "HandTray"],
+            "PotChange": ["cookies/tray_cookies_baked"],
+            "Effects": ["Heat", "Burst"]}]),
+        next_button("Baking", "Next1"),
+    ]
+    write("Cookies3", objects + common_tail(),
+          "cookie line: tap the oven door, tap the tray in, it bakes and comes out baked")
+
+
+# ---------------------------------------------------------------- Cookies1: mixing the cookie dough
+BOWL_AT = (0, -1.75)
+LAYERS = [  # what is already in the bowl: sprite, local position, size
+    ("kitchen/batter_fill", (0, 0.05), (3, 2)),
+    ("kitchen/cream_blob", (-0.55, 0.35), (0.9, 0.7)),
+    ("kitchen/butter", (0.5, 0.3), (0.9, 0.58)),
+    ("kitchen/egg_cracked", (0.05, 0.45), (1.0, 0.76)),
+    ("kitchen/sprinkles", (-0.2, 0.2), (0.6, 0.6)),
+    ("kitchen/chocolate_chip", (0.75, 0.5), (0.3, 0.3)),
+    ("kitchen/chocolate_chip", (-0.8, 0.5), (0.3, 0.3)),
+    ("kitchen/chocolate_chip", (0.2, 0.6), (0.3, 0.3)),
+]
+
+
+def mixer(k, sprite):
+    return obj("Mixer-1", (2.07, 5.5, -0.3), [
+        sr(sprite, (2.2, 2.0), 40), box((2.0, 2.0)),
+        {"type": "Animator", "controller": "cookies_spin", "enabled": False},
+        {"type": "Drag", "mix3": "bowl/mix3", "Bar": "LoadingBar", "Part": "ParticleSystem111",
+         "MixerSp": [sprite, sprite]}], active=False)
+
+
+def cookies1():
+    bx, by = BOWL_AT
+    layers = [obj(f"Layer{i}", (x, y, -0.01 - 0.001 * i), [sr(spr, size, 11 + i)])
+              for i, (spr, (x, y), size) in enumerate(LAYERS)]
+    sounds = obj("BowlSounds", children=[obj(f"s{i}", comps=[audio(c)]) for i, c in
+                                         enumerate(["pop", "squish", "pop", "sparkle", "squish", "pop"])])
+    choice = [obj(f"Choice{i + 1}", (x, 0, -0.1), [sr(spr, (1.7, 1.6), 52), box((1.8, 1.8)),
+                                                    button("Mixing", "SelectMixer", arg=i + 1), pulse(1.06)])
+              for i, (x, spr) in enumerate([(-1.2, "kitchen/mixer"), (1.2, "kitchen/whisk")])]
+    objects = camera_and_room(table_y=-2.9)
+    objects += [
+        obj("bowl", (bx, by, 0), [sr("kitchen/bowl_back", (3, 2), 10),
+                                  {"type": "UnicornCol", "BowlInItems": [f"bowl/Layer{i}" for i in range(8)],
+                                   "Items": [], "Sounds": "BowlSounds"}],
+            children=layers + [
+                obj("mix3", (0, 0.05, -0.02), [sr("kitchen/batter_fill", (3, 2), 20, color=[1, 1, 1, 0], enabled=False),
+                                               {"type": "Animator", "controller": "cookies_spin", "enabled": False}]),
+                obj("MixingAni", (0, 0.1, -0.03), [sr("kitchen/batter_fill", (3, 2), 21, color=[1, 1, 1, 0]),
+                                                   {"type": "Animator", "controller": "cookies_mixing"},
+                                                   {"type": "StopAni", "NextBtn": "Next"}]),
+                obj("BowlFront", (0, 0, -0.05), [sr("kitchen/bowl", (3, 2), 30)]),
+            ]),
+        sounds,
+        obj("FlourBag", (-4.5, -0.2, 0), [sr("kitchen/flour_bag", (1.2, 1.5), 8)]),
+        obj("SugarJar", (-4.5, 0.2, 0), [sr("kitchen/sugar_jar", (1.05, 1.35), 8)]),
+        obj("Main", (0, 2.1, -0.2), children=choice),
+        obj("MixerA", children=[mixer(1, "kitchen/mixer")]),
+        obj("MixerB", children=[mixer(2, "kitchen/whisk")]),
+        obj("ParticleSystem111", (bx, by + 0.5, -0.6), [particles("stream", [1, 0.93, 0.78, 1], count=20, loop=True,
+                                                                 speed=1.2), audio("mixer", loop=True)]),
+        obj("LoadingBar", (0, 3.1, -0.5), [{"type": "Animator", "controller": "cookies_bar", "enabled": False}],
+            active=False, children=[
+                obj("BarBack", (0, 0, 0), [sr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
+                obj("BarFill", (0, 0, -0.01), [sr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=INSIDE)]),
+                obj("FillMask", (-3.9, 0, -0.02), [{"type": "SpriteMask", "size": [3.9, 0.8], "customRange": True,
+                                                    "backSortingOrder": 31, "frontSortingOrder": 31}]),
+            ]),
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 90}], children=[
+            obj("Hello", (0, 3.35, 0), [{"type": "UIText", "text": "Pick a mixer!", "fontSize": 0.42,
+                                          "sortingOrder": 1, "color": "#3b2a3a"}])]),
+        obj("Line", comps=[{"type": "CookieLine"}]),
+        obj("Mixing", comps=[{
+            "type": "UnicornMixing", "Movingbj": ["FlourBag", "SugarJar"], "PSTS": [[-2.25, -0.15], [-2.25, 1.45]],
+            "Black": "Canvas/Hello", "Mixer": ["MixerA/Mixer-1", "MixerB/Mixer-1"], "Main": "Main",
+            "MixerSounds": ["mixer", "mixer"], "Mixingani": "bowl/MixingAni"}]),
+        next_button("Mixing", "Next"),
+    ]
+    write("Cookies1", objects + common_tail(),
+          "cookie line: pick a mixer and run it in the bowl until the cookie dough forms")
+
+
+# ---------------------------------------------------------------- Cookies2: flour, dough, rolling pin, cutter
+DOUGH_AT = (0, -1.6)
+
+
+def cookies2():
+    dx, dy = DOUGH_AT
+    objects = camera_and_room(table_y=-1.9)
+    objects += [
+        obj("flour-on-table", (dx, dy, 0.5), [sr("cookies/flour_table", (4.6, 2.6), -80, color=[1, 1, 1, 0])]),
+        obj("Floor", (-1.3, -1.15, 0.4), [sr("cookies/flour_heap", (2.0, 1.2), -70),
+                                           {"type": "Animator", "controller": "cookies_flour"},
+                                           {"type": "StopAni"}]),
+        obj("Dough", (dx, dy, 0.3), [sr("cookies/dough_ball", (1.7, 1.3), -60),
+                                       {"type": "Animator", "controller": "cookies_dough", "enabled": False},
+                                       {"type": "StopAni"}], active=False),
+        obj("DoughSheet", (dx, dy, 0.3), [sr("cookies/dough_sheet", (3.6, 2.25), -60)], active=False),
+        obj("CutCookie", (dx, dy, 0.2), [sr("cookies/cookie_star_raw", (1.5, 1.5), -50, enabled=False)]),
+        obj("CutterGroup", active=False, children=[
+            obj("Cutter", (dx, dy + 0.05, 0), [sr("cookies/cutter", (1.8, 1.8), 20), box((1.8, 1.8)),
+                                               button("Moulding", "MouldBtn")]),
+            hint_hand("HandCutter", (dx + 0.6, dy - 1.3)),
+        ]),
+        obj("rolling-pil", (-5, dy, -0.2), [sr("kitchen/rolling_pin", (3.2, 0.8), 30), box((3.2, 0.9)), {
+            "type": "Drag", "mix3": "Dough", "Bar": "LoadingBar", "Part": "RollFx", "MixerSp": []}]),
+        obj("RollFx", (dx, dy, -0.5), [particles("stream", [1, 1, 1, 1], count=18, loop=True, speed=1.0),
+                                       audio("squish", loop=True)]),
+        obj("LoadingBar", (0, 3.0, -0.5), [{"type": "Animator", "controller": "cookies_bar", "enabled": False}],
+            active=False, children=[
+                obj("BarBack", (0, 0, 0), [sr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
+                obj("BarFill", (0, 0, -0.01), [sr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=INSIDE)]),
+                obj("FillMask", (-3.9, 0, -0.02), [{"type": "SpriteMask", "size": [3.9, 0.8], "customRange": True,
+                                                    "backSortingOrder": 31, "frontSortingOrder": 31}]),
+            ]),
+        obj("Moulding", comps=[{"type": "CookiesMoulding", "PortionI": ["Dough", "DoughSheet", "CutterGroup"],
+                                "Items": ["CutterGroup/Cutter", "CutCookie"]}]),
+        next_button("Moulding", "Next"),
+    ]
+    write("Cookies2", objects + common_tail(),
+          "cookie line: the flour spreads, roll the dough flat with the pin, press the cutter once")
+
+
+# ---------------------------------------------------------------- Cookies4: icing, knife, decorating, eating
+TOWER_X = -0.84
+BASE_AT = (TOWER_X, -1.55)
+# piece: sprite stem, size, work spot on the right (top to bottom, nearest the spoon first)
+PIECES = [
+    ("bar_long", (2.0, 0.56), (1.5, 1.8), "white"),
+    ("bar_short", (1.7, 0.56), (1.5, 1.05), "white"),
+    ("heart", (1.3, 1.1), (1.5, 0.1), "pink"),
+    ("round", (1.4, 1.4), (1.5, -1.15), "pink"),
+    ("star", (1.1, 1.1), (1.5, -2.5), "blue"),
+]
+B0_AT = (-2.35, -2.95)  # the red-coated cookie, beside the board
+SPOON_REST = (1.97, 0.3)  # local to "Parent", which sits at (0, 3)
+PARENT_AT = (0, 3.0)
+TIP = (0, 0.74)  # the spoon's bowl, local to the spoon (turned bowl-down)
+BOX = 0.26
+
+
+def guide(kind, size, name, active=True):
+    """A check group: small trigger boxes along the piece, in tracing order."""
+    w, h = size
+    pts = []
+    if kind.startswith("bar"):
+        n = 6
+        pts = [(-w * 0.4 + i * (w * 0.8) / (n - 1), 0) for i in range(n)]
+    else:
+        import math
+        r = min(w, h) * 0.28
+        n = 7
+        pts = [(r * math.cos(math.pi / 2 - 2 * math.pi * i / n), r * math.sin(math.pi / 2 - 2 * math.pi * i / n))
+               for i in range(n)]
+    kids = [obj(f"g{i}", (round(x, 3), round(y, 3), 0), [box((BOX, BOX))]) for i, (x, y) in enumerate(pts)]
+    return obj(name, (0, 0, 0), children=kids, active=active)
+
+
+def piece(k, kind, size, colour, pos, order, check):
+    icing = obj(f"Icing{k}", (0, 0, -0.01), [sr(f"cookies/icing_{kind}_{colour}", size, order + 1, mask=INSIDE)])
+    return obj(f"Piece{k}", (round(pos[0], 4), round(pos[1], 4), 0), [sr(f"cookies/piece_{kind}", size, order)],
+               children=[icing, check])
+
+
+def cookies4():
+    bx, by = BASE_AT
+    pieces_loose = []
+    piece3 = None
+    for k, (kind, size, spot, colour) in enumerate(PIECES):
+        check = guide(kind, size, f"Check{k}")
+        p = piece(k, kind, size, colour, spot, 10 + 2 * k, check)
+        if k == 3:  # under the base: it must outlive "cake"
+            p["position"] = [round(spot[0] - bx, 4), round(spot[1] - by, 4), 0]
+            piece3 = p
+        else:
+            pieces_loose.append(p)
+    b0 = obj("B0", (round(B0_AT[0] - bx, 4), round(B0_AT[1] - by, 4), 0),
+             [sr("cookies/sign_red", (1.1, 1.1), 31), box((0.9, 0.9))], tag="B0", children=[
+                 obj("SignCookie", (0, 0, 0.01), [sr("cookies/sign_cookie", (1.1, 1.1), 30, color=[1, 1, 1, 0])]),
+                 obj("Redin1", (0, 0, -0.01), [sr("cookies/red_sugar", (1.25, 1.25), 32)]),
+                 obj("Icing5", (0, 0, -0.02), [sr("cookies/icing_sign_blue", (1.1, 1.1), 33, mask=INSIDE)]),
+                 guide("round", (1.1, 1.1), "Check5", active=False),
+             ])
+    deco = [obj(n, (0, round(-by, 4), -0.05), [sr(s, (2.4, 4.2), o, enabled=False)])
+            for n, s, o in (("BlackDecoObj", "cookies/deco_black_face", 41), ("white-cake", "cookies/deco_white_pearls", 42),
+                            ("RedChange", "cookies/deco_red_hearts", 43))]
+    base = obj("cake-base", (bx, by, 0), [sr("cookies/board", (2.8, 0.84), 5)], children=[piece3, b0] + deco)
+
+    def path_of(k):
+        return "cake-base/Piece3" if k == 3 else f"cake/Piece{k}"
+
+    tip = obj("Tip", (TIP[0], TIP[1], 0), [box((0.22, 0.22)), {
+        "type": "CompleteCheck", "nextObj": "CookieCreaming", "nextEvent": "Done1",
+        "completeCheckGO": "cake/Piece0/Check0"}])
+    spoon = obj("Spoon", (SPOON_REST[0], SPOON_REST[1], 0), [sr("cookies/spoon_white", (0.8, 2.4), 70)],
+                rot=(0, 0, 180), children=[tip])
+    parent = obj("Parent", (PARENT_AT[0], PARENT_AT[1], -0.3), [
+        box((1.0, 2.4), offset=SPOON_REST), {
+            "type": "DragDrop2D", "line": "Line", "lineParent": "Lines", "startingPoint": "Parent/Spoon/Tip",
+            "startWidth": 0.2, "endWidth": 0.2, "threshold": 0.001, "lineDrawArea": "DrawArea"}],
+        children=[spoon])
+
+    def tab(i, sprite, y):
+        return obj(f"Tab{i}", (-2.35, y, -0.1), [
+            {"type": "UIImage", "sprite": sprite, "size": [1.0, 1.0], "sortingOrder": 2},
+            box((1.0, 1.0)), button("CookieCreaming", "EnablePanels", arg=i)])
+
+    def choice(method, i, sprite, y):
+        return obj(f"{method}{i}", (2.35, y, -0.1), [
+            {"type": "UIImage", "sprite": sprite, "size": [1.1, 1.1], "sortingOrder": 3},
+            box((1.1, 1.1)), button("CookieCreaming", method, arg=i)])
+
+    panels = [
+        obj("PanelBlack", children=[choice("Blackmethod", 0, "cookies/pick_black_face", 0.9),
+                                    choice("Blackmethod", 1, "cookies/pick_black_chips", -0.4)]),
+        obj("PanelWhite", active=False, children=[choice("whitemethod", 0, "cookies/pick_white_pearls", 0.9),
+                                                  choice("whitemethod", 1, "cookies/pick_white_snow", -0.4)]),
+        obj("PanelRed", active=False, children=[choice("Redmethod", 0, "cookies/pick_red_hearts", 0.9),
+                                                choice("Redmethod", 1, "cookies/pick_red_cherry", -0.4)]),
+    ]
+    btn_panel = obj("BtnPanel", active=False, children=[
+        tab(0, "cookies/tab_black", 1.3), tab(1, "cookies/tab_white", 0.15), tab(2, "cookies/tab_red", -1.0)] + panels)
+
+    def end_button(name, sprite, handler, pos):
+        return obj(name, (pos[0], pos[1], -1), [sr(sprite, (1.15, 1.15), 85), box((1.15, 1.15)),
+                                                button("CookieCreaming", handler), pulse()])
+
+    eat = obj("Eat", active=False, children=[
+        obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}]),
+        end_button("hoome", "ui/btn_home", "home", (-0.2, -3.2)),
+        end_button("replay", "ui/btn_replay", "replay", (1.05, -3.2)),
+        end_button("rateus", "ui/btn_rate", "rate", (2.3, -3.2)),
+    ])
+
+    objects = camera_and_room(table_y=-3.0)
+    objects += [
+        obj("DrawArea", (0, 0, 0), children=[obj("BL", (-5.0, -4.0, 0)), obj("TR", (1.4, 2.5, 0))]),
+        obj("Line", (0, 0, 0), [{"type": "LineRenderer", "startWidth": 0.2, "endWidth": 0.2,
+                                 "color": [1, 0.98, 0.94, 1], "sortingOrder": 60}]),
+        obj("Lines"),
+        obj("cake", children=pieces_loose),
+        base,
+        obj("cream-bowl", (1.92, 3.1, 0), [sr("cookies/bowl_white", (1.6, 1.1), 65)]),
+        parent,
+        obj("knifeCookies", (6.5, 1.0, -0.4), [sr("kitchen/knife", (2.4, 0.6), 75), box((1.5, 0.35), offset=(0.35, 0)),
+                                                {"type": "KnifeCol"}] + KNIFE_DRAG,
+            children=[obj("Blade", (0.35, 0, 0))]),
+        obj("KnifePart", (B0_AT[0], B0_AT[1], -0.6), [particles("crumbs", [0.88, 0.28, 0.37, 1], count=20, loop=True),
+                                                      audio("cutting", loop=True)]),
+        obj("Red", (B0_AT[0], B0_AT[1], -0.05), [sr("cookies/red_sugar", (1.1, 1.1), 34)]),
+        obj("btn_NEXT", (4.6, -2.8, -1), [sr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
+                                          button("CookieCreaming", "EatingMethod"), pulse()]),
+        obj("eatagain", (-4.6, 1.37, -1), [sr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
+                                           button("CookieCreaming", "EatAgain"), pulse()]),
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
+        eat,
+        obj("DepthMask", (-20, 0, 0), [sr("cookies/bite", (0.9, 0.82), 90)]),
+        obj("ContainerB"),
+        obj("ToppingParentEat"),
+        obj("cream_s", comps=[audio("squish", loop=True)]),
+        obj("CookieCreaming", comps=[{
+            "type": "CookieCreaming", "Parent": "Parent", "Lineparent": "Lines",
+            "ColliderAll": [path_of(1) + "/Check1", path_of(2) + "/Check2", path_of(3) + "/Check3",
+                            path_of(4) + "/Check4", "cake-base/B0/Check5"],
+            "CreamSp": [path_of(k) + f"/Icing{k}" for k in range(5)] + ["cake-base/B0/Icing5"],
+            "INObjs": [path_of(k) for k in range(5)],
+            "ChangeBowls": ["cookies/bowl_pink", "cookies/spoon_pink", "cookies/bowl_blue", "cookies/spoon_blue"],
+            "BlackDeco": ["cookies/deco_black_face", "cookies/deco_black_chips"],
+            "WhiteDeco": ["cookies/deco_white_pearls", "cookies/deco_white_snow"],
+            "redDeco": ["cookies/deco_red_hearts", "cookies/deco_red_cherry"],
+            "AllPanels": ["Canvas/BtnPanel/PanelBlack", "Canvas/BtnPanel/PanelWhite", "Canvas/BtnPanel/PanelRed"],
+            "BtnPanel": "Canvas/BtnPanel", "Eat": "Eat"}]),
+    ]
+    write("Cookies4", objects + common_tail(),
+          "cookie line: ice six parts with the spoon, scrape the red cookie with the knife, decorate, eat")
+
+
+# the knife follows the finger and returns to where it was picked up
+KNIFE_DRAG = [{"type": "Drag"}]
+
+
+if __name__ == "__main__":
+    cookies1()
+    cookies2()
+    cookies3()
+    cookies4()
+    print("cookie scenes written")
