@@ -96,6 +96,6 @@ TEST_P(NailCut, LastMarkerEndsTheCutAndTheNailBecomesTappable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, NailCut, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "AllAtOnce" : "OneByOne"; });
+                         [](const auto& p) { return p.param ? "AllAtOnce" : "OneByOne"; });
 
 }  // namespace dk::test

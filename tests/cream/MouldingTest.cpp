@@ -111,6 +111,6 @@ TEST_P(PipingFill, GrowsOneStepPerPhysicsStepAndCountsThePieceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Tips, PipingFill,
                          ::testing::Values(FillCase{"PipeChild", 1}, FillCase{"PipeChild1", 0}),
-                         [](const auto& info) { return std::string(info.param.tip); });
+                         [](const auto& p) { return std::string(p.param.tip); });
 
 }  // namespace dk::test

@@ -164,8 +164,6 @@ TEST_P(MaskingVariant, ReachesItsLastHandler) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, MaskingVariant,
                          ::testing::Values(VariantCase{1, 0}, VariantCase{2, 1}, VariantCase{4, 4}),
-                         [](const auto& info) {
-                           return "Variant" + std::to_string(info.param.variant);
-                         });
+                         [](const auto& p) { return "Variant" + std::to_string(p.param.variant); });
 
 }  // namespace dk::test
