@@ -92,11 +92,20 @@ void Masking::ToolEntry(const std::string* tip) {
   if (tip) ToolParent.Child(0).Get<dk::SpriteRenderer>().sprite = *tip;
   MoveTool(kToolAtWork, dk::Ease::Linear);
   ToolParent.Get<dk::BoxCollider2D>().enabled = true;
+  HoldTool(true);
+}
+
+// A finger still down when the pass closes would keep putting the tool back
+// at the start of its drag, over the leaving move; switched off, the pen lets
+// go once and the tool can leave.
+void Masking::HoldTool(bool on) {
+  if (auto* pen = ToolParent.GetComponent<DragDrop2D>()) pen->enabled = on;
 }
 
 void Masking::PassClose(int layer, int hitLayer, void (*voice)()) {
   GameManager::Instance().checkdrag1 = true;
   ToolParent.Get<dk::BoxCollider2D>().enabled = false;
+  HoldTool(false);
   MoveTool(kToolAway, dk::Ease::InBack);
   if (dk::ObjectRef* l = EntryAt(ChangeSps, layer, "Masking.ChangeSps"))
     l->Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
@@ -206,6 +215,7 @@ dk::Routine Masking::DoneShape2() {
 void Masking::EnablePatternShape2() {
   ActivateEntry(outlines, 2, true, "Masking.outlines");
   ToolParent.Get<dk::BoxCollider2D>().enabled = true;
+  HoldTool(true);
   if (std::string* tip = EntryAt(Coness, kPatternTip, "Masking.Coness"))
     ToolParent.Child(0).Get<dk::SpriteRenderer>().sprite = *tip;
   EnableLayer(4);

@@ -73,6 +73,7 @@ class Masking : public dk::Behaviour {
   void RearmPass(const char* event);
   void ToolEntry(const std::string* tip);
   void MoveTool(float x, dk::Ease ease);
+  void HoldTool(bool on);
   // The shared close of a pass: ends the drag, sends the tool away, draws
   // layer `layer` whole, clears the strokes, then praise on `hitLayer`.
   void PassClose(int layer, int hitLayer, void (*voice)());

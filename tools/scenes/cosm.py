@@ -162,6 +162,7 @@ def lipstick():
             groups.append(obj(f"Group{g}", children=[obj("Box", comps=[box2d((0.2, 0.2))])], active=False))
     shape_children = [
         obj("Case", comps=[spr(C + "lip_case", size, 5)]),
+        obj("Guide", comps=[spr(C + "lip_guide", size, 5)]),
         *layers,
         obj("BottoMain", comps=[spr(C + "lip_cap", size, 9, enabled=False)]),
         obj("Mid", comps=[spr(C + "lip_ring", size, 9, enabled=False)]),
@@ -254,7 +255,7 @@ def lipstick():
                "strokeColors": [STROKE[s] for s in SHADES]}
     # Decoration panels show the close button with them.
     for d in deco[2:4]:
-        d["children"].append(obj("Close", (1.7, 0.62, -0.1), [spr("ui/btn_close", (0.7, 0.7), 72), box2d((0.7, 0.7)),
+        d["children"].append(obj("Close", (1.3, 0.62, -0.1), [spr("ui/btn_close", (0.7, 0.7), 72), box2d((0.7, 0.7)),
                                                                press(M, "CrossBtn", 0)]))
     canvas["children"] = [ch for ch in canvas["children"] if ch["name"] != "CrossBtn"]
     objs = [
@@ -285,24 +286,26 @@ def nail_polish():
     N = "NailPolish"
     markers = [obj(f"Marker{i}", (round(-1.6 + i * 0.457, 3), 0, 0), [box3d((0.3, 0.3, 1))], tag="Lip")
                for i in range(8)]
-    sheet = obj("Sheet", (0, 0.9, 0), active=False, children=[
-        obj("Top", (0, 0.75, 0), [spr(C + "sheet_cover", (4.2, 1.5), 12)]),
+    # The cover hides the sticker sheet; cutting along its dotted line takes it off.
+    sheet = obj("Sheet", (0, 0.6, 0), active=False, children=[
+        obj("Top", (0, 0, 0), [spr(C + "sheet_cover", (4.4, 3.2), 12)]),
         obj("Dotted", (0, 0, 0), [spr(C + "dotted", (4.2, 0.24), 13)]),
         obj("Coliiders", (0, 0, 0), children=markers),
-        obj("Cutter", (-2.3, -0.9, 0), [spr(C + "scissors", (1.36, 0.96), 20), box2d((1.2, 0.9)),
-                                        box3d((0.5, 0.5, 1), center=(0.3, 0, 0)), {"type": "Drag"},
-                                        {"type": "NailCol", "triggeredObjs": 1, "Coliiders": "Sheet/Coliiders"}]),
+        obj("Cutter", (-1.9, -2.0, -0.1), [spr(C + "scissors", (1.7, 1.2), 20), box2d((1.5, 1.1)),
+                                           box3d((0.5, 0.5, 1), center=(0.3, 0, 0)), {"type": "Drag"},
+                                           {"type": "NailCol", "triggeredObjs": 1, "Coliiders": "Sheet/Coliiders"}]),
     ])
-    topmain = obj("Topmain", (-7, 0.9, 0), active=False, children=[
-        obj("Stickers", (0, -0.6, 0), [spr(C + "sticker_sheet", (4.2, 3.0), 8)]),
-        obj("CenterNaill", (-0.4, -0.6, -0.1), [spr(C + "nail_plain", (1.1, 1.5), 10), box2d((1.1, 1.5)),
-                                               box3d((1.1, 1.5, 1), enabled=False),
-                                               press(N, "NailChange", enabled=False)]),
+    topmain = obj("Topmain", (0, 0.6, 0), active=False, children=[
+        obj("Stickers", (0, 0, 0), [spr(C + "sticker_sheet", (4.2, 3.0), 8)]),
+        obj("CenterNaill", (-0.4, 0, -0.05), [spr(C + "nail_plain", (1.1, 1.5), 10), box2d((1.1, 1.5)),
+                                             box3d((1.1, 1.5, 1), enabled=False),
+                                             press(N, "NailChange", enabled=False)]),
     ])
     finished = obj("Finished", active=False, children=[
-        obj("HandNails", (0, 0.6, 0), [spr(C + "hand_nails", (3.6, 3.8), 10)]),
+        obj("Backdrop", (0, 0.1, -0.2), [spr(C + "vanity_mat", (5.6, 6.4), 9)]),
+        obj("HandNails", (0, 0.6, -0.3), [spr(C + "hand_nails", (3.6, 3.8), 10)]),
         obj("Stars", (0, 0.6, -0.5), [{"type": "ParticleEmitter", "preset": "confetti", "playOnAwake": True}]),
-        obj("NextBtn", (2.15, -2.75, -0.3), [spr("ui/btn_next", (1.25, 1.25), 95), box2d((1.25, 1.25)),
+        obj("NextBtn", (2.15, -2.75, -0.4), [spr("ui/btn_next", (1.25, 1.25), 95), box2d((1.25, 1.25)),
                                             press("Flow", "Next"), pulse()]),
     ])
     objs = [
@@ -396,7 +399,7 @@ def cosmetics_end():
         obj("Fill", comps=[spr(C + f"fill_{sh}_{SHADES[i % 4]}", (0.8, 0.8), 6)])])
         for i, sh in enumerate(SOAPS)]
     canvas = obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
-        obj("Title", (0, 3.0, -0.01), [{"type": "UIText", "text": "My make-up kit!", "fontSize": 0.5,
+        obj("Title", (0, 2.7, -0.01), [{"type": "UIText", "text": "My make-up kit!", "fontSize": 0.42,
                                         "sortingOrder": 2, "color": "#3b2a3a"}]),
         button("HomeBtn", (-1.6, -2.6, -0.1), "ui/btn_home", F, "home", size=1.3),
         button("ReplayBtn", (0, -2.6, -0.1), "ui/btn_replay", F, "replay", size=1.3),

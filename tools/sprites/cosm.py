@@ -44,6 +44,13 @@ def _lip_mask(c):
     c.path(bullet_path(c), fill=WHITE, stroke=None)
 
 
+@sprite("cosmetics", "lip_guide", LW, LH)
+def _lip_guide(c):
+    c.path(bullet_path(c), fill=WHITE, stroke="#d9a9bd", sw=5)
+    for y in (120, 170, 220):
+        c.path(f"M70,{y} Q100,{y - 14} 130,{y}", fill=None, stroke="#efd2de", sw=5)
+
+
 @sprite("cosmetics", "lip_case", LW, LH)
 def _lip_case(c):
     c.rect(40, 262, 120, 140, rx=22, fill=LAV_L)
@@ -199,12 +206,12 @@ def _sheet(c):
         c.shine(x - 16, 120, 5, 18, rot=0)
 
 
-@sprite("cosmetics", "sheet_cover", 420, 150)
+@sprite("cosmetics", "sheet_cover", 440, 320)
 def _cover(c):
-    c.rect(10, 10, 400, 130, rx=26, fill=MINT)
-    c.rect(30, 28, 360, 94, rx=18, fill=MINT_L, stroke=None, opacity=0.7)
-    for x in (90, 210, 330):
-        c.path(heart_d(x, 75, 20), fill=WHITE, sw=3)
+    c.rect(10, 10, 420, 300, rx=30, fill=MINT)
+    c.rect(30, 30, 380, 260, rx=22, fill=MINT_L, stroke=None, opacity=0.7)
+    for x, y in [(90, 80), (220, 70), (350, 80), (90, 250), (220, 250), (350, 250)]:
+        c.path(heart_d(x, y, 20), fill=WHITE, sw=3)
 
 
 @sprite("cosmetics", "dotted", 420, 24, sw=0)
@@ -240,6 +247,9 @@ for _n, _b, _d, _l in SHADES[:1]:
 
 @sprite("cosmetics", "hand_nails", 360, 380)
 def _hand(c):
+    with c.group("rotate(-35 300 250)"):
+        c.rect(280, 170, 56, 120, rx=28, fill=PEACH_L)
+        nail_shape(c, 308, 200, 34, 40, PINK)
     c.path("M70,370 L70,200 Q70,160 100,160 L260,160 Q300,160 300,200 L300,370 Z", fill=PEACH_L)
     for i, x in enumerate((95, 150, 205, 260)):
         top = 60 if i in (1, 2) else 90
