@@ -10,6 +10,7 @@
 #include "eating/EatRect.hpp"
 #include "game/GameManager.hpp"
 #include "ingredients/Drag.hpp"
+#include "platform/camera/Camera.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/render/Sprites.hpp"
 
@@ -93,6 +94,25 @@ TEST(Masking, LipstickPassesDrawTheirLayerWholeAndThenOfferTheCandies) {
   EXPECT_EQ(candies.Child(10).Get<SpriteRenderer>().sortingOrder, 21);
   run.Seconds(1.1f);
   EXPECT_NEAR(ObjectRef::Find("Next1").Position().x, 2.5f, 1e-3) << "the eat button arrives";
+}
+
+TEST(Masking, AClosedPassSendsTheToolAwayEvenUnderAHeldFinger) {
+  GameRun run("Lipstick", {}, "shipped");
+  run.Frames(1);
+  run.Press("Color0");
+  run.Seconds(1.1f);
+  ObjectRef tool = ObjectRef::Find("ToolParent");
+  Vec2 grab = Camera::Main()->WorldToScreen(tool.Position());
+  run.host.input().SetPointer(true, grab);
+  run.Frames(2);
+  run.host.input().MovePointer(grab + Vec2{-120, -60});
+  run.Frames(5);
+  PaintArmedPass();
+  run.Seconds(1.5f);  // the finger stays down all along
+  EXPECT_NEAR(tool.Position().x, 7, 1e-3);
+  run.host.input().SetPointer(false, grab);
+  run.Frames(2);
+  EXPECT_NEAR(tool.Position().x, 7, 1e-3);
 }
 
 TEST(Masking, CandyChoiceWithoutATemplateIsSkippedWithALogLine) {
