@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/host/Host.hpp"
 #include "platform/base/ProcessState.hpp"
+#include "platform/host/Host.hpp"
 #include "platform/render/Sprites.hpp"
 
 namespace {
