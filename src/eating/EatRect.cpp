@@ -1,12 +1,15 @@
 #include "eating/EatRect.hpp"
 
+#include <algorithm>
+
+#include "decorating/ToppingScript.hpp"
+#include "eating/Bites.hpp"
 #include "game/GameManager.hpp"
+#include "game/TouchPoint.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/camera/Camera.hpp"
-#include "platform/input/Input.hpp"
+#include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
-#include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/tween/Tween.hpp"
 
@@ -17,47 +20,44 @@ constexpr int kCandiesBeforeEating = 20;  // Topping starts at 10
 }
 
 dk::ObjectRef CandyTemplate() {
+  if (ToppingScript* toppings = dk::FindObjectOfType<ToppingScript>())
+    return toppings->TemplateMain;
+  // A decorating scene without the topping family keeps its own template.
   return dk::ObjectRef::Find("TemplateMain");
 }
 
 void EatRect::OnTouchDown() {
-  dk::Camera* cam = dk::Camera::Main();
-  if (!cam) return;
-  dk::Vec3 p = cam->ScreenToWorld(dk::Input::Current().pointer().position);
-  AddMask(p.x, p.y);
+  if (auto p = TouchWorldPoint(0)) AddMask(p->x, p->y);
 }
 
 void EatRect::AddMask(float x, float y) {
   xay = x;
   yay = y;
-  dk::World* world = dk::World::Current();
-  if (!world) return;
   GameManager& gm = GameManager::Instance();
   if (gm.Eat) {
-    dk::ObjectRef bite = world->Instantiate(dk::ObjectRef::Find("DepthMask"), {x, y, 0});
-    bite.SetParent(dk::ObjectRef::Find("ContainerB"));
+    PlaceBite(dk::ObjectRef::Find("DepthMask"), {x, y, 0}, dk::ObjectRef::Find("ContainerB"));
     return;
   }
   dk::ObjectRef candyTemplate = CandyTemplate();
   if (!candyTemplate) {
-    dk::LogInfo("EatRect: no candy template in this scene; no candy stamped");
+    dk::LogWarn("EatRect: the scene has no ToppingScript; no candy stamped");
     return;
   }
   gm.Topping += 1;
-  dk::ObjectRef candy = world->Instantiate(candyTemplate, {x, y, 0});
-  candy.SetEulerAngles({0, 0, 0});
-  candy.SetParent(dk::ObjectRef::Find("ContainerA"));
-  candy.SetActive(true);
-  dk::Tween::PunchScale(candy, {0.4f, 0.4f, 0}, 0.5f, 1, 1).SetEase(dk::Ease::InBack);
-  dk::Tween::PunchRotation(candy, {0, 0, 20}, 0.5f, 1, 1).SetEase(dk::Ease::OutBack);
-  candy.Get<dk::SpriteRenderer>().sortingOrder = gm.Topping;
+  dk::ObjectRef candy = PlaceBite(candyTemplate, {x, y, 0}, dk::ObjectRef::Find("ContainerA"));
+  if (candy) {
+    dk::Tween::PunchScale(candy, {0.4f, 0.4f, 0}, 0.5f, 1, 1).SetEase(dk::Ease::InBack);
+    dk::Tween::PunchRotation(candy, {0, 0, 20}, 0.5f, 1, 1).SetEase(dk::Ease::OutBack);
+    // The count keeps growing with every candy; the order must stay in the layers.
+    candy.Get<dk::SpriteRenderer>().sortingOrder = std::min(gm.Topping, kStampOrderCeiling);
+  }
   dk::ObjectRef::Find("click_5").Get<dk::AudioSource>().Play();
   if (gm.Topping > kCandiesBeforeEating)
     dk::Tween::MoveX(dk::ObjectRef::Find("Next1"), 2.5f, 1).SetEase(dk::Ease::OutBack);
 }
 
 DK_REGISTER_CLASS(EatRect) {
-  c.Looks({"DepthMask", "ContainerA", "ContainerB", "click_5", "Next1"})
+  c.Looks({"DepthMask", "ContainerB", "ContainerA", "click_5", "Next1"})
       .LooksIfPresent({"TemplateMain"});
   c.Field("xay", &EatRect::xay).Field("yay", &EatRect::yay);
 }

@@ -34,6 +34,12 @@ void FinalScene::AddMask(float x, float y) {
     life = e->loop ? kCrumbLifeWithoutEmitter : e->duration + kSparkFade;
   }
   crumbs.Destroy(life);
+  while (!crumbs_.empty() && !crumbs_.front()) crumbs_.pop_front();  // gone by themselves
+  crumbs_.push_back(crumbs);
+  if (crumbs_.size() > kMaxCrumbs) {
+    crumbs_.front().Destroy();
+    crumbs_.pop_front();
+  }
 }
 
 DK_REGISTER_CLASS(FinalScene) {

@@ -4,6 +4,8 @@
 // "Particle" (crumbs) that goes away once its effect is over.
 #pragma once
 
+#include <deque>
+
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
@@ -15,6 +17,13 @@ class FinalScene : public dk::Behaviour {
 
   // The eating area (strict bounds; y is not symmetric).
   static bool InEatingArea(float x, float y);
+
+  // Crumbs in the air at once; a faster meal ends the oldest effect early,
+  // so a frame never steps more emitters than this.
+  static constexpr size_t kMaxCrumbs = 24;
+
+ private:
+  std::deque<dk::ObjectRef> crumbs_;  // oldest first
 };
 
 }  // namespace dk::game

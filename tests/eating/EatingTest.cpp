@@ -98,6 +98,19 @@ TEST(Eating, CrumbsGoWhenTheirEffectEndsAndBitesStay) {
   for (ObjectRef b : left) EXPECT_EQ(b.Get()->name, "DepthMask(Clone)");
 }
 
+TEST(Eating, AFastMealKeepsOnlyTheNewestCrumbsInTheAir) {
+  EatRun run;
+  FinalScene maker;
+  const int bites = int(FinalScene::kMaxCrumbs) + 10;
+  for (int k = 0; k < bites; ++k) maker.AddMask(0.01f * k, 0);
+  run.Frames(1);
+  int bitesLeft = 0, crumbs = 0;
+  for (ObjectRef o : run.Under("ToppingParentEat"))
+    (o.Get()->name == "DepthMask(Clone)" ? bitesLeft : crumbs) += 1;
+  EXPECT_EQ(bitesLeft, bites);
+  EXPECT_EQ(crumbs, int(FinalScene::kMaxCrumbs));
+}
+
 TEST(Eating, EatAgainMakesTheDessertWholeAndTheNextPressBitesAtOnce) {
   EatRun run;
   run.Touch({-1, 0, 0});

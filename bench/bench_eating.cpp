@@ -1,0 +1,114 @@
+// An end screen after a long meal: the shipped unicorn end scene with
+// 10,000 bites taken (each a mask with its bitten edge, plus crumbs). The
+// headless frame while the crumbs still fly and once they have gone, and,
+// with the desktop backend, the rendered frame's time and draw calls.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eating/FinalScene.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/script/HandlerBinding.hpp"
+
+#ifdef DK_HAVE_SDL
+#include "platform/sdl/GlApi.hpp"
+#include "platform/sdl/SdlPresenter.hpp"
+#endif
+
+namespace {
+
+// The end screen of "4.Topping", eating begun, with `bites` bites over the cake.
+void LongMeal(dk::Host& host, int bites = 10000) {
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow("4.Topping");
+  host.RunFrames(5, 1.0f / 60);
+  dk::CallHandler(dk::ObjectRef::Find("Toppings"), "Next1");
+  host.RunFrames(90, 1.0f / 60);
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> x(-1.6f, 1.6f), y(-1.8f, 1.0f);
+  dk::game::FinalScene maker;
+  for (int i = 0; i < bites; ++i) maker.AddMask(x(rng), y(rng));
+  host.Frame(1.0f / 60);
+}
+
+double Median(std::vector<double>& v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// Arg 0: the frames right after the meal, crumbs still flying (one second of
+// frames); arg 1: once every crumb has gone and only the bites stay.
+void BM_EndSceneHeadlessFrame(benchmark::State& state) {
+  dk::HostConfig cfg;
+  cfg.contentDir = DK_SHIPPED_CONTENT;
+  dk::Host host(cfg);
+  LongMeal(host);
+  if (state.range(0) == 1) host.RunFrames(120, 1.0f / 60);
+  std::vector<double> us;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    host.Frame(1.0f / 60);
+    us.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["median_us"] = Median(us);
+  state.counters["objects"] = double(host.world().ObjectCount());
+  state.SetLabel(state.range(0) ? "10k bites, crumbs gone" : "10k bites, crumbs flying");
+}
+BENCHMARK(BM_EndSceneHeadlessFrame)->Arg(0)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndSceneHeadlessFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+#ifdef DK_HAVE_SDL
+void BM_EndSceneRendered(benchmark::State& state) {
+  std::string why;
+  auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
+  if (!presenter) {
+    state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
+    return;
+  }
+  {
+    dk::HostConfig cfg;
+    cfg.contentDir = DK_SHIPPED_CONTENT;
+    dk::Host host(cfg);
+    LongMeal(host, int(state.range(1)));
+    if (state.range(0) == 1) host.RunFrames(120, 1.0f / 60);
+    presenter->window().MakeCurrent();
+    dk::sdl::Framebuffer fbo;
+    std::string error;
+    if (!fbo.Ensure(600, 900, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+    dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
+    dk::sdl::gl.Finish();
+    std::vector<double> ms;
+    for (auto _ : state) {
+      auto t0 = std::chrono::steady_clock::now();
+      host.Frame(1.0f / 60);
+      stats = presenter->renderer().Draw(host, target);
+      dk::sdl::gl.Finish();
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["drawables"] = stats.items;
+    state.counters["median_ms"] = Median(ms);
+    state.SetLabel(std::to_string(state.range(1)) +
+                   (state.range(0) ? " bites, crumbs gone" : " bites, crumbs flying"));
+  }
+}
+BENCHMARK(BM_EndSceneRendered)->Args({0, 10000})->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EndSceneRendered)->Args({1, 10000})->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EndSceneRendered)->Args({1, 100})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,157 @@
+#include "cream/MakingFamily.hpp"
+
+#include "cream/CompleteCheck.hpp"
+#include "cream/DragDrop2D.hpp"
+#include "game/GameManager.hpp"
+#include "game/SceneFlow.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/physics/Colliders.hpp"
+#include "platform/render/Sprites.hpp"
+#include "platform/toolkit/Toolkit.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/tween/TweenAnimation.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+const dk::Vec3 kBagHome{0.68f, 1.45f, 0};
+const dk::Vec3 kOnHead{0.08f, 1.6f, 0};
+const dk::Vec3 kEarInView{1.24f, -3.72f, 0};
+
+int& Count() {
+  return GameManager::Instance().Count;
+}
+void PauseCreamSound() {
+  dk::ObjectRef::Find("cream_s").Get<dk::AudioSource>().Pause();
+}
+void NextIn() {
+  dk::Tween::MoveX(dk::ObjectRef::Find("Next"), 2.4f, 1).SetEase(dk::Ease::InBack).SetDelay(1);
+}
+}  // namespace
+
+void MakingFamily::Start() {
+  Count() = 0;
+}
+
+dk::ObjectRef MakingFamily::At(const std::vector<dk::ObjectRef>& list, int i,
+                               const char* what) const {
+  if (i >= 0 && i < int(list.size())) return list[i];
+  dk::LogWarn(std::string(member_->name) + ": " + what + " has no entry " + std::to_string(i));
+  return {};
+}
+
+void MakingFamily::Run(int n) {
+  std::string name = "Done" + std::to_string(n);
+  for (const MakingStep& s : member_->steps) {
+    if (name != s.handler) continue;
+    if (s.next) Pass(s);
+    if (s.ends) LineDraw.SetActive(false);
+    if (s.reveal) {
+      Reveal(Count(), s.reveal);
+      PauseCreamSound();
+    }
+    for (Praise p : s.cheers) p();
+    if (s.nextIn) NextIn();
+    if (s.earIn)
+      if (dk::ObjectRef ear = At(Parts, 0, "Parts"))
+        dk::Tween::LocalJump(ear, kEarInView, 2, 1, 1).SetEase(dk::Ease::OutBounce);
+    return;
+  }
+}
+
+void MakingFamily::Reveal(int part, Praise praise) {
+  dk::ObjectRef p = At(CreamSp, part, "CreamSp");
+  brindle::hit(p);
+  praise();
+  if (p) p.Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
+}
+
+void MakingFamily::Pass(const MakingStep& s) {
+  int c = Count();
+  Lineparent.DestroyChildren();
+  // The bag flies off; its reload comes when it is gone.
+  dk::ObjectRef holder = LineDraw.Child(0);
+  holder.Get<dk::BoxCollider2D>().enabled = false;
+  holder.Get<DragDrop2D>().enabled = false;
+  dk::ObjectRef self = gameObject();
+  dk::Tween::MoveX(holder.Child(0), 10, 1).SetDelay(0.2f).OnComplete([self] {
+    if (auto* m = self.GetComponent<MakingFamily>()) m->Done();
+  });
+  if (auto* check = dk::FindObjectOfType<CompleteCheck>())
+    check->Point(s.next, At(ColliderAll, c, "ColliderAll"));
+  else
+    dk::LogWarn(std::string(member_->name) + ": the scene has no CompleteCheck");
+  Reveal(c, s.praise);
+  if (member_->hidePartChild)
+    if (dk::ObjectRef p = At(CreamSp, c, "CreamSp")) p.Child(0).SetActive(false);
+  PauseCreamSound();
+  if (s.log) dk::LogInfo(s.log);
+}
+
+void MakingFamily::Done() {
+  dk::ObjectRef holder = LineDraw.Child(0);
+  dk::ObjectRef bag = holder.Child(0);
+  if (member_->countFirst)
+    Count() += 1;
+  else
+    At(ColliderAll, Count(), "ColliderAll").SetActive(true);
+  if (Count() >= 0 && Count() < int(PipingBags.size()))
+    bag.Get<dk::SpriteRenderer>().sprite = PipingBags[Count()];
+  else
+    dk::LogWarn(std::string(member_->name) + ": PipingBags has no entry " +
+                std::to_string(Count()));
+  dk::Tween::LocalMove(bag, kBagHome, 1);
+  holder.Get<dk::BoxCollider2D>().enabled = true;
+  holder.Get<DragDrop2D>().enabled = true;
+  if (!member_->countFirst) Count() += 1;
+  At(CreamSp, Count(), "CreamSp").SetActive(true);
+}
+
+void MakingFamily::FinalDone() {
+  Reveal(1, brindle::amazing);
+  PauseCreamSound();
+  LineDraw.SetActive(false);
+  brindle::particles_1();
+}
+
+bool MakingFamily::Pick(int part) {
+  dk::ObjectRef piece = At(Parts, part, "Parts");
+  if (!piece.Require()) return false;
+  if (auto* idle = piece.GetComponent<dk::TweenAnimation>()) idle->Pause();
+  piece.Get<dk::BoxCollider3D>().enabled = false;
+  piece.Get<dk::ToolkitButton>().enabled = false;
+  brindle::click();
+  dk::Tween::LocalJump(piece, kOnHead, 2, 1, 1).SetEase(dk::Ease::OutBounce);
+  return true;
+}
+
+dk::Routine MakingFamily::Ear() {
+  if (!Pick(0)) co_return;
+  co_await dk::Wait(1);
+  brindle::hit(Parts[0]);
+  brindle::amazing();
+  if (dk::ObjectRef horn = At(Parts, 1, "Parts"))
+    dk::Tween::Move(horn, {2, -1.7f, 0}, 1).SetEase(dk::Ease::Linear);
+}
+
+dk::Routine MakingFamily::Horn() {
+  if (!Pick(1)) co_return;
+  co_await dk::Wait(1);
+  brindle::hit(Parts[1]);
+  brindle::amazing();
+  brindle::particles_1();
+  NextIn();
+}
+
+dk::Routine MakingFamily::Next() {
+  if (leaving_) co_return;  // one tap leaves; a second would load twice
+  leaving_ = true;
+  GoToDestination(Levelnumber);
+  co_return;
+}
+
+}  // namespace dk::game

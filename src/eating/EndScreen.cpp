@@ -1,0 +1,41 @@
+#include "eating/EndScreen.hpp"
+
+#include "eating/EatScript.hpp"
+#include "platform/render/Sprites.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+namespace {
+constexpr float kSlide = 1;
+constexpr float kEatAgainDelay = 10;  // eat first; making it whole comes later
+}  // namespace
+
+void BringEndButtons(std::string_view nextButton) {
+  dk::Tween::MoveX(dk::ObjectRef::Find(nextButton), 22.35f, kSlide);
+  dk::Tween::MoveY(dk::ObjectRef::Find("rateus"), 4.2f, kSlide);
+  dk::Tween::MoveY(dk::ObjectRef::Find("hoome"), 4.22f, kSlide);
+  dk::Tween::MoveY(dk::ObjectRef::Find("text"), 3, kSlide);
+}
+
+void MakeEatable(dk::ObjectRef dessert) {
+  if (!dessert) return;
+  if (auto* r = dessert.GetComponent<dk::SpriteRenderer>())
+    r->maskInteraction = dk::MaskInteraction::VisibleOutsideMask;
+  if (auto* m = dessert.GetComponent<dk::SpriteMask>()) m->enabled = false;
+  for (int i = 0, n = dessert.ChildCount(); i < n; ++i) MakeEatable(dessert.Child(i));
+}
+
+void AttachEating() {
+  dk::ObjectRef bg = dk::ObjectRef::Find("bg");
+  if (!bg.Require()) return;
+  bg.AddComponent<FinalScene>();
+  bg.AddComponent<EatScript>();
+}
+
+void BringEatAgain() {
+  dk::Tween::Move(dk::ObjectRef::Find("eatagain"), {-2.32f, 1.37f, 0}, kSlide)
+      .SetDelay(kEatAgainDelay);
+}
+
+}  // namespace dk::game

@@ -1,0 +1,483 @@
+#!/usr/bin/env python3
+"""Writes the finishing scenes (the making scenes and the end screens) into
+content/scenes/. Standard library only, deterministic.
+
+  python3 tools/scenes/finish.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+OUT = os.path.join(ROOT, "content", "scenes")
+
+# Sorting layers: the plate stays whole under bites, everything from DESSERT
+# to EDGE is eaten, the flying copies and buttons sit above.
+PLATE, DESSERT, PARTS_AT, TOPPINGS, EDGE, BUTTONS = -5, 5, 20, 30, 41, 60
+CREAM_COL = {"pink": "#ffd3e6", "lav": "#e8ddff", "sky": "#d6eeff", "mint": "#d4f7e8", "butter": "#fff3c4",
+             "red": "#ff9aa8", "white": "#ffffff", "choc": "#c18a66"}
+
+
+def obj(name, pos=None, comps=None, children=None, active=True, **extra):
+    o = {"name": name}
+    if pos is not None:
+        o["position"] = [round(v, 3) for v in pos]
+    if not active:
+        o["active"] = False
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    o.update(extra)
+    return o
+
+
+def spr(sprite, size, order, mask=0, color=None, enabled=True):
+    c = {"type": "SpriteRenderer", "sprite": sprite, "size": size, "sortingOrder": order}
+    if mask:
+        c["maskInteraction"] = mask
+    if color:
+        c["color"] = color
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def box2(size, offset=None):
+    c = {"type": "BoxCollider2D", "size": size}
+    if offset:
+        c["offset"] = offset
+    return c
+
+
+def box3(size):
+    return {"type": "BoxCollider3D", "size": [size[0], size[1], 1]}
+
+
+def press(target, handler, arg=None):
+    b = {"target": target, "handler": handler}
+    if arg is not None:
+        b["arg"] = arg
+    return {"type": "ToolkitButton", "onPress": b}
+
+
+def pulse(value=1.06):
+    return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value, "duration": 0.8,
+            "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
+
+
+def ui_button(name, pos, sprite, size, target, handler, arg=None, children=None):
+    return obj(name, pos, [{"type": "UIImage", "sprite": sprite, "size": size, "sortingOrder": 3},
+                           box2(size), press(target, handler, arg)], children)
+
+
+def camera():
+    return obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
+
+
+def kitchen(bg_name="Background", eat_area=None, spots=()):
+    comps = [spr("backgrounds/bg_kitchen", [6, 9], -100)]
+    if eat_area:
+        # A 3D box: the piping checks count (and switch off) every 2D box the bag's tip meets.
+        comps.append({"type": "BoxCollider3D", "size": [eat_area[1][0], eat_area[1][1], 1],
+                      "center": [eat_area[0][0], eat_area[0][1], 0]})
+        # Where the bot takes its bites (no collider: the press lands on "bg").
+    spots = [obj(f"BiteSpot{i + 1}", [x, y, 0]) for i, (x, y) in enumerate(spots)]
+    return [obj(bg_name, [0, 0, 1], comps, spots),
+            obj("Table", [0, -3.25, 0.5], [spr("kitchen/table", [6, 3], -90)])]
+
+
+def eating_pieces():
+    """The bite, the crumbs and the sound that FinalScene copies and plays."""
+    return [
+        obj("DepthMask", [-20, 0, 0],
+            [{"type": "SpriteMask", "sprite": "finish/bite", "size": [1.2, 1.2], "customRange": True,
+              "backSortingOrder": 0, "frontSortingOrder": EDGE}],
+            [obj("Edge", [0, 0, 0], [spr("finish/bite_edge", [1.5, 1.5], EDGE, mask=2)])]),
+        obj("Particle", [-20, 0, 0],
+            [{"type": "ParticleEmitter", "preset": "crumbs", "color": "#f6d29a", "duration": 0.35, "count": 12,
+              "speed": 2.2, "size": 0.14, "sortingOrder": 55}]),
+        obj("eat", comps=[{"type": "AudioSource", "clip": "bite"}]),
+        obj("ToppingParentEat"),
+    ]
+
+
+def end_ui(script, next_name):
+    """The end screen's buttons, waiting above the screen until they slide in."""
+    return [
+        obj("EndCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 110}], [
+            obj("text", [0, 7.2, 0], [{"type": "UIText", "text": "Yummy! Take a bite!",
+                                       "fontSize": 0.42, "sortingOrder": 2, "color": "#3b2a3a"}],
+                [obj("Plate", [0, 0, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [4.4, 0.85],
+                                              "sortingOrder": 1}])]),
+            obj("hoome", [0.45, 7.6, 0], children=[
+                ui_button("HomeBtn", [-0.6, -0.3, 0], "ui/btn_home", [0.95, 0.95], script, "home"),
+                ui_button("ReplayBtn", [0.6, -0.3, 0], "ui/btn_replay", [0.95, 0.95], script, "replay")]),
+            obj("rateus", [2.25, 7.6, 0], children=[
+                ui_button("RateBtn", [0, -0.3, 0], "ui/btn_rate", [0.95, 0.95], script, "rate")]),
+            ui_button("eatagain", [-2.32, 7.6, 0], "finish/btn_eatagain", [1.25, 1.25], script, "EatAgain"),
+        ]),
+        obj("End", comps=[{"type": "LastScene"}]),
+        obj("RateDialog", [0, 0, -4], [{"type": "UICanvas", "sortingOrder": 120},
+                                       {"type": "AudioSource", "clip": "pop"},
+                                       {"type": "RateUSDailouge", "CallOut": "RateDialog/CallOut",
+                                        "aSrc": "RateDialog"}], [
+            obj("CallOut", [0, 0, 0], children=[
+                obj("Shade", [0, 0, 0.05], [{"type": "UIImage", "size": [6, 9], "sortingOrder": 0,
+                                             "color": [0.23, 0.16, 0.23, 0.55]}, box2([6, 9])]),
+                obj("Card", [0, 0.4, 0],
+                    [{"type": "UIImage", "sprite": "ui/popup_panel", "size": [5, 3.9], "sortingOrder": 1}]),
+                obj("Ask", [0, 1.3, -0.01], [{"type": "UIText", "text": "Do you love baking with us?",
+                                              "fontSize": 0.3, "sortingOrder": 3, "color": "#3b2a3a"}]),
+                ui_button("RateYes", [-0.9, -0.2, -0.1], "ui/btn_rate", [1.2, 1.2], "RateDialog", "RateUs"),
+                ui_button("RateLater", [0.9, -0.2, -0.1], "ui/btn_close", [1.2, 1.2], "RateDialog",
+                          "CloseCallOut"),
+            ]),
+        ]),
+    ]
+
+
+def tail():
+    return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
+
+
+def write(name, objects, comment):
+    path = os.path.join(OUT, name + ".json")
+    with open(path, "w", encoding="utf-8") as fh:
+        json.dump({"version": 1, "comment": comment, "objects": objects}, fh, indent=1)
+        fh.write("\n")
+
+
+# ---------------------------------------------------------------- toppings
+THEME_CAKE = {"unicorn": "finish/cake_unicorn", "superhero": "finish/cake_superhero",
+              "captain": "finish/layer_cut"}
+
+
+def topping_sprites(theme):
+    return {
+        "Shape1": [f"finish/{theme}_sprinkles_{i}" for i in range(3)],
+        "Shape2": [f"finish/{theme}_drizzle_{i}" for i in range(3)],
+        "Shape3": [f"finish/{theme}_row_{i}" for i in range(3)],
+        "Shape3B": [f"finish/{theme}_topper_{i}" for i in range(3)],
+        "Shape4": [f"finish/{theme}_sprinkles_{i}" for i in (2, 0)],
+    }
+
+
+SLOT_SIZE = {"Shape1": [2.8, 0.7], "Shape2": [3.0, 0.7], "Shape3": [2.8, 0.64], "Shape3B": [1.2, 1.28],
+             "Shape4": [2.8, 0.7]}
+ICON_SIZE = {"Shape1": [1.2, 0.3], "Shape2": [1.2, 0.28], "Shape3": [1.2, 0.27], "Shape3B": [0.8, 0.85],
+             "Shape4": [1.2, 0.3]}
+
+
+def panels(script, shapes):
+    """Four panels of topping buttons in the scroll view, one per tab."""
+    rows = [[("Shape1Deco", "Shape1", i) for i in range(3)] + [("Shape4Deco", "Shape4", 0)],
+            [("Shape2Deco", "Shape2", i) for i in range(3)] + [("Shape4Deco", "Shape4", 1)],
+            [("Shape3Deco", "Shape3", i) for i in range(3)],
+            [("Shape3DecoB", "Shape3B", i) for i in range(3)]]
+    out = []
+    for k, row in enumerate(rows):
+        btns = []
+        n = len(row)
+        for j, (handler, field, i) in enumerate(row):
+            x = -2.1 + 4.2 * j / max(1, n - 1) if n > 1 else 0
+            btns.append(obj(f"Topping{k}_{j}", [x, 0, -0.1],
+                            [{"type": "UIImage", "sprite": "finish/tab", "size": [1.3, 1.05], "sortingOrder": 2},
+                             box2([1.3, 1.2]), press(script, handler, i), pulse(1.04)],
+                            [obj("Icon", [0, 0.05, -0.01], [{"type": "UIImage", "sprite": shapes[field][i],
+                                                              "size": ICON_SIZE[field], "sortingOrder": 3}])]))
+        out.append(obj(f"Pannel{k}", [0, 0, 0], children=btns, active=(k == 0)))
+    return out
+
+
+def tabs(script, shapes):
+    icons = [("Select", shapes["Shape1"][0], ICON_SIZE["Shape1"]), ("Select1", shapes["Shape2"][0],
+                                                                     ICON_SIZE["Shape2"]),
+             ("Select2", shapes["Shape3"][0], ICON_SIZE["Shape3"]), ("Select3", shapes["Shape3B"][0],
+                                                                     [0.5, 0.53])]
+    out = []
+    for k, (handler, icon, size) in enumerate(icons):
+        name = "eyes-icon" if k == 0 else f"eyes-icon ({k})"
+        out.append(obj(name, [-2.1 + 1.4 * k, -1.2, -3],
+                       [{"type": "UICanvas", "sortingOrder": 105},
+                        {"type": "UIImage", "sprite": "finish/tab", "size": [1.1, 0.8], "sortingOrder": 1},
+                        box2([1.2, 0.8]), press(script, handler)],
+                       [obj("Icon", [0, 0.05, -0.01], [{"type": "UIImage", "sprite": icon,
+                                                         "size": [s * 0.7 for s in size], "sortingOrder": 2}])]))
+    return out
+
+
+def displays(shapes, frozen=False):
+    """The slot display objects on the dessert (hidden until a topping lands)."""
+    at = {"Pattern": [0, 1.1, 0], "Pattern1": [0, 0.45, 0], "Pattern2": [0, -1.18, 0],
+          "Pattern3": [0, 1.75, 0]}
+    fields = {"Pattern": "Shape1", "Pattern1": "Shape2", "Pattern2": "Shape3", "Pattern3": "Shape3B"}
+    orders = {"Pattern": TOPPINGS + 1, "Pattern1": TOPPINGS, "Pattern2": TOPPINGS + 2, "Pattern3": TOPPINGS + 3}
+    return [obj(n, at[n], [spr(shapes[fields[n]][0], SLOT_SIZE[fields[n]], orders[n], mask=2, enabled=False)])
+            for n in ("Pattern", "Pattern1", "Pattern2", "Pattern3")]
+
+
+def topping_common(script, shapes, extra_fields=None):
+    fields = {"type": script, "TemplateMain": "TemplateMain", "Pannels": [f"Canvas/Panel (1)/Pannel{k}"
+                                                                          for k in range(4)]}
+    fields.update(shapes)
+    fields.update(extra_fields or {})
+    return [
+        obj("Toppings", comps=[fields]),
+        obj("TemplateMain", [-20, 0, 0], [spr(shapes["Shape1"][0], [0, 0], TOPPINGS + 10)]),
+        obj("ToppingParent"),
+        obj("ButtonNext", [10, 3.0, -2], [spr("ui/btn_next", [0.85, 0.85], BUTTONS), box2([0.85, 0.85]),
+                                          press("Toppings", "Next1"), pulse()]),
+        obj("Next", [10, 2.05, -2], [spr("finish/sticker_star", [0.8, 0.8], BUTTONS)]),
+        obj("Canvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], [
+            obj("Strip", [0, -2.7, 0.05], [{"type": "UIImage", "sprite": "finish/panel_strip", "size": [6, 2.2],
+                                             "sortingOrder": 1}]),
+            obj("Panel (1)", [0, -2.7, 0], [{"type": "UIScrollView", "vertical": False, "normalizedPosition": 1,
+                                             "viewSize": [5.6, 1.8], "contentSize": [5.6, 1.8]}],
+                panels("Toppings", shapes)),
+        ]),
+        obj("Effects", children=[
+            obj("particles22", [-1.5, 1.5, -1], [{"type": "ParticleEmitter", "preset": "burst", "sortingOrder": 56}]),
+            obj("particles23", [1.5, 1.5, -1], [{"type": "ParticleEmitter", "preset": "burst", "sortingOrder": 56}]),
+            obj("P2", comps=[{"type": "AudioSource", "clip": "sparkle"}]),
+        ]),
+    ] + tabs("Toppings", shapes)
+
+
+def cake_topping_scene(name, theme, extras, comment):
+    shapes = topping_sprites(theme)
+    objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
+        obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
+        obj("Cake2", [0, 0.95, 0], [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)],
+            extras + displays(shapes)),
+    ] + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
+    write(name, objects, comment)
+
+
+def static_parts(line, origin):
+    out = []
+    for i, (pname, col, ctrl) in enumerate(PARTS[line]):
+        path = part_path(ctrl)
+        x0, y0, x1, y1 = bounds(path, 0.34)
+        out.append(obj(f"Made{i}", [(x0 + x1) / 2 - origin[0], (y0 + y1) / 2 - origin[1], 0],
+                       [spr(f"finish/{line}_{pname}", [x1 - x0, y1 - y0], PARTS_AT + i, mask=2)]))
+    return out
+
+
+def frozen_topping_scene():
+    shapes = {
+        "Shape1": [f"finish/scoop_{k}" for k in ("strawberry", "mint", "choc")],
+        "Shape2": [f"finish/frozen_drizzle_{i}" for i in range(3)],
+        "Shape3": [f"finish/frozen_row_{i}" for i in range(3)],
+        "Shape3B": [f"finish/frozen_topper_{i}" for i in range(3)],
+        "Shape4": ["finish/scoop_vanilla", "finish/frozen_sprinkles_0"],
+    }
+    # "Pattern" is the scoop itself; children 1, 2 (plain dollops) go when a
+    # flavour lands, 3, 4 (the plain wafer and cherry) when a topper lands.
+    pattern = obj("Pattern", [0, 0.85, 0], [spr("finish/scoop_vanilla", [2.8, 1.6], DESSERT + 2, mask=2)], [
+        obj("Cup", [0, -1.45, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2)]),
+        obj("Dollop", [-0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
+        obj("Dollop (1)", [0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
+        obj("Wafer", [0.6, 0.95, 0], [spr("kitchen/wafer", [0.5, 1.1], DESSERT + 4, mask=2)]),
+        obj("Cherry", [-0.1, 1.0, 0], [spr("kitchen/cherry", [0.55, 0.75], DESSERT + 4, mask=2)]),
+        obj("Pattern1", [0, 0.05, 0], [spr(shapes["Shape2"][0], [2.7, 0.6], TOPPINGS, mask=2, enabled=False)]),
+        obj("Pattern2", [0, 0.45, 0], [spr(shapes["Shape3"][0], [2.4, 0.55], TOPPINGS + 2, mask=2,
+                                           enabled=False)]),
+        obj("Pattern3", [0.1, 1.05, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
+                                             enabled=False)]),
+    ])
+    objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
+        obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
+        obj("Cake2", [-20, 0, 0]),
+        pattern,
+    ] + topping_common("FToppingScr", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
+    write("4.FTopping", objects, "the frozen dessert's end scene: scoop, sauce, sprinkles and a topper, then eat it")
+
+
+# ---------------------------------------------------------------- making
+BAG_HOME = (0.68, 1.45)
+TIP = (0.0, -1.0)
+
+
+def part_objects(line, origin, first_active=True):
+    out, guides = [], []
+    for i, (pname, col, ctrl) in enumerate(PARTS[line]):
+        path = part_path(ctrl)
+        x0, y0, x1, y1 = bounds(path, 0.34)
+        center = ((x0 + x1) / 2, (y0 + y1) / 2)
+        size = [round(x1 - x0, 3), round(y1 - y0, 3)]
+        order = PARTS_AT + i
+        out.append(obj(f"Part{i}", [center[0] - origin[0], center[1] - origin[1], 0],
+                       [spr(f"finish/{line}_{pname}", size, order, mask=1)],
+                       [obj("Guide", [0, 0, 0], [{"type": "SpriteMask", "sprite": f"finish/{line}_{pname}_guide",
+                                                  "size": size, "customRange": True, "backSortingOrder": order,
+                                                  "frontSortingOrder": order}])],
+                       active=(i == 0 and first_active)))
+        pts = resample(path, 0.3)
+        guides.append([(p[0], p[1]) for p in pts])
+    return out, guides
+
+
+def guide_groups(guides, origin, all_active=False, extra_empty=False):
+    groups = []
+    for i, pts in enumerate(guides):
+        boxes = [obj(f"G{i} ({k})", [x, y, 0], [box2([0.32, 0.32])]) for k, (x, y) in enumerate(pts)]
+        groups.append(obj(f"G{i}", [origin[0], origin[1], 0], children=boxes, active=(i == 0 or all_active)))
+    if extra_empty:
+        groups.append(obj(f"G{len(guides)}", [origin[0], origin[1], 0], active=False))
+    return obj("Guides", children=groups)
+
+
+def draw_area(line, origin):
+    """The holder positions that put the tip over the cream parts, a little wider."""
+    pts = [p for _, _, ctrl in PARTS[line] for p in part_path(ctrl)]
+    x0, y0, x1, y1 = bounds(pts, 0.3)
+    dx, dy = BAG_HOME[0] + TIP[0], BAG_HOME[1] + TIP[1]
+    return [x0 + origin[0] - dx, y0 + origin[1] - dy], [x1 + origin[0] - dx, y1 + origin[1] - dy]
+
+
+def bag_group(first_bag, area, active=True):
+    bl, tr = area
+    return [
+        obj("Line", [-20, 0, 0], [{"type": "LineRenderer", "startWidth": 0.26, "endWidth": 0.26,
+                                   "color": "#fff6ea", "sortingOrder": PARTS_AT + 15}]),
+        obj("Lines"),
+        obj("Area", children=[obj("BL", [bl[0], bl[1], 0]), obj("TR", [tr[0], tr[1], 0])]),
+        obj("LineDraw", [0, 0, -1], children=[
+            obj("Holder", [-2.0, -2.6, 0],
+                [box2([1.3, 1.3]),
+                 {"type": "DragDrop2D", "line": "Line", "lineParent": "Lines",
+                  "startingPoint": "LineDraw/Holder/Picture/Tip", "startWidth": 0.26, "endWidth": 0.26,
+                  "lineDrawArea": "Area"}],
+                [obj("Picture", [BAG_HOME[0], BAG_HOME[1], 0], [spr(first_bag, [1.2, 1.97], BUTTONS - 2)], [
+                    obj("Tip", [TIP[0], TIP[1], 0], [box2([0.2, 0.2]),
+                                                     {"type": "CompleteCheck", "nextObj": "Making",
+                                                      "nextEvent": "Done1", "completeCheckGO": "Guides/G0"}])])]),
+        ], active=active),
+        obj("cream_s", comps=[{"type": "AudioSource", "clip": "squish", "loop": True}]),
+    ]
+
+
+def next_button(target, handler):
+    return obj("Next", [10, -3.1, -2], [spr("ui/btn_next", [1.0, 1.0], BUTTONS), box2([1.0, 1.0]),
+                                        press(target, handler), pulse()])
+
+
+def bags(line, start):
+    return [f"finish/bag_{col}" for _, col, _ in PARTS[line][start:]]
+
+
+def unicorn_making():
+    origin = (0, 0.75)
+    parts, guides = part_objects("unicorn", (0, 0))
+    making = {"type": "UnicornMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
+              "ColliderAll": [f"Guides/G{i}" for i in range(1, 4)],
+              "CreamSp": [f"Cake/Part{i}" for i in range(4)], "PipingBags": bags("unicorn", 1),
+              "Parts": ["Cake/Ears", "Cake/Horn"], "Levelnumber": 8}
+    ears = obj("Ears", [4.5, -3.72, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2), box3([3.0, 1.1]),
+                                         press("Making", "Ear"),
+                                         {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
+                                          "duration": 1.2, "loops": -1}])
+    horn = obj("Horn", [4.5, -2.45, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1), box3([0.9, 1.4]),
+                                         press("Making", "Horn"),
+                                         {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
+                                          "duration": 1.2, "loops": -1}])
+    objects = [camera()] + kitchen() + [
+        obj("cake-base", [0, -0.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
+        obj("Cake", [origin[0], origin[1], 0], [spr("finish/cake_unicorn", [3.4, 3.0], DESSERT)], parts + [ears, horn]),
+        guide_groups(guides, origin),
+        obj("Making", comps=[making]),
+        next_button("Making", "Next"),
+    ] + bag_group(f"finish/bag_{PARTS['unicorn'][0][1]}", draw_area("unicorn", origin)) + tail()
+    write("3.Making", objects, "the unicorn cake's making scene: pipe four cream parts, then ears and horn")
+
+
+def frozen_making():
+    origin = (0, 0.2)
+    parts, guides = part_objects("frozen", (0, 0))
+    parts[4] = obj("Part4", [0, 1.95, 0], [spr("kitchen/cherry", [0.6, 0.82], PARTS_AT + 6)], active=False)
+    guides = guides[:4]
+    making = {"type": "FrozenMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
+              "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
+              "CreamSp": [f"Dessert/Part{i}" for i in range(5)], "PipingBags": bags("frozen", 1)[:3] + ["finish/bag_red"],
+              "Levelnumber": 11}
+    objects = [camera()] + kitchen() + [
+        obj("cake-base", [0, -1.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
+        obj("Dessert", [origin[0], origin[1], 0], [spr("finish/scoop_vanilla", [2.6, 1.5], DESSERT + 1)], [
+            obj("Cup", [0, -1.15, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT)])] + parts),
+        guide_groups(guides, origin, extra_empty=True),
+        obj("Making", comps=[making]),
+        next_button("Making", "Next"),
+    ] + bag_group("finish/bag_sky", draw_area("frozen", origin)) + tail()
+    write("3.FMaking", objects, "the frozen dessert's making scene: four swirls of cream, and a cherry on top")
+
+
+def captain_making():
+    origin = (0.17, 0.6)
+    parts, guides = part_objects("captain", (0, 0), first_active=False)
+    making = {"type": "CaptainMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
+              "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
+              "CreamSp": [f"layer-cut/Part{i}" for i in range(5)], "PipingBags": bags("captain", 0),
+              "Levelnumber": 20}
+    objects = [camera()] + kitchen() + [
+        obj("Cake2", [origin[0], origin[1], 0], [spr("finish/cake_captain", [3.4, 3.0], DESSERT), box3([3.4, 3.0]),
+                                                 {"type": "Detection1", "enabled": False,
+                                                  "Main": "Sparkles", "Main1": "Sparkles"}], scale=[0.3, 0.3, 0]),
+        obj("Sparkles", [0.17, 0.6, -1], [{"type": "ParticleEmitter", "preset": "stream", "loop": True,
+                                           "sortingOrder": 56}, {"type": "AudioSource", "clip": "sparkle"}]),
+        obj("cake-base", [0.17, -1.9, -0.5], [spr("kitchen/cake_layer", [2.8, 1.0], DESSERT + 2), box3([2.8, 1.0]),
+                                              {"type": "FancyDrag3"}]),
+        obj("layer-cut", [origin[0], origin[1], 0], [spr("finish/layer_cut", [3.4, 3.0], DESSERT - 1,
+                                                         color=[1, 1, 1, 0])], parts),
+        obj("circle-mold", [10, origin[1], -1], [spr("finish/circle_mold", [3.6, 3.6], PARTS_AT + 10), box3([3.6, 3.6]),
+                                                 press("Making", "Mold")]),
+        guide_groups(guides, origin, all_active=True),
+        obj("Making", comps=[making]),
+        next_button("Making", "Next"),
+    ] + bag_group("finish/bag_sky", draw_area("captain", origin), active=False) + tail()
+    write("3.CaptainMaking", objects,
+          "the captain cake's making scene: slide the base up until the cake is big, open the mould, pipe five parts")
+
+
+def berry_final():
+    origin = (0, 0.55)
+    parts, guides = part_objects("berry", (0, 0))
+    making = {"type": "BFMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
+              "ColliderAll": [f"Guides/G{i}" for i in range(1, 3)],
+              "CreamSp": [f"Cake1/Part{i}" for i in range(3)], "PipingBags": bags("berry", 1),
+              "Levelnumber": 0}
+    objects = [camera()] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
+        obj("cake-base", [0, -0.95, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
+        obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2),
+                                                 box3([3.4, 3.0])], parts),
+        obj("bar", [0, 2.75, -1], [spr("finish/bar_hint", [3.2, 0.6], BUTTONS - 5)]),
+        guide_groups(guides, origin),
+        obj("Making", comps=[making]),
+        next_button("Making", "Next2"),
+    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next") + tail()
+    write("5.BFFinal", objects, "the berry cake's last scene: pipe three cream parts, then eat it")
+
+
+def main():
+    unicorn_made = static_parts("unicorn", (0, 0)) + [
+        obj("Ears", [0.08, 1.6, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)]),
+        obj("Horn", [0.08, 1.7, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1, mask=2)])]
+    cake_topping_scene("4.Topping", "unicorn", unicorn_made,
+                       "the unicorn cake's end scene: sprinkles, sauce, candies and a topper, then eat it")
+    cake_topping_scene("4.STopping", "superhero", [],
+                       "the superhero cake's end scene: toppings in hero colours, then eat it")
+    cake_topping_scene("4.CTopping", "captain", static_parts("captain", (0, 0)),
+                       "the captain cake's end scene: toppings for a captain, then eat it")
+    frozen_topping_scene()
+    unicorn_making()
+    frozen_making()
+    captain_making()
+    berry_final()
+
+
+if __name__ == "__main__":
+    main()
