@@ -109,6 +109,21 @@ BENCHMARK_CAPTURE(BM_ShippedSceneFrame, SelectionScreen, "SelectionScreen")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, LoadingScene, "LoadingScene")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Lipstick, "Lipstick")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, NailPolish, "NailPolish")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Moulding, "Moulding")->Unit(benchmark::kMicrosecond);
+
+// Loading a shipped scene from its file, headless.
+void BM_ShippedSceneLoad(benchmark::State& state, const char* scene) {
+  dk::HostConfig cfg;
+  cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  for (auto _ : state) host.LoadSceneNow(scene);
+}
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, Lipstick, "Lipstick")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, Moulding, "Moulding")->Unit(benchmark::kMicrosecond);
 
 // Resident memory of this process in MB (Linux), 0 where unknown.
 double ResidentMB() {
