@@ -111,9 +111,12 @@ BENCHMARK_CAPTURE(BM_ShippedSceneFrame, SelectionScreen, "SelectionScreen")
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, LoadingScene, "LoadingScene")
     ->Unit(benchmark::kMicrosecond);
 // The busiest kitchens: the unicorn bowl (eight ingredients, eggs, two
-// mixers, the recipe) and the two-pot oven.
+// mixers, the recipe) and the two-pot oven; the cosmetics scenes.
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Mixing, "0.Mixing")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, BFBaking, "1.BFBaking")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Lipstick, "Lipstick")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, NailPolish, "NailPolish")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Moulding, "Moulding")->Unit(benchmark::kMicrosecond);
 
 // A frame of "0.Mixing" while the flour pours (tweens, masks, particles and
 // a routine running); 240 frames stay inside the 5 s pour.
@@ -131,6 +134,19 @@ void BM_MixingWhilePouring(benchmark::State& state) {
   state.SetLabel(std::to_string(dk::Tween::ActiveCount()) + " tweens at the end");
 }
 BENCHMARK(BM_MixingWhilePouring)->Iterations(240)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+// Loading a shipped scene from its file, headless.
+void BM_ShippedSceneLoad(benchmark::State& state, const char* scene) {
+  dk::HostConfig cfg;
+  cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  for (auto _ : state) host.LoadSceneNow(scene);
+}
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, Lipstick, "Lipstick")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, Moulding, "Moulding")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneLoad, Mixing, "0.Mixing")->Unit(benchmark::kMicrosecond);
 
 // Resident memory of this process in MB (Linux), 0 where unknown.
 double ResidentMB() {

@@ -5,11 +5,10 @@
 #include "decorating/ToppingScript.hpp"
 #include "eating/Bites.hpp"
 #include "game/GameManager.hpp"
+#include "game/TouchPoint.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/camera/Camera.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/tween/Tween.hpp"
@@ -22,15 +21,13 @@ constexpr int kCandiesBeforeEating = 20;  // Topping starts at 10
 
 dk::ObjectRef CandyTemplate() {
   if (ToppingScript* toppings = dk::FindObjectOfType<ToppingScript>())
-    if (toppings->TemplateMain) return toppings->TemplateMain;
+    return toppings->TemplateMain;
+  // A decorating scene without the topping family keeps its own template.
   return dk::ObjectRef::Find("TemplateMain");
 }
 
 void EatRect::OnTouchDown() {
-  dk::Camera* cam = dk::Camera::Main();
-  if (!cam) return;
-  dk::Vec3 p = cam->ScreenToWorld(dk::Input::Current().pointer().position);
-  AddMask(p.x, p.y);
+  if (auto p = TouchWorldPoint(0)) AddMask(p->x, p->y);
 }
 
 void EatRect::AddMask(float x, float y) {
@@ -49,8 +46,6 @@ void EatRect::AddMask(float x, float y) {
   gm.Topping += 1;
   dk::ObjectRef candy = PlaceBite(candyTemplate, {x, y, 0}, dk::ObjectRef::Find("ContainerA"));
   if (candy) {
-    candy.SetEulerAngles({0, 0, 0});
-    candy.SetActive(true);
     dk::Tween::PunchScale(candy, {0.4f, 0.4f, 0}, 0.5f, 1, 1).SetEase(dk::Ease::InBack);
     dk::Tween::PunchRotation(candy, {0, 0, 20}, 0.5f, 1, 1).SetEase(dk::Ease::OutBack);
     // The count keeps growing with every candy; the order must stay in the layers.
@@ -62,7 +57,7 @@ void EatRect::AddMask(float x, float y) {
 }
 
 DK_REGISTER_CLASS(EatRect) {
-  c.Looks({"DepthMask", "ContainerA", "ContainerB", "click_5", "Next1"})
+  c.Looks({"DepthMask", "ContainerB", "ContainerA", "click_5", "Next1"})
       .LooksIfPresent({"TemplateMain"});
   c.Field("xay", &EatRect::xay).Field("yay", &EatRect::yay);
 }

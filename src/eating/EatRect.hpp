@@ -1,7 +1,8 @@
-// EatRect: the candy and bite maker on a shape of the masking scene. Once
-// the candy stage enables it, a press on the shape stamps the chosen candy
-// there (under "ContainerA"; the twenty-first brings "Next1" in); after the
-// eat button (GameManager.Eat) a press takes a bite (under "ContainerB").
+// EatRect: the bite maker on each shape of the masking scene. Once the candy
+// stage enables it, a press on the shape reaches AddMask at the touch point:
+// while `GameManager.Eat` is set it bites (under "ContainerB"); otherwise it
+// stamps a candy under "ContainerA", and the twenty-first candy on brings
+// "Next1" in.
 #pragma once
 
 #include "platform/object/ObjectRef.hpp"
@@ -10,16 +11,15 @@
 namespace dk::game {
 
 // The candy the masking scene stamps: the TemplateMain of the scene's
-// topping script, or the scene's own "TemplateMain"; empty when neither.
+// ToppingScript, else the scene's own "TemplateMain"; empty when neither.
 dk::ObjectRef CandyTemplate();
 
 class EatRect : public dk::Behaviour {
  public:
-  float xay = 0, yay = 0;  // the point of the last AddMask
+  float xay = 0, yay = 0;  // the point of the last call
 
-  // A press on the shape's collider reaches AddMask at the touch point.
+  // Nothing else calls AddMask: the press on the shape does.
   void OnTouchDown() override;
-  // A candy at (x, y), or a bite once eating has begun.
   void AddMask(float x, float y);
 
   // Candies stack in the order they are stamped, but never above the

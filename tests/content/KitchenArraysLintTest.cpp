@@ -77,7 +77,8 @@ TEST(KitchenLint, EveryArrayIsAsLongAsItsScriptsIndex) {
     if (mixer.GetComponent<BFDrag>() && bf) {
       EXPECT_GE(bf->BowlInItems.size(), 9u) << scene << ": BFCol.BowlInItems";
     }
-    if (ObjectRef::Find("egg0") || ObjectRef::Find("egg1")) {
+    // Eggs whose crack the animation reports (the plain cake's eggs are plain ingredients).
+    if (w.FindObjectOfType<StopAni>() && (ObjectRef::Find("egg0") || ObjectRef::Find("egg1"))) {
       BowlState* b = StopAni::EggBowl();
       ASSERT_NE(b, nullptr) << scene << ": eggs without a bowl";
       EXPECT_GE(b->BowlInItems.size(), 4u) << scene << ": the eggs show BowlInItems 2 and 3";

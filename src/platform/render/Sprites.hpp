@@ -44,6 +44,7 @@ class LineRenderer : public Component {
   bool useWorldSpace = true;
   // Optional texture across the strip: its top row runs along the left edge.
   std::string sprite;
+  // Clipped by sprite masks like a sprite renderer (painting inside a shape).
   MaskInteraction maskInteraction = MaskInteraction::None;
   int positionCount() const { return int(points.size()); }
   void SetPositionCount(int n) { points.resize(n < 0 ? 0 : size_t(n)); }

@@ -1,0 +1,434 @@
+#!/usr/bin/env python3
+"""Writes the cosmetics line's scenes (content/scenes/Lipstick.json,
+NailPolish.json, Moulding.json, CosmeticsEnd.json). Standard library only and
+deterministic: rerun after a change and commit what it wrote.
+
+World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
+the banner strip along the bottom (y below -3.7), so nothing a child needs
+goes there."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "content", "scenes")
+C = "cosmetics/"
+SHADES = ["pink", "red", "lav", "peach"]
+STROKE = {"pink": "#ff9ec7", "red": "#ff6b7f", "lav": "#c9b3ff", "peach": "#ffc3a0"}
+
+
+def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = list(pos)
+    if rot is not None:
+        o["rotation"] = list(rot)
+    if scale is not None:
+        o["scale"] = list(scale)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def spr(sprite, size=None, order=0, color=None, enabled=True, mask=None):
+    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
+    if size:
+        c["size"] = list(size)
+    if color:
+        c["color"] = color
+    if not enabled:
+        c["enabled"] = False
+    if mask:
+        c["maskInteraction"] = mask
+    return c
+
+
+def box2d(size, offset=None, enabled=True):
+    c = {"type": "BoxCollider2D", "size": list(size)}
+    if offset:
+        c["offset"] = list(offset)
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def box3d(size, center=None, enabled=True):
+    c = {"type": "BoxCollider3D", "size": list(size)}
+    if center:
+        c["center"] = list(center)
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def press(target, handler, arg=None, enabled=True):
+    b = {"target": target, "handler": handler}
+    if arg is not None:
+        b["arg"] = arg
+    c = {"type": "ToolkitButton", "onPress": b}
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def pulse(value=1.08):
+    return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value,
+            "duration": 0.8, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
+
+
+def bob():
+    return {"type": "TweenAnimation", "kind": "moveY", "value": 0.15, "duration": 0.6,
+            "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
+
+
+def audio(clip, loop=False):
+    c = {"type": "AudioSource", "clip": clip}
+    if loop:
+        c["loop"] = True
+    return c
+
+
+def button(name, pos, sprite, target, handler, arg=None, size=1.3, active=True, enabled=True,
+           canvas_order=3):
+    return obj(name, pos, [
+        {"type": "UIImage", "sprite": sprite, "size": [size, size], "sortingOrder": canvas_order},
+        box2d((size, size)), press(target, handler, arg, enabled)], active=active)
+
+
+def camera():
+    return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}],
+               tag="MainCamera")
+
+
+def background(extra=None):
+    return obj("Background", (0, 0, 1), [spr("backgrounds/bg_kitchen", (6, 9), -100)],
+               children=extra)
+
+
+def hint_hand(name, pos, enabled=True):
+    c = spr("ui/hint_hand", (0.9, 1.12), 90, enabled=enabled)
+    return obj(name, pos, [c, bob()])
+
+
+def sounds():
+    clips = ["pop", "sparkle", "squish", "pop", "sparkle", "whoosh"]
+    return obj("Sounds", children=[obj(f"Sound{i}", comps=[audio(c)]) for i, c in enumerate(clips)])
+
+
+def scene(objects, comment):
+    return {"version": 1, "comment": comment,
+            "objects": objects + [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]}
+
+
+def placeholders(prefix, n, comps=None):
+    return [obj(f"{prefix}{i}", comps=comps, active=False) for i in range(n)]
+
+
+# ---------------------------------------------------------------- Lipstick
+def lipstick():
+    M = "Masking"
+    shape_x, shape_y, k = -0.45, -0.3, 1.15  # the lipstick canvas is 2 x 4.2 units
+    size = (2 * k, 4.2 * k)
+    # the bullet spans canvas px x 52..148, y 40..250 of 200 x 420
+    def px(x, y):
+        return ((x - 100) / 100 * k, (210 - y) / 100 * k)
+    layers = []
+    for i in range(9):
+        if i == 5:
+            layers.append(obj("Layer5", comps=[spr(C + "lip_base", size, 6, mask=1)]))
+        elif i == 6:
+            layers.append(obj("Layer6", comps=[spr(C + "lip_bullet_pink", size, 7, enabled=False,
+                                                   mask=1)]))
+        else:
+            layers.append(obj(f"Layer{i}", active=False, comps=[spr(C + "lip_base", size, 1, enabled=False)]))
+    bx0, by0 = px(60, 230)
+    bx1, by1 = px(140, 70)
+    group4 = []
+    for r in range(4):
+        for cidx in range(3):
+            x = bx0 + (bx1 - bx0) * (cidx + 0.5) / 3
+            y = by0 + (by1 - by0) * (r + 0.5) / 4
+            group4.append(obj(f"Box{r}{cidx}", (round(x, 3), round(y, 3), 0), [box2d((0.28, 0.28))]))
+    groups = []
+    for g in range(7):
+        if g == 4:
+            groups.append(obj("Group4", (shape_x, shape_y, 0), children=group4, active=False))
+        else:
+            groups.append(obj(f"Group{g}", children=[obj("Box", comps=[box2d((0.2, 0.2))])], active=False))
+    shape_children = [
+        obj("Case", comps=[spr(C + "lip_case", size, 5)]),
+        obj("Guide", comps=[spr(C + "lip_guide", size, 5)]),
+        *layers,
+        obj("BottoMain", comps=[spr(C + "lip_cap", size, 9, enabled=False)]),
+        obj("Mid", comps=[spr(C + "lip_ring", size, 9, enabled=False)]),
+        obj("Top", comps=[spr(C + "lip_jewel", size, 9, enabled=False)]),
+        obj("StrokeMask", comps=[{"type": "SpriteMask", "sprite": C + "lip_mask", "size": list(size),
+                                  "customRange": True, "backSortingOrder": 60, "frontSortingOrder": 60}]),
+        obj("CandyMask", active=False, comps=[{"type": "SpriteMask", "sprite": C + "lip_mask",
+                                               "size": list(size), "customRange": True,
+                                               "backSortingOrder": 10, "frontSortingOrder": 59}]),
+    ]
+    cx, cy = px(100, 150)
+    shapes = [obj("Shape0", active=False, comps=[box3d((1, 1, 1), enabled=False),
+                                                 {"type": "EatRect", "enabled": False}]),
+              obj("Shape1", active=False, comps=[box3d((1, 1, 1), enabled=False),
+                                                 {"type": "EatRect", "enabled": False}]),
+              obj("LipstickShape", (shape_x, shape_y, 0), active=False, children=shape_children,
+                  comps=[box3d((1.3, 2.6, 1), center=(round(cx, 3), round(cy, 3), 0), enabled=False),
+                         {"type": "EatRect", "enabled": False}]),
+              obj("Shape3", active=False, comps=[box3d((1, 1, 1), enabled=False),
+                                                 {"type": "EatRect", "enabled": False}])]
+    masks = [obj("Mask0", active=False), obj("Mask1", active=False),
+             obj("Mask2", active=False), obj("Mask3", active=False)]
+    tool = obj("ToolParent", (7, -1.3, 0), [
+        spr(C + "brush", (1.05, 2.31), 50),
+        box2d((0.9, 2.0), enabled=False),
+        {"type": "DragDrop2D", "line": "StrokeTemplate", "lineParent": "Lineparent",
+         "startingPoint": "ToolParent/Tip", "startWidth": 0.38, "endWidth": 0.38, "threshold": 0.02,
+         "lineDrawArea": "DrawArea"}],
+        children=[obj("Tip", (0, 0, 0), [spr(C + "tip_pink", (1.05, 2.31), 51), box2d((0.22, 0.22), offset=(0, 1.05)),
+                                        {"type": "CompleteCheck", "nextObj": M, "nextEvent": "EnablePatternShape3",
+                                         "completeCheckGO": "Allcolliders/Group4"}])])
+    # The tool is inside the area while its tip can reach the bullet.
+    area = obj("DrawArea", children=[obj("BL", (-2.2, -2.9, 0)), obj("TR", (1.4, 0.6, 0))])
+    template = obj("StrokeTemplate", (0, 0, 0), [
+        {"type": "LineRenderer", "color": "#ffffff", "sortingOrder": 60, "startWidth": 0.38,
+         "endWidth": 0.38, "maskInteraction": 1}])
+    pots = [button(f"Color{i}", (-2.1 + i * 1.4, -2.75, -0.1), C + f"pot_{s}", M, "SelectColors", i, size=1.15)
+            for i, s in enumerate(SHADES)]
+    # Colour panel, lipstick choice, decoration panels (the lip pieces), candies.
+    def piece(name, tag, sprite, pos):
+        return obj(name, pos, [spr(C + sprite, (1.05, 1.05), 70), box2d((0.9, 0.9)), {"type": "Drag"}], tag=tag)
+
+    # A row above the lipstick, clear of the band the tool's tip sweeps
+    # through when it leaves.
+    def pieces_panel(name, tint, active=False):
+        return obj(name, (1.3, 2.75, 0), active=active, children=[
+            obj("Back", (0, 0, 0.1), [spr("ui/panel_small", (3.4, 1.35), 60, color=tint)]),
+            piece("Cap", "Lip", "piece_cap", (-1.05, 0, 0)),
+            piece("Ring", "Lip1", "piece_ring", (0, 0, 0)),
+            piece("Jewel", "Lip2", "piece_jewel", (1.05, 0, 0)),
+        ])
+
+    deco = [obj("Decoration0", active=False), obj("Decoration1", active=False),
+            pieces_panel("PiecesPanelA", "#ffd3e6"), pieces_panel("PiecesPanelB", "#e8ddff"),
+            obj("Decoration4", active=False)]
+    canvas = obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
+        obj("ConePanel", children=pots),
+        obj("LipstickSelection", active=False, children=[
+            obj("Card", (0, -2.55, 0), [{"type": "UIImage", "sprite": "ui/panel_small", "size": [4.6, 1.7],
+                                         "sortingOrder": 1}]),
+            button("ChoiceA", (-1.0, -2.55, -0.1), C + "piece_jewel", M, "SelectionLipstick", 0, size=1.25),
+            button("ChoiceB", (1.0, -2.55, -0.1), C + "piece_cap", M, "SelectionLipstick", 1, size=1.25),
+        ]),
+        obj("CandiesPanel", active=False, children=[
+            button(f"Candy{i}", (-1.4 + i * 1.4, -2.75, -0.1), C + g, M, "Candiesss", i, size=1.1)
+            for i, g in enumerate(["gem_heart", "gem_star", "gem_dot"])]),
+        button("CrossBtn", (2.45, 2.75, -0.1), "ui/btn_close", M, "CrossBtn", 0, size=0.8, active=False),
+        button("NextBtn", (2.15, -2.75, -0.1), "ui/btn_next", M, "Next", size=1.2),
+        button("Next1", (7, -1.3, -0.1), "ui/btn_play", M, "NextEat", size=1.2),
+        button("ToNailsBtn", (7, -2.75, -0.1), "ui/btn_next", "Flow", "Next", size=1.25),
+    ])
+    masking = {"type": "Masking",
+               "ChangeSps": [f"Shapes/LipstickShape/Layer{i}" for i in range(9)],
+               "Lineparent": "Lineparent", "ToolParent": "ToolParent",
+               "Allcolliders": [f"Allcolliders/Group{g}" for g in range(7)],
+               "Coness": [C + f"tip_{s}" for s in SHADES] * 1 + [C + f"tip_{s}" for s in SHADES[:3]] + [C + "tip_pattern"],
+               "ConePanel": "Canvas/ConePanel",
+               "creams": [C + f"lip_bullet_{s}" for s in SHADES],
+               "PipingBeg": "ToolParent",
+               "RoundShape": [],
+               "Lipstick": [C + f"lip_bullet_{s}" for s in SHADES],
+               "NailPaint": [C + f"lip_bullet_{s}" for s in SHADES],
+               "AllShapes": ["Shapes/Shape0", "Shapes/Shape1", "Shapes/LipstickShape", "Shapes/Shape3"],
+               "outlines": ["Outlines/Outline0", "Outlines/Outline1", "Outlines/Outline2"],
+               "DecorationPanels": [f"Decorations/{d['name']}" for d in deco],
+               "LipstickSelection": "Canvas/LipstickSelection",
+               "Tafian": [C + "gem_heart", C + "gem_star", C + "gem_dot"],
+               "NextBtn": "Canvas/NextBtn", "CandiesPanel": "Canvas/CandiesPanel",
+               "AllMasks": ["Masks/Mask0", "Masks/Mask1", "Shapes/LipstickShape/CandyMask", "Masks/Mask3"],
+               "strokeColors": [STROKE[s] for s in SHADES]}
+    # Decoration panels show the close button with them.
+    for d in deco[2:4]:
+        d["children"].append(obj("Close", (1.3, 0.62, -0.1), [spr("ui/btn_close", (0.7, 0.7), 72), box2d((0.7, 0.7)),
+                                                               press(M, "CrossBtn", 0)]))
+    canvas["children"] = [ch for ch in canvas["children"] if ch["name"] != "CrossBtn"]
+    objs = [
+        camera(), background([obj("Mat", (0, 0.1, -0.5), [spr(C + "vanity_mat", (5.6, 6.4), -90)])]),
+        obj(M, comps=[masking]),
+        obj("Flow", comps=[{"type": "CosmeticsFlow", "NextBtn": "Canvas/ToNailsBtn", "waitGone": "Canvas/Next1",
+                            "nextX": 2.15, "delay": 3}]),
+        obj("Shapes", children=shapes),
+        obj("Masks", children=masks),
+        obj("Allcolliders", children=groups),
+        obj("Outlines", children=placeholders("Outline", 3)),
+        obj("Decorations", children=deco),
+        obj("Lineparent"), area, template, tool,
+        obj("TemplateMain", (-20, 0, 0), [spr(C + "gem_heart", (0.5, 0.5), 11, mask=1)]),
+        obj("DepthMask", (-20, 2, 0), [spr(C + "bite", (0.8, 0.8), 80)]),
+        obj("ContainerA"), obj("ContainerB"),
+        obj("click_5", comps=[audio("click_05")]),
+        obj("effectsPartical", (shape_x, 0.6, -0.5), [{"type": "ParticleEmitter", "preset": "confetti"}]),
+        obj("Creaming", comps=[audio("squish", loop=True)]),
+        obj("cream_s", comps=[audio("squish", loop=True)]),
+        canvas,
+    ]
+    return scene(objs, "lipstick: two painted passes, the lip pieces, candies, eating (generated by tools/scenes/cosm.py)")
+
+
+# ---------------------------------------------------------------- NailPolish
+def nail_polish():
+    N = "NailPolish"
+    markers = [obj(f"Marker{i}", (round(-1.6 + i * 0.457, 3), 0, 0), [box3d((0.3, 0.3, 1))], tag="Lip")
+               for i in range(8)]
+    # The cover hides the sticker sheet; cutting along its dotted line takes it off.
+    sheet = obj("Sheet", (0, 0.6, 0), active=False, children=[
+        obj("Top", (0, 0, 0), [spr(C + "sheet_cover", (4.4, 3.2), 12)]),
+        obj("Dotted", (0, 0, 0), [spr(C + "dotted", (4.2, 0.24), 13)]),
+        obj("Coliiders", (0, 0, 0), children=markers),
+        obj("Cutter", (-1.9, -2.0, -0.1), [spr(C + "scissors", (1.7, 1.2), 20), box2d((1.5, 1.1)),
+                                           box3d((0.5, 0.5, 1), center=(0.3, 0, 0)), {"type": "Drag"},
+                                           {"type": "NailCol", "triggeredObjs": 1, "Coliiders": "Sheet/Coliiders"}]),
+    ])
+    topmain = obj("Topmain", (0, 0.6, 0), active=False, children=[
+        obj("Stickers", (0, 0, 0), [spr(C + "sticker_sheet", (4.2, 3.0), 8)]),
+        obj("CenterNaill", (-0.4, 0, -0.05), [spr(C + "nail_plain", (1.1, 1.5), 10), box2d((1.1, 1.5)),
+                                             box3d((1.1, 1.5, 1), enabled=False),
+                                             press(N, "NailChange", enabled=False)]),
+    ])
+    finished = obj("Finished", active=False, children=[
+        obj("Backdrop", (0, 0.1, -0.2), [spr(C + "vanity_mat", (5.6, 6.4), 9)]),
+        obj("HandNails", (0, 0.6, -0.3), [spr(C + "hand_nails", (3.6, 3.8), 10)]),
+        obj("Stars", (0, 0.6, -0.5), [{"type": "ParticleEmitter", "preset": "confetti", "playOnAwake": True}]),
+        obj("NextBtn", (2.15, -2.75, -0.4), [spr("ui/btn_next", (1.25, 1.25), 95), box2d((1.25, 1.25)),
+                                            press("Flow", "Next"), pulse()]),
+    ])
+    objs = [
+        camera(), background([obj("Mat", (0, 0.1, -0.5), [spr(C + "vanity_mat", (5.6, 6.4), -90)])]),
+        obj(N, comps=[{"type": "NailPolishMaking", "BaseMain": "PolishBase",
+                       "ChangeSp": [C + "polish_shaken", C + "polish_open", C + "nail_polished"],
+                       "MainNail": "Topmain/CenterNaill", "PortionI": ["Sheet", "Topmain"],
+                       "PortionII": "Finished"}]),
+        obj("Flow", comps=[{"type": "CosmeticsFlow", "NextBtn": "Finished/NextBtn"}]),
+        obj("PolishBase", (0, 0.5, 0), [spr(C + "polish_closed", (2.2, 2.8), 10), box2d((2.0, 2.6)),
+                                        press(N, "BaseClick")]),
+        hint_hand("Hand", (0.9, -1.3, -0.2)),
+        obj("effectsPartical", (0, 0.5, -0.5), [{"type": "ParticleEmitter", "preset": "confetti"}]),
+        sheet, topmain, finished,
+    ]
+    return scene(objs, "nail polish: tap the base three times, cut along the dots, tap the nail (generated by tools/scenes/cosm.py)")
+
+
+# ---------------------------------------------------------------- Moulding
+SOAPS = ["heart", "star", "flower", "heart", "star", "flower"]
+
+
+def moulding():
+    M = "Moulding"
+    sheet_y = -0.2
+    spots = []
+    for i, shape in enumerate(SOAPS):
+        x, y = -1.5 + (i % 3) * 1.5, 0.75 if i < 3 else -0.75
+        layers = [obj("Base", comps=[spr(C + f"fill_{shape}_pink", (1.1, 1.1), 8, color=[1, 1, 1, 0])]),
+                  obj("Cream", comps=[spr(C + f"fill_{shape}_pink", (1.1, 1.1), 9, color=[1, 1, 1, 0])])]
+        soap = obj("Soap", comps=[spr(C + f"soap_{shape}", (1.25, 1.25), 7, enabled=False), box3d((1.1, 1.1, 1)),
+                                  {"type": "PipingBegCol", "Colors": [C + f"fill_{shape}_{s}" for s in SHADES]}],
+                   children=layers)
+        spots.append(obj(f"Spot{i}", (x, y, 0), [spr(C + f"imprint_{shape}", (1.25, 1.25), 6, enabled=False)],
+                         children=[soap]))
+    spot0 = (-1.5, sheet_y + 0.75, 0)
+    mould = obj("Mould", spot0, active=False, comps=[box2d((1.5, 1.9), offset=(0, 0.6)), press(M, "MouldBtn")],
+                children=[obj("MouldArt", (0, 0.6, -0.1), [spr(C + "mould_press", (1.7, 2.0), 20)])])
+    bar = obj("LoadingBar", (0, 3.0, -0.2), active=False, comps=[
+        {"type": "Animator", "controller": "cosm_RollBar", "enabled": False},
+        {"type": "StopAni", "NextBtn": None}], children=[
+        obj("BarBack", comps=[spr("ui/loading_bar_bg", (3.4, 0.4), 30)]),
+        obj("Fill", (-1.7, 0, -0.01), scale=(0, 1), comps=[spr("ui/loading_bar_fill", (3.4, 0.4), 31)])])
+    panel = obj("Panel", active=False, children=[
+        button(f"Color{i}", (-2.1 + i * 1.4, -2.75, -0.1), C + f"pot_{s}", M, "ColorChange", i, size=1.15)
+        for i, s in enumerate(SHADES)])
+    objs = [
+        camera(), background([obj("Mat", (0, 0.1, -0.5), [spr(C + "vanity_mat", (5.6, 6.4), -90)])]),
+        obj(M, comps=[{"type": "Moulding", "Floor": "Floor", "FloorTable": "FlourTable", "Mould": "Mould",
+                       "moulditms": [f"Dough1/Spot{i}" for i in range(6)],
+                       "Pipingbeg": [C + f"bag_{s}" for s in SHADES], "pipe": "PipingBeg",
+                       "PortionII": ["Dough", "Flour"], "PortionIII": ["Dough1", "Mould"], "Panel": "Canvas/Panel"}]),
+        obj("Flow", comps=[{"type": "CosmeticsFlow", "NextBtn": "HandOver/NextBtn", "waitGone": "Canvas",
+                            "nextX": 2.15, "delay": 2}]),
+        obj("Floor"), obj("FlourTable"),
+        obj("Flour", (0, -0.3, 0.2), [spr(C + "dough_sheet", (5.0, 3.6), -20, color=[1, 1, 1, 0.35])]),
+        obj("Dough", (0, 0, 0), [spr(C + "dough_ball", (2.6, 2.0), 5),
+                                 {"type": "Animator", "controller": "cosm_DoughRoll", "enabled": False}]),
+        obj("rolling-pil", (0, 1.6, -0.2), [spr("kitchen/rolling_pin", (3.4, 0.85), 25), box2d((3.2, 0.8)),
+                                            {"type": "Drag", "mix3": "Dough", "Bar": "LoadingBar", "Part": "RollFx"}],
+            children=[hint_hand("Hand", (0.9, -0.9, -0.1))]),
+        obj("RollFx", (0, 0.2, -0.5), [{"type": "ParticleEmitter", "preset": "crumbs", "loop": True},
+                                       audio("squish", loop=True)]),
+        bar,
+        obj("Dough1", (0, sheet_y, 0), active=False, comps=[spr(C + "dough_sheet", (5.2, 3.9), 4)], children=spots),
+        mould,
+        obj("PipingBeg", (7, 2.45, -0.3), [spr(C + "bag_pink", (1.4, 2.3), 40), box2d((1.2, 2.0)), {"type": "Drag"}],
+            children=[obj("PipeChild", (0, -1.05, 0), [box3d((0.35, 0.35, 1)), box2d((0.2, 0.2), enabled=False)])]),
+        obj("Creaming", comps=[audio("squish", loop=True)]),
+        obj("WaterDrip", comps=[audio("pop")]),
+        sounds(),
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[panel]),
+        obj("HandOver", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
+            button("NextBtn", (7, -2.75, -0.1), "ui/btn_next", "Flow", "Next", size=1.25)]),
+    ]
+    return scene(objs, "six little soaps: roll the dough, press the mould six times, fill them with colour "
+                       "(generated by tools/scenes/cosm.py)")
+
+
+# ---------------------------------------------------------------- CosmeticsEnd
+def cosmetics_end():
+    F = "Flow"
+    k = 0.55
+    kit = [obj("KitBox", (0, -0.3, 0), [spr(C + "kit_box", (5.2, 3.0), 2)])]
+    lip = obj("FinishedLipstick", (-1.6, 0.6, 0), rot=(0, 0, -8), children=[
+        obj(n, comps=[spr(C + sp, (2 * k * 2, 4.2 * k * 2), o)]) for n, sp, o in
+        [("Case", "lip_case", 5), ("Base", "lip_base", 6), ("Bullet", "lip_bullet_red", 7),
+         ("Cap", "lip_cap", 8), ("Ring", "lip_ring", 8), ("Jewel", "lip_jewel", 8)]])
+    soaps = [obj(f"Soap{i}", (0.3 + (i % 3) * 0.95, 0.15 - (i // 3) * 0.95, 0), children=[
+        obj("Shape", comps=[spr(C + f"soap_{sh}", (0.9, 0.9), 5)]),
+        obj("Fill", comps=[spr(C + f"fill_{sh}_{SHADES[i % 4]}", (0.8, 0.8), 6)])])
+        for i, sh in enumerate(SOAPS)]
+    canvas = obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
+        obj("Title", (0, 2.7, -0.01), [{"type": "UIText", "text": "My make-up kit!", "fontSize": 0.42,
+                                        "sortingOrder": 2, "color": "#3b2a3a"}]),
+        button("HomeBtn", (-1.6, -2.6, -0.1), "ui/btn_home", F, "home", size=1.3),
+        button("ReplayBtn", (0, -2.6, -0.1), "ui/btn_replay", F, "replay", size=1.3),
+        button("RateBtn", (1.6, -2.6, -0.1), "ui/btn_rate", F, "rate", size=1.3),
+    ])
+    for b in canvas["children"][1:]:
+        b["components"].append(pulse())
+    objs = [
+        camera(), background([obj("Mat", (0, 0.1, -0.5), [spr(C + "vanity_mat", (5.6, 6.4), -90)])]),
+        obj(F, comps=[{"type": "CosmeticsFlow"}]),
+        obj("Kit", children=kit + [lip, obj("HandNails", (1.55, 1.75, 0), scale=(0.45, 0.45, 1),
+                                            comps=[spr(C + "hand_nails", (3.6, 3.8), 4)])] + soaps),
+        obj("Confetti", (0, 2.5, -0.5), [{"type": "ParticleEmitter", "preset": "confetti", "playOnAwake": True,
+                                          "loop": True}]),
+        canvas,
+    ]
+    return scene(objs, "the cosmetics line's end screen: the finished kit, home, replay and rate "
+                       "(generated by tools/scenes/cosm.py)")
+
+
+def main():
+    out = {"Lipstick": lipstick(), "NailPolish": nail_polish(), "Moulding": moulding(),
+           "CosmeticsEnd": cosmetics_end()}
+    for name, data in out.items():
+        with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as fh:
+            json.dump(data, fh, indent=1)
+            fh.write("\n")
+    print("scenes:", ", ".join(out))
+
+
+if __name__ == "__main__":
+    main()
