@@ -61,6 +61,28 @@ BENCHMARK_TEMPLATE(BM_TriggerStep, dk::BoxCollider3D)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 
+// One object carrying many colliders on one spot (a content slip, or a
+// generator run wild): its colliders never pair with each other, so the step
+// should cost what listing them costs, not what comparing all pairs would.
+void BM_TriggerStepOneObjectManyColliders(benchmark::State& state) {
+  dk::Host host;
+  host.log().echo = false;
+  const int n = int(state.range(0));
+  dk::ObjectRef o = host.world().Create("crowd");
+  for (int i = 0; i < n; ++i) o.AddComponent<dk::BoxCollider2D>();
+  dk::ObjectRef other = host.world().Create("visitor");
+  other.AddComponent<dk::BoxCollider2D>();
+  dk::TriggerWorld triggers;
+  for (auto _ : state) triggers.Step(host.world());
+  state.counters["pairs"] = double(triggers.PairCount2D());
+  state.counters["ns_per_collider"] = benchmark::Counter(
+      double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TriggerStepOneObjectManyColliders)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

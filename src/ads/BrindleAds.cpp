@@ -39,6 +39,8 @@ void BrindleAds::InterstitialClosed(const std::string& network) {
 void BrindleAds::Start() {
   gameObject().DontDestroyOnLoad();
   XStart();
+  // Its operations are static; a copy from a later menu visit only piles up.
+  if (HasEarlierSurvivor()) gameObject().Destroy();
 }
 
 DK_REGISTER_CLASS(BrindleAds) {}

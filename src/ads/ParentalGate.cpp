@@ -26,6 +26,10 @@ void ParentalGate::Start() {
   gameObject().DontDestroyOnLoad();
   Reset();
   panel.SetActive(false);
+  if (choiceLabels.size() != dk::ParentalGateQuestion::kChoices)
+    dk::LogWarn("ParentalGate: " + std::to_string(choiceLabels.size()) + " choice labels for " +
+                std::to_string(dk::ParentalGateQuestion::kChoices) +
+                " choices; the answer may have no button");
 }
 
 void ParentalGate::Reset() {

@@ -1,6 +1,7 @@
 // ParentalGate: the grown-ups-only step before a link leaves the game. While
 // the platform holds a link request, the panel asks a grown-up to hold the
-// button for two seconds and then pick the answer to a simple sum. One gate
+// button for two seconds and then pick the answer to a simple sum among four
+// choices (a wrong pick closes the panel; the platform makes it wait). One gate
 // lives for the whole run (it survives loads; later copies remove themselves).
 #pragma once
 
@@ -18,7 +19,7 @@ class ParentalGate : public dk::Behaviour {
   dk::ObjectRef question;  // shown once the hold is done
   dk::ComponentRef<dk::UIImage> holdFill;
   dk::ComponentRef<dk::UIText> questionText;
-  std::vector<dk::ComponentRef<dk::UIText>> choiceLabels;  // three
+  std::vector<dk::ComponentRef<dk::UIText>> choiceLabels;  // one per choice (four)
 
   void Awake() override;
   void Start() override;

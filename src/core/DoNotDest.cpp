@@ -6,7 +6,10 @@
 namespace dk::game {
 
 void DoNotDest::Start() {
-  gameObject().DontDestroyOnLoad();  // no check for an earlier copy: each one goes home alike
+  gameObject().DontDestroyOnLoad();
+  // Each entry to the menu brings another copy; the first already goes home,
+  // and copies kept for ever would make every frame longer.
+  if (HasEarlierSurvivor()) gameObject().Destroy();
 }
 
 void DoNotDest::Update() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/content/ContentError.hpp"
 #include "platform/host/Host.hpp"
 
 namespace dk::game {
@@ -41,8 +42,10 @@ std::string UrlEncode(std::string_view s) {
 
 std::string StoreAppDetailsUrl() {
   Settings& s = Settings::Current();
-  return "https://" + s.GetString(kStoreHost) +
-         "/store/apps/details?id=" + UrlEncode(s.GetString(kAppId));
+  std::string host = s.GetString(kStoreHost);
+  // Checked alone: "store.example.org@evil.example" must not become the user part.
+  if (!PlatformServices::IsHostName(host)) return {};
+  return "https://" + host + "/store/apps/details?id=" + UrlEncode(s.GetString(kAppId));
 }
 
 void OpenLink(std::string_view key) {
@@ -50,7 +53,13 @@ void OpenLink(std::string_view key) {
 }
 
 void OpenStorePage() {
-  Host::Current().platform().RequestOpenUrl(StoreAppDetailsUrl());
+  std::string url = StoreAppDetailsUrl();
+  if (url.empty()) {
+    LogWarn("the store host setting " + Quoted(Settings::Current().GetString(kStoreHost)) +
+            " is not a host name; the store page stays closed");
+    return;
+  }
+  Host::Current().platform().RequestOpenUrl(url);
 }
 
 }  // namespace dk::game

@@ -17,10 +17,12 @@ inline constexpr const char* kAppId = "app.id";
 
 // Percent-encodes everything outside the URL-safe letters, digits and "-._~".
 std::string UrlEncode(std::string_view s);
-// https://<store host>/store/apps/details?id=<application identifier>
+// https://<store host>/store/apps/details?id=<application identifier>, or
+// "" when the store host setting is not a host name.
 std::string StoreAppDetailsUrl();
 // Asks to open the address stored under `key` (https only, behind the gate).
 void OpenLink(std::string_view key);
+// Asks to open StoreAppDetailsUrl (a warning instead when it is "").
 void OpenStorePage();
 
 }  // namespace dk::game

@@ -1,5 +1,6 @@
 // The grown-ups' gate as it shows on screen: it appears with a waiting link,
-// needs the bar held for two seconds, then the right sum; one gate per run.
+// needs the bar held for two seconds, then the right sum among four buttons;
+// after a wrong one it shows again only after a wait; one gate per run.
 #include <gtest/gtest.h>
 
 #include "ads/ParentalGate.hpp"
@@ -20,7 +21,7 @@ struct GateRun : GameRun {
   }
   int RightChoice() {
     const ParentalGateQuestion& q = host.platform().GateQuestion();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < int(q.choices.size()); ++i)
       if (q.choices[size_t(i)] == q.answer()) return i;
     return -1;
   }
@@ -46,8 +47,10 @@ TEST(ParentalGateView, HoldThenTheRightSumOpensTheLink) {
   EXPECT_EQ(ObjectRef::Find("GateQuestionText").Get<UIText>().text, q.Text());
   int right = run.RightChoice();
   ASSERT_GE(right, 0);
-  ObjectRef label = ObjectRef::Find("GateChoice" + std::to_string(right + 1)).FindChild("Label");
-  EXPECT_EQ(label.Get<UIText>().text, std::to_string(q.answer()));
+  for (size_t i = 0; i < q.choices.size(); ++i) {
+    ObjectRef label = ObjectRef::Find("GateChoice" + std::to_string(i + 1)).FindChild("Label");
+    EXPECT_EQ(label.Get<UIText>().text, std::to_string(q.choices[i])) << "button " << i + 1;
+  }
 
   CallHandler(ObjectRef::Find("ParentalGate"), "Answer", right);
   EXPECT_EQ(run.host.platform().openedUrls(),
@@ -59,15 +62,22 @@ TEST(ParentalGateView, HoldThenTheRightSumOpensTheLink) {
 TEST(ParentalGateView, WrongAnswerOrCloseLeavesTheLinkUnopened) {
   GateRun run;
   for (bool close : {false, true}) {
-    run.host.platform().RequestOpenUrl("https://example.org/more");
+    ASSERT_TRUE(run.host.platform().RequestOpenUrl("https://example.org/more"));
     run.Frames(1);
     run.Hold(2.1f);
     if (close)
       run.Press("GateClose");
     else
-      CallHandler(ObjectRef::Find("ParentalGate"), "Answer", (run.RightChoice() + 1) % 3);
+      CallHandler(ObjectRef::Find("ParentalGate"), "Answer", (run.RightChoice() + 1) % 4);
     run.Frames(1);
     EXPECT_FALSE(ObjectRef::Find("GatePanel").ActiveSelf());
+    if (!close) {
+      // A second try at once finds the gate shut; after the wait it asks again.
+      EXPECT_FALSE(run.host.platform().RequestOpenUrl("https://example.org/more"));
+      run.Frames(1);
+      EXPECT_FALSE(ObjectRef::Find("GatePanel").ActiveSelf());
+      run.Seconds(float(PlatformServices::kGateRetrySeconds));
+    }
   }
   EXPECT_TRUE(run.host.platform().openedUrls().empty());
 }

@@ -6,6 +6,7 @@
 #include "core/LoadingScene.hpp"
 #include "game/Links.hpp"
 #include "game/SceneFlow.hpp"
+#include "platform/content/ContentError.hpp"
 #include "support/ProbeScript.hpp"
 
 namespace dk::test {
@@ -36,6 +37,22 @@ TEST(SceneFlow, StoreAddressEncodesTheApplicationIdentifier) {
   for (const char* key :
        {game::kLinkPrivacy, game::kLinkPublisher, game::kLinkSocial1, game::kLinkSocial2})
     EXPECT_TRUE(PlatformServices::IsSafeHttpsUrl(run.host.settings().GetString(key))) << key;
+}
+
+// The store's host setting is a host name, checked like any address's host.
+TEST(SceneFlow, AStoreHostThatIsNotAHostNameOpensNothing) {
+  GameRun run("Scene1");
+  for (const char* host :
+       {"store.example.org@evil.example", "store.example.org/evil?x=", "store.example.org:8443",
+        "127.0.0.1", "-x.example.org", "", "store.example.org/../../"}) {
+    run.host.settings().SetString(game::kStoreHost, host);
+    EXPECT_EQ(game::StoreAppDetailsUrl(), "") << host;
+    game::OpenStorePage();
+    EXPECT_FALSE(run.host.platform().GatePending()) << host;
+    EXPECT_TRUE(run.Logged("the store host setting " + Quoted(host) +
+                           " is not a host name; the store page stays closed"))
+        << host;
+  }
 }
 
 // The end-of-chain buttons, as the last scenes start them.

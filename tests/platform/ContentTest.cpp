@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "platform/render/Sprites.hpp"
 #include "support/ProbeScript.hpp"
@@ -28,35 +30,64 @@ TEST(Content, FieldsRefsAndPrefabsLoad) {
   EXPECT_EQ(ObjectRef::Find("PairB").Position(), Vec3(1, -3, 0)) << "prefab placed with offset";
 }
 
-// A scratch content folder holding one scene with the given body.
+// A scratch content folder holding one scene with the given body, and
+// prefabs by name.
 struct ScratchContent {
-  explicit ScratchContent(const std::string& body) {
+  explicit ScratchContent(const std::string& body,
+                          const std::vector<std::pair<std::string, std::string>>& prefabs = {}) {
     dir = fs::temp_directory_path() /
           ("dk-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "prefabs");
     std::ofstream(dir / "build.json") << R"({"version": 1, "scenes": ["S"]})";
     std::ofstream(dir / "scenes" / "S.json") << body;
+    std::ofstream(dir / "prefabs" / "Pair.json")
+        << R"({"version": 1, "objects": [{"name": "PairA"}]})";
+    for (auto& [name, text] : prefabs) std::ofstream(dir / "prefabs" / (name + ".json")) << text;
   }
   ~ScratchContent() { fs::remove_all(dir); }
   fs::path dir;
   static inline int counter = 0;
 };
 
-TEST(Content, BadFilesGiveOneErrorNamingFileAndObject) {
+// Loads scene S of `sc`; the error text, or "" when it loaded.
+std::string LoadError(const ScratchContent& sc) {
+  HostConfig cfg;
+  cfg.contentDir = sc.dir.string();
+  Host host(cfg);
+  host.log().echo = false;
+  try {
+    host.LoadSceneNow("S");
+  } catch (const ContentError& e) {
+    EXPECT_EQ(host.world().ObjectCount(), 0u) << "a failed load leaves nothing behind";
+    return e.what();
+  }
+  return "";
+}
+
+std::string Scene(const std::string& objects) {
+  return R"({"version": 1, "objects": [)" + objects + "]}";
+}
+
+TEST(Content, BadFilesGiveOneShortLineNamingFileAndObject) {
+  const std::string huge(1 << 20, 'x');
+  const std::string badPrefab =
+      R"({"version": 1, "objects": [{"name": "P", "components": [{"type": "Nope"}]}]})";
   struct Case {
-    const char* body;
-    const char* expect;
+    std::string body;
+    std::string expect;
+    std::string file = "scenes/S.json: ";
   } cases[] = {
       {R"({"version": 1, "objects": [)", "not valid JSON"},
       {R"({"objects": []})", "missing \"version\""},
       {R"({"version": 9, "objects": []})", "unsupported version 9"},
-      {R"({"version": 1, "objects": [{"name": "A", "children": [{"name": "B", "colour": 1}]}]})",
+      {Scene(R"({"name": "A", "children": [{"name": "B", "colour": 1}]})"),
        "A/B: unknown key \"colour\""},
-      {R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+      {Scene(R"({"name": "A", "components": [{"type": "Nope"}]})"),
        "A: unknown component type \"Nope\""},
-      {R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": "x"}]}]})",
+      {Scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": "x"}]})"),
        "A: SpriteRenderer.sortingOrder: expected an integer"},
-      {R"({"version": 1, "objects": [{"name": "A", "components": [{"type": "ProbeScript", "target": "Z/Q"}]}]})",
+      {Scene(R"({"name": "A", "components": [{"type": "ProbeScript", "target": "Z/Q"}]})"),
        "A: unknown object path \"Z/Q\""},
       // A button, event or check that names a handler its target cannot answer.
       {R"({"version": 1, "objects": [{"name": "P", "components": [{"type": "ProbeScript"}]},
@@ -67,22 +98,71 @@ TEST(Content, BadFilesGiveOneErrorNamingFileAndObject) {
        "B: ToolkitButton: handler \"Hit\": no Other on \"P\" answers it"},
       {R"({"version": 1, "objects": [{"name": "B", "components": [{"type": "ToolkitButton", "onPress": {"handler": "Hit"}}]}]})",
        "B: ToolkitButton: handler \"Hit\" has no target object"},
+      // Quoted content is capped and kept on one line.
+      {Scene(R"({"name": "A", "components": [{"type": ")" + huge + R"("}]})"),
+       "A: unknown component type \"xxxxxxxx"},
+      {Scene(R"({"name": ")" + huge + R"(", "colour": 1})"), "xxxx...: unknown key \"colour\""},
+      {Scene(R"({"name": "A", "components": [{"type": "Sprite\nRenderer"}]})"),
+       "unknown component type \"Sprite\\nRenderer\""},
+      {Scene(R"({"name": "A", "children": [{"name": "B\u0007\u001b[2J", "colour": 1}]})"),
+       "A/B\\x07\\x1b[2J: unknown key \"colour\""},
+      // Prefab entries name the file and where they sit; unknown keys are errors.
+      {Scene(R"({"name": "Canvas", "children": [{"prefab": "Pair", "position": "up"}]})"),
+       "Canvas/(prefab Pair): position: expected [x, y] or [x, y, z], got \"up\""},
+      {Scene(R"({"prefab": "Pair", "scale": [2, 2]})"), "(prefab Pair): unknown key \"scale\""},
+      {Scene(R"({"prefab": "Nope"})"), "(prefab Nope): no prefab file prefabs/Nope.json"},
+      {Scene(R"({"prefab": "../scenes/S"})"), "(prefab ../scenes/S): \"prefab\" must name"},
+      {Scene(R"({"name": "Canvas", "children": [{"prefab": "Bad"}]})"),
+       "Canvas/P: unknown component type \"Nope\"", "prefabs/Bad.json: "},
+  };
+  for (const Case& c : cases) {
+    ScratchContent sc(c.body, {{"Bad", badPrefab}});
+    std::string msg = LoadError(sc);
+    std::string shown = msg.substr(0, 300);
+    EXPECT_NE(msg.find(c.file), std::string::npos) << shown;
+    EXPECT_NE(msg.find(c.expect), std::string::npos) << shown;
+    EXPECT_EQ(msg.find_first_of("\n\r\x07\x1b"), std::string::npos) << "one line: " << shown;
+    EXPECT_LE(msg.size(), 400u) << shown;
+  }
+}
+
+// Objects and JSON values nested too deep are refused before anything
+// recursive walks them; a scene at the limit loads.
+TEST(Content, DeepNestingIsOneErrorNotACrash) {
+  auto chain = [](int levels) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += R"({"name": "L", "children": [)";
+    s += R"({"name": "Leaf"})";
+    for (int i = 0; i < levels; ++i) s += "]}";
+    return s;
+  };
+  const std::string deepValue = std::string(100000, '[') + "1" + std::string(100000, ']');
+  struct Case {
+    std::string body;
+    std::string expect;  // "" loads
+  } cases[] = {
+      {Scene(chain(kMaxSceneNesting - 1)), ""},
+      {Scene(chain(kMaxSceneNesting)), "objects nest deeper than 128 levels"},
+      {Scene(chain(20000)), "nested deeper than"},
+      {Scene(R"({"name": "A", "position": )" + deepValue + "}"), "nested deeper than"},
   };
   for (const Case& c : cases) {
     ScratchContent sc(c.body);
-    HostConfig cfg;
-    cfg.contentDir = sc.dir.string();
-    Host host(cfg);
-    try {
-      host.LoadSceneNow("S");
-      ADD_FAILURE() << "loaded: " << c.body;
-    } catch (const ContentError& e) {
-      std::string msg = e.what();
-      EXPECT_NE(msg.find("S.json"), std::string::npos) << msg;
+    std::string msg = LoadError(sc);
+    if (c.expect.empty()) {
+      EXPECT_EQ(msg, "");
+    } else {
+      EXPECT_NE(msg.find("scenes/S.json: "), std::string::npos) << msg;
       EXPECT_NE(msg.find(c.expect), std::string::npos) << msg;
     }
-    EXPECT_EQ(host.world().ObjectCount(), 0u) << "a failed load leaves nothing behind";
   }
+  // Prefabs that include each other a level deeper each time count too.
+  std::vector<std::pair<std::string, std::string>> prefabs;
+  for (int i = 0; i < 200; ++i)
+    prefabs.push_back({"P" + std::to_string(i), R"({"version": 1, "objects": [{"prefab": "P)" +
+                                                    std::to_string(i + 1) + R"("}]})"});
+  ScratchContent sc(Scene(R"({"prefab": "P0"})"), prefabs);
+  EXPECT_NE(LoadError(sc).find("nest deeper than 128 levels"), std::string::npos);
 }
 
 TEST(Content, ASceneEnteredAgainKeepsItsSurvivorsAndBuildsNoCopy) {

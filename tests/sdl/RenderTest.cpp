@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/render/Sprites.hpp"
 #include "platform/sdl/SpriteLibrary.hpp"
@@ -94,6 +96,39 @@ TEST_F(RenderTest, MissingSpriteWarnsOnceAndDrawsAPlaceholder) {
   for (const LogEntry& e : t.host.log().Entries())
     if (e.text.find("missing sprite \"shapes/nothing-here\"") != std::string::npos) ++warnings;
   EXPECT_EQ(warnings, 1);
+}
+
+// Sprite names stay inside sprites/ (a sprite waits where the escaping names
+// point), and a huge design is rasterised at a capped size, same world size.
+TEST_F(RenderTest, SpriteNamesStayInsideAndHugeDesignsAreCapped) {
+  TestHost t;
+  t.host.log().echo = false;
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("dk-sprites-" + std::to_string(::getpid()));
+  const char* small =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#f00"/></svg>)";
+  for (const fs::path& dir :
+       {root / "outside", root / "a" / "outside", root / "a" / "content" / "sprites" / "ok"}) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "evil.svg") << small;
+  }
+  std::ofstream(root / "a" / "content" / "sprites" / "ok" / "huge.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000"><rect width="30000" height="30000" fill="#0f0"/></svg>)";
+  sdl::SpriteLibrary lib;
+  lib.SetContentDir((root / "a" / "content").string());
+  EXPECT_FALSE(lib.Get("ok/evil").placeholder);
+  for (const char* name :
+       {"../../outside/evil", "../../../outside/evil", "ok/../../../outside/evil", "/ok/evil",
+        "ok//evil", "ok/./evil", "ok\\evil"}) {
+    EXPECT_TRUE(lib.Get(name).placeholder) << name;
+    EXPECT_TRUE(t.host.log().ContainsSubstring("is not a name inside sprites/")) << name;
+  }
+  const sdl::SpriteInfo& huge = lib.Get("ok/huge");
+  EXPECT_FALSE(huge.placeholder);
+  EXPECT_LE(std::max(huge.region.w, huge.region.h), sdl::kMaxSpritePixels);
+  EXPECT_FLOAT_EQ(huge.worldSize.x, 300);
+  EXPECT_TRUE(t.host.log().ContainsSubstring("\"ok/huge\" would be 30000 x 30000 px"));
+  fs::remove_all(root);
 }
 
 TEST_F(RenderTest, LinesAreStripsThatTaperFromStartToEndWidth) {

@@ -1,7 +1,6 @@
 #include "platform/anim/AnimController.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,8 @@
 
 #include "platform/base/Log.hpp"
 #include "platform/content/ContentError.hpp"
+#include "platform/content/ContentNames.hpp"
+#include "platform/content/JsonText.hpp"
 #include "platform/host/Host.hpp"
 
 namespace dk::anim {
@@ -267,9 +268,9 @@ std::shared_ptr<const Controller> ParseController(const std::string& text, const
                                                   const std::string& name) {
   json doc;
   try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw ContentError(file + ": not valid JSON: " + e.what());
+    doc = ParseContentJson(text);
+  } catch (const ContentError& e) {
+    throw ContentError(file + ": " + e.what());
   }
   return Reader(file).Read(doc, name);
 }
@@ -285,11 +286,15 @@ const Controller* LoadController(std::string_view name) {
     const std::string file = "anim/" + std::string(name) + ".json";
     Entry e;
     try {
-      std::ifstream in(root + "/" + file);
-      if (!in) throw ContentError(file + ": cannot open file");
-      std::stringstream text;
-      text << in.rdbuf();
-      e.controller = ParseController(text.str(), file, std::string(name));
+      if (!IsContentName(name))
+        throw ContentError("controller " + Quoted(name) + " is not a name inside anim/");
+      std::string text;
+      try {
+        text = ReadContentFile(root + "/" + file);
+      } catch (const ContentError& err) {
+        throw ContentError(file + ": " + err.what());
+      }
+      e.controller = ParseController(text, file, std::string(name));
     } catch (const ContentError& err) {
       e.fault = err.what();
     }

@@ -1,9 +1,12 @@
 #include "platform/audio/AudioSource.hpp"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <cmath>
+#include <filesystem>
 
 #include "platform/base/Log.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/content/ContentNames.hpp"
+#include "platform/content/JsonText.hpp"
 #include "platform/object/ClassInfo.hpp"
 
 namespace dk {
@@ -18,24 +21,36 @@ AudioClips& AudioClips::Current() {
 }
 
 bool AudioClips::LoadManifest(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
     LogDebug("no audio manifest at " + path + "; clips have no length");
     return false;
   }
   try {
-    auto j = nlohmann::json::parse(in);
-    for (auto& [name, v] : j.at("clips").items())
-      Set(name, v.at("seconds").get<float>(), v.value("file", name + ".wav"));
+    auto j = ParseContentJson(ReadContentFile(path));
+    for (auto& [name, v] : j.at("clips").items()) {
+      float seconds = v.at("seconds").get<float>();
+      std::string file = v.value("file", name + ".wav");
+      if (!IsContentName(file)) {
+        LogWarn("audio manifest " + path + ": clip " + Quoted(name) + " names the file " +
+                Quoted(file) + ", which is not inside audio/; the clip is left out");
+      } else if (!Set(name, seconds, std::move(file))) {
+        LogWarn("audio manifest " + path + ": clip " + Quoted(name) + " has the length " +
+                std::to_string(seconds) + " s; the clip is left out");
+      }
+    }
   } catch (const std::exception& e) {
-    LogWarn("audio manifest " + path + " is unreadable: " + e.what());
+    LogWarn("audio manifest " + path + " is unreadable: " + ShownText(e.what()));
     return false;
   }
   return true;
 }
 
-void AudioClips::Set(std::string clip, float seconds, std::string file) {
+bool AudioClips::Set(std::string clip, float seconds, std::string file) {
+  // A looping clip steps back by its length, so it must be a real one.
+  if (!std::isfinite(seconds) || seconds <= 0) return false;
   clips_[std::move(clip)] = {seconds, std::move(file)};
+  return true;
 }
 
 float AudioClips::Length(std::string_view clip) const {
@@ -88,7 +103,7 @@ void AudioSource::Advance(float dt) {
   float len = AudioClips::Current().Length(clip);
   if (time_ < len) return;
   if (loop && len > 0) {
-    while (time_ >= len) time_ -= len;
+    time_ = std::fmod(time_, len);  // a remainder: any length, any step, one operation
   } else {
     playing_ = false;
     time_ = 0;

@@ -28,12 +28,15 @@ class AudioClips {
  public:
   static AudioClips& Current();
   // Reads the manifest; returns false (and logs) when it is missing or bad.
+  // A clip whose length is not a positive number, or whose file is not a
+  // name inside audio/, is left out with a warning.
   bool LoadManifest(const std::string& path);
   float Length(std::string_view clip) const;  // 0 when unknown
   bool Has(std::string_view clip) const;
   std::string FileOf(std::string_view clip) const;
   std::string directory;
-  void Set(std::string clip, float seconds, std::string file = {});
+  // False (and nothing set) unless `seconds` is finite and positive.
+  bool Set(std::string clip, float seconds, std::string file = {});
 
  private:
   struct Entry {

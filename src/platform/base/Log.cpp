@@ -27,18 +27,31 @@ Log& Log::Current() {
   return g_log ? *g_log : fallback;
 }
 
+Log::~Log() {
+  if (g_log == this) g_log = nullptr;
+}
+
 void Log::MakeCurrent() {
   g_log = this;
 }
 
 void Log::Write(LogLevel level, std::string text) {
+  if (!tallies_.empty())
+    if (auto it = tallies_.find(std::string_view(text)); it != tallies_.end()) ++it->second;
+  if (entries_.size() == kMaxLines) entries_.pop_front();
   entries_.push_back({frame, level, std::move(text)});
+  ++written_;
   const LogEntry& e = entries_.back();
   if (echo && level >= echoLevel) {
     std::FILE* out = level >= LogLevel::Warn ? stderr : stdout;
     std::fprintf(out, "%s%s\n", Prefix(level), e.text.c_str());
   }
   if (onWrite) onWrite(e);
+}
+
+const LogEntry* Log::Line(uint64_t n) const {
+  uint64_t first = written_ - entries_.size();
+  return n >= first && n < written_ ? &entries_[size_t(n - first)] : nullptr;
 }
 
 bool Log::Contains(std::string_view text) const {
@@ -52,15 +65,24 @@ bool Log::ContainsSubstring(std::string_view text) const {
 }
 
 int Log::Count(std::string_view text) const {
-  int n = 0;
-  for (auto& e : entries_) n += e.text == text;
-  return n;
+  auto it = tallies_.find(text);
+  if (it == tallies_.end()) {
+    int n = 0;
+    for (auto& e : entries_) n += e.text == text;
+    it = tallies_.emplace(std::string(text), n).first;
+  }
+  return it->second;
 }
 
 int Log::FindFrom(std::string_view text, size_t from) const {
   for (size_t i = from; i < entries_.size(); ++i)
     if (entries_[i].text == text) return int(i);
   return -1;
+}
+
+void Log::Clear() {
+  entries_.clear();
+  tallies_.clear();
 }
 
 void LogDebug(std::string text) {

@@ -10,11 +10,9 @@ namespace dk {
 
 namespace {
 
+// Tallied by the log as lines arrive, so a wait checked every frame is cheap.
 int LogCount(const std::string& text) {
-  int n = 0;
-  for (const LogEntry& e : Host::Current().log().Entries())
-    if (e.text == text) ++n;
-  return n;
+  return Host::Current().log().Count(text);
 }
 
 bool ActiveAs(const Condition& c, ObjectRef o) {

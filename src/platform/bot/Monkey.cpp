@@ -124,7 +124,7 @@ int PlayScene(const AppOptions& o, const std::string& scene, uint32_t seed) {
   Session s(o, "memory");
   std::set<std::string> seen;
   int faults = 0;
-  size_t logSeen = 0;
+  uint64_t logSeen = 0;  // line number in this run's log
   auto fault = [&](const std::string& text) {
     if (!seen.insert(text).second) return;
     ++faults;
@@ -132,9 +132,9 @@ int PlayScene(const AppOptions& o, const std::string& scene, uint32_t seed) {
                 text.c_str());
   };
   auto scan = [&] {
-    const auto& e = s.host().log().Entries();
-    for (; logSeen < e.size(); ++logSeen)
-      if (IsFault(e[logSeen])) fault(e[logSeen].text);
+    const Log& log = s.host().log();
+    for (; logSeen < log.Written(); ++logSeen)
+      if (const LogEntry* e = log.Line(logSeen); e && IsFault(*e)) fault(e->text);
   };
   Monkey monkey(s, seed);
   try {
@@ -159,11 +159,8 @@ int PlayScene(const AppOptions& o, const std::string& scene, uint32_t seed) {
     fault(std::string("stopped: ") + e.what());
   }
   const Tally& t = monkey.tally;
-  std::vector<std::string> visited;
-  for (auto& n : s.scenes())
-    if (std::find(visited.begin(), visited.end(), n) == visited.end()) visited.push_back(n);
   std::string names;
-  for (auto& n : visited) names += (names.empty() ? "" : ", ") + n;
+  for (auto& n : s.visited()) names += (names.empty() ? "" : ", ") + n;
   std::printf(
       "monkey %s: %lld frames, %d taps, %d drags, %d holds, %d back keys, %d reloads, "
       "scenes visited: %s; %d faults\n",

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -163,13 +164,25 @@ void Session::SetBackKey(bool down) {
 
 void Session::NoteScenes() {
   const auto& h = host_->sceneHistory();
-  for (; historySeen_ < h.size(); ++historySeen_)
-    if (scenes_.empty() || scenes_.back() != h[historySeen_]) scenes_.push_back(h[historySeen_]);
+  uint64_t loads = host_->sceneLoads(), first = loads - h.size();
+  historySeen_ = std::max(historySeen_, first);  // loads the host no longer keeps are passed over
+  for (; historySeen_ < loads; ++historySeen_) Note(h[size_t(historySeen_ - first)]);
+}
+
+void Session::Note(const std::string& scene) {
+  if (std::find(visited_.begin(), visited_.end(), scene) == visited_.end())
+    visited_.push_back(scene);
+  if (moreScenes_ == 0 && !scenes_.empty() && scenes_.back() == scene) return;
+  if (scenes_.size() < kMaxScenePath)
+    scenes_.push_back(scene);
+  else
+    ++moreScenes_;
 }
 
 std::string Session::ScenePath() const {
   std::string s;
   for (auto& n : scenes_) s += (s.empty() ? "" : " > ") + n;
+  if (moreScenes_) s += " > ... (" + std::to_string(moreScenes_) + " more)";
   return s;
 }
 

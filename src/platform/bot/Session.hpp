@@ -56,18 +56,24 @@ class Session {
   int64_t frames() const { return frames_; }
   double gameSeconds() const { return seconds_; }
   // Scenes passed through by all runs, in order (a reload of the same
-  // scene is listed once).
+  // scene is listed once), up to kMaxScenePath of them; ScenePath adds how
+  // many more followed.
+  static constexpr size_t kMaxScenePath = 256;
   const std::vector<std::string>& scenes() const { return scenes_; }
   std::string ScenePath() const;
+  // Each scene passed through, once, in the order first seen.
+  const std::vector<std::string>& visited() const { return visited_; }
 
  private:
   void NoteScenes();
+  void Note(const std::string& scene);
 
   AppOptions options_;
   std::string settingsPath_, tempDir_;
   std::unique_ptr<Host> host_;
-  size_t historySeen_ = 0;
-  std::vector<std::string> scenes_;
+  uint64_t historySeen_ = 0;  // scene loads of this run already noted
+  std::vector<std::string> scenes_, visited_;
+  size_t moreScenes_ = 0;
   Vec2 pointer_;
   bool down_ = false;
   int64_t frames_ = 0;

@@ -81,7 +81,7 @@ void ReadField(const ContentValue& v, ObjectRef& out, LoadContext& ctx) {
   }
   if (!j.is_string()) Bad(j, "an object path or null");
   out = {};
-  ctx.fixups.push_back({&out, j.get<std::string>(), ctx.currentObject});
+  ctx.fixups.push_back({&out, j.get<std::string>(), ctx.currentFile, ctx.currentObject});
 }
 
 size_t ContentArraySize(const ContentValue& v) {

@@ -28,10 +28,10 @@ class LoadContext {
   struct Fixup {
     ObjectRef* slot;
     std::string path;
-    std::string where;  // object path of the field's owner, for errors
+    std::string file, where;  // file and object path of the field's owner, for errors
   };
   std::vector<Fixup> fixups;
-  std::string currentObject;
+  std::string currentFile, currentObject;
 };
 
 }  // namespace dk

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <unordered_set>
 
+#include "platform/content/ContentNames.hpp"
+#include "platform/content/JsonText.hpp"
 #include "platform/content/LoadContext.hpp"
 #include "platform/object/World.hpp"
 #include "platform/script/Behaviour.hpp"
@@ -18,56 +19,82 @@ using nlohmann::json;
 
 namespace {
 
+// A content file as JSON; errors name the file but no object.
 json ParseFile(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw ContentError(path + ": cannot open file");
   try {
-    return json::parse(in);
-  } catch (const json::exception& e) {
-    throw ContentError(path + ": not valid JSON: " + e.what());
+    return ParseContentJson(ReadContentFile(path));
+  } catch (const ContentError& e) {
+    throw ContentError(path + ": " + e.what());
   }
 }
 
-void CheckVersion(const json& j, const std::string& path) {
+void CheckVersion(const json& j) {
   if (!j.is_object() || !j.contains("version") || !j["version"].is_number_integer())
-    throw ContentError(path + ": missing \"version\"");
+    throw ContentError("missing \"version\"");
   if (j["version"].get<int>() != kSceneFormatVersion)
-    throw ContentError(path + ": unsupported version " + j["version"].dump());
+    throw ContentError("unsupported version " + j["version"].dump());
 }
 
+// A scene or prefab document: its version, known keys and object list.
+const json& Objects(const json& doc) {
+  CheckVersion(doc);
+  for (auto& [k, v] : doc.items())
+    if (k != "version" && k != "objects" && k != "comment")
+      throw ContentError("unknown key " + Quoted(k));
+  if (!doc.contains("objects") || !doc["objects"].is_array())
+    throw ContentError("\"objects\" must be a list");
+  return doc["objects"];
+}
+
+// A fault of a whole file (unreadable, not JSON): it names the file only.
+struct FileError : ContentError {
+  using ContentError::ContentError;
+};
+
+// Builds the objects of one scene file and the prefabs it includes. Faults
+// are thrown without a location; Build adds the file and object path where
+// the builder stood when it failed, which is why they are only restored on
+// the way out of a successful step.
 class Builder {
  public:
   Builder(World& w, const ContentStore& store, std::string file)
-      : world_(w), store_(store), ctx_(w), file_(std::move(file)) {}
+      : world_(w), store_(store), ctx_(w) {
+    ctx_.currentFile = std::move(file);
+  }
 
   LoadedScene Build(const json& doc, std::string_view scene) {
     LoadedScene out;
     out.name = std::string(scene);
     try {
-      CheckVersion(doc, file_);
-      for (auto& [k, v] : doc.items())
-        if (k != "version" && k != "objects" && k != "comment")
-          throw ContentError(file_ + ": unknown key \"" + k + "\"");
-      if (!doc.contains("objects") || !doc["objects"].is_array())
-        throw ContentError(file_ + ": \"objects\" must be a list");
       for (ObjectRef root : world_.Roots())
         if (root.Get()->surviveLoads) survivors_.insert(root.Name());
-      BuildList(doc["objects"], {}, "", out);
+      BuildList(Objects(doc), {}, "", out);
       ResolveFixups(out);
       RunChecks();
+    } catch (const FileError& e) {
+      for (ObjectRef r : created_) world_.DestroyImmediate(r);
+      throw ContentError(e.what());
+    } catch (const ContentError& e) {
+      Abandon(e.what());
     } catch (const json::exception& e) {
-      for (ObjectRef r : created_) world_.DestroyImmediate(r);
-      throw ContentError(file_ + ": " + ctx_.currentObject + ": " + e.what());
-    } catch (...) {
-      for (ObjectRef r : created_) world_.DestroyImmediate(r);
-      throw;
+      Abandon(e.what());
     }
     return out;
   }
 
  private:
+  [[noreturn]] void Abandon(const std::string& why) {
+    for (ObjectRef r : created_) world_.DestroyImmediate(r);
+    const std::string& where = ctx_.currentObject;
+    throw ContentError(ctx_.currentFile + ": " + (where.empty() ? "(top)" : ShownText(where)) +
+                       ": " + why);
+  }
+  [[noreturn]] static void Fail(const std::string& why) { throw ContentError(why); }
+
   void BuildList(const json& list, ObjectRef parent, const std::string& parentPath,
                  LoadedScene& out) {
+    if (++depth_ > kMaxSceneNesting)
+      Fail("objects nest deeper than " + std::to_string(kMaxSceneNesting) + " levels");
     for (const json& def : list) {
       if (def.is_object() && def.contains("prefab")) {
         BuildPrefab(def, parent, parentPath, out);
@@ -77,6 +104,7 @@ class Builder {
         BuildObject(def, parent, parentPath, out);
       }
     }
+    --depth_;
   }
 
   // A scene entered again holds another copy of each object that survived its
@@ -90,34 +118,45 @@ class Builder {
   void BuildPrefab(const json& def, ObjectRef parent, const std::string& parentPath,
                    LoadedScene& out) {
     std::string name = def["prefab"].is_string() ? def["prefab"].get<std::string>() : "";
-    if (name.empty() || name.find("..") != std::string::npos)
-      Fail(parentPath, "\"prefab\" must name a file under prefabs/");
-    if (!prefabStack_.insert(name).second)
-      Fail(parentPath, "prefab \"" + name + "\" includes itself");
-    std::string path = store_.PrefabPath(name);
-    json doc = ParseFile(path);
-    std::string outer = file_;
-    file_ = path;
-    CheckVersion(doc, path);
-    size_t before = out.roots.size();
-    if (!doc.contains("objects") || !doc["objects"].is_array())
-      throw ContentError(path + ": \"objects\" must be a list");
-    BuildList(doc["objects"], parent, parentPath, out);
-    file_ = outer;
-    prefabStack_.erase(name);
+    ctx_.currentObject = (parentPath.empty() ? "" : parentPath + "/") + "(prefab " + name + ")";
+    for (auto& [k, v] : def.items())
+      if (k != "prefab" && k != "position" && k != "comment") Fail("unknown key " + Quoted(k));
+    Vec3 offset;
     if (def.contains("position")) {
-      Vec3 offset;
-      ReadField(Wrap(def["position"]), offset, ctx_);
-      if (!parent.IsValid())
-        for (size_t i = before; i < out.roots.size(); ++i)
-          out.roots[i].SetLocalPosition(out.roots[i].LocalPosition() + offset);
+      try {
+        ReadField(Wrap(def["position"]), offset, ctx_);
+      } catch (const ContentError& e) {
+        Fail(std::string("position: ") + e.what());
+      }
     }
+    if (!IsContentName(name)) Fail("\"prefab\" must name a file under prefabs/");
+    if (!prefabStack_.insert(name).second) Fail("prefab " + Quoted(name) + " includes itself");
+    std::string path = store_.PrefabPath(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) Fail("no prefab file prefabs/" + name + ".json");
+    json doc;
+    try {
+      doc = ParseContentJson(ReadContentFile(path));
+    } catch (const ContentError& e) {
+      throw FileError(path + ": " + e.what());
+    }
+    std::string outerFile = std::move(ctx_.currentFile);
+    ctx_.currentFile = path;
+    ctx_.currentObject.clear();
+    size_t before = out.roots.size();
+    BuildList(Objects(doc), parent, parentPath, out);
+    ctx_.currentFile = std::move(outerFile);
+    prefabStack_.erase(name);
+    if (!parent.IsValid())
+      for (size_t i = before; i < out.roots.size(); ++i)
+        out.roots[i].SetLocalPosition(out.roots[i].LocalPosition() + offset);
   }
 
   void BuildObject(const json& def, ObjectRef parent, const std::string& parentPath,
                    LoadedScene& out) {
+    ctx_.currentObject = parentPath;
     if (!def.is_object() || !def.contains("name") || !def["name"].is_string())
-      Fail(parentPath, "an object needs a \"name\"");
+      Fail("an object needs a \"name\"");
     std::string name = def["name"].get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ObjectRef obj = world_.Create(name, parent);
@@ -125,46 +164,41 @@ class Builder {
     if (!parent.IsValid()) out.roots.push_back(obj);
     SceneObject& o = *obj.Get();
     ctx_.currentObject = path;
-    try {
-      for (auto& [k, v] : def.items()) {
-        if (k == "name" || k == "children" || k == "components" || k == "comment") continue;
-        if (k == "tag") {
-          ReadField(Wrap(v), o.tag, ctx_);
-        } else if (k == "active") {
-          ReadField(Wrap(v), o.activeSelf, ctx_);
-        } else if (k == "position") {
-          ReadField(Wrap(v), o.localPosition, ctx_);
-        } else if (k == "rotation") {
-          Vec3 e;
-          ReadField(Wrap(v), e, ctx_);
-          o.SetLocalEuler(e);
-        } else if (k == "scale") {
-          ReadField(Wrap(v), o.localScale, ctx_);
-          if (v.size() == 2) o.localScale.z = 1;
-        } else {
-          throw ContentError("unknown key \"" + k + "\"");
-        }
+    for (auto& [k, v] : def.items()) {
+      if (k == "name" || k == "children" || k == "components" || k == "comment") continue;
+      if (k == "tag") {
+        ReadField(Wrap(v), o.tag, ctx_);
+      } else if (k == "active") {
+        ReadField(Wrap(v), o.activeSelf, ctx_);
+      } else if (k == "position") {
+        ReadField(Wrap(v), o.localPosition, ctx_);
+      } else if (k == "rotation") {
+        Vec3 e;
+        ReadField(Wrap(v), e, ctx_);
+        o.SetLocalEuler(e);
+      } else if (k == "scale") {
+        ReadField(Wrap(v), o.localScale, ctx_);
+        if (v.size() == 2) o.localScale.z = 1;
+      } else {
+        Fail("unknown key " + Quoted(k));
       }
-      if (def.contains("components")) {
-        if (!def["components"].is_array()) throw ContentError("\"components\" must be a list");
-        for (const json& c : def["components"]) BuildComponent(obj, c, out);
-      }
-    } catch (const ContentError& e) {
-      if (std::string(e.what()).rfind(file_, 0) == 0) throw;
-      Fail(path, e.what());
+    }
+    if (def.contains("components")) {
+      if (!def["components"].is_array()) Fail("\"components\" must be a list");
+      for (const json& c : def["components"]) BuildComponent(obj, c, out);
     }
     if (def.contains("children")) {
-      if (!def["children"].is_array()) Fail(path, "\"children\" must be a list");
+      if (!def["children"].is_array()) Fail("\"children\" must be a list");
       BuildList(def["children"], obj, path, out);
     }
   }
 
   void BuildComponent(ObjectRef obj, const json& def, LoadedScene& out) {
     if (!def.is_object() || !def.contains("type") || !def["type"].is_string())
-      throw ContentError("a component needs a \"type\"");
+      Fail("a component needs a \"type\"");
     std::string type = def["type"].get<std::string>();
     const ClassInfo* info = ClassRegistry::Get().Find(type);
-    if (!info) throw ContentError("unknown component type \"" + type + "\"");
+    if (!info) Fail("unknown component type " + Quoted(type));
     Component& c = world_.AddComponent(obj, info->create(), *info);
     for (auto& [k, v] : def.items()) {
       if (k == "type" || k == "comment") continue;
@@ -173,11 +207,11 @@ class Builder {
         continue;
       }
       const FieldInfo* f = info->FindField(k);
-      if (!f) throw ContentError(type + " has no field \"" + k + "\"");
+      if (!f) Fail(type + " has no field " + Quoted(k));
       try {
         f->read(c, Wrap(v), ctx_);
       } catch (const ContentError& e) {
-        throw ContentError(type + "." + k + ": " + e.what());
+        Fail(type + "." + k + ": " + e.what());
       }
     }
     if (auto* b = dynamic_cast<Behaviour*>(&c)) out.scripts.push_back(b);
@@ -198,7 +232,10 @@ class Builder {
              (script.empty() ? std::string("script") : std::string(script)) + " on \"" +
              target.Name() + "\" answers it");
     }
-    void Fail(const std::string& why) override { b_.Fail(where_, type_ + ": " + why); }
+    void Fail(const std::string& why) override {
+      b_.ctx_.currentObject = where_;
+      Builder::Fail(type_ + ": " + why);
+    }
 
    private:
     Builder& b_;
@@ -239,23 +276,23 @@ class Builder {
   void ResolveFixups(const LoadedScene& out) {
     for (auto& f : ctx_.fixups) {
       ObjectRef r = ResolvePath(f.path, out);
-      if (!r.IsValid()) Fail(f.where, "unknown object path \"" + f.path + "\"");
+      if (!r.IsValid()) {
+        ctx_.currentFile = f.file;
+        ctx_.currentObject = f.where;
+        Fail("unknown object path " + Quoted(f.path));
+      }
       *f.slot = r;
     }
-  }
-
-  [[noreturn]] void Fail(const std::string& objectPath, const std::string& why) {
-    throw ContentError(file_ + ": " + (objectPath.empty() ? "(top)" : objectPath) + ": " + why);
   }
 
   World& world_;
   const ContentStore& store_;
   LoadContext ctx_;
-  std::string file_;
   std::vector<ObjectRef> created_;
   std::vector<std::pair<const Component*, std::string>> toCheck_;
   std::set<std::string> prefabStack_;
   std::unordered_set<std::string> survivors_;  // names of roots kept from earlier scenes
+  int depth_ = 0;
 };
 
 }  // namespace
@@ -263,7 +300,11 @@ class Builder {
 std::vector<std::string> ContentStore::LoadBuildOrder() const {
   std::string path = root_ + "/build.json";
   json j = ParseFile(path);
-  CheckVersion(j, path);
+  try {
+    CheckVersion(j);
+  } catch (const ContentError& e) {
+    throw ContentError(path + ": " + e.what());
+  }
   if (!j.contains("scenes") || !j["scenes"].is_array())
     throw ContentError(path + ": \"scenes\" must be a list of scene names");
   std::vector<std::string> out;
@@ -283,10 +324,9 @@ std::string ContentStore::PrefabPath(std::string_view prefab) const {
 
 bool ContentStore::SceneExists(std::string_view scene) const {
   // Scene names come from content and scripts; they never leave scenes/.
-  if (scene.empty() || scene.find('/') != std::string_view::npos ||
-      scene.find("..") != std::string_view::npos)
-    return false;
-  return fs::is_regular_file(ScenePath(scene));
+  if (!IsContentName(scene) || scene.find('/') != std::string_view::npos) return false;
+  std::error_code ec;
+  return fs::is_regular_file(ScenePath(scene), ec);
 }
 
 std::vector<std::string> ContentStore::AllSceneFiles() const {
@@ -300,7 +340,8 @@ std::vector<std::string> ContentStore::AllSceneFiles() const {
 
 LoadedScene LoadSceneFile(World& world, const ContentStore& store, std::string_view scene) {
   std::string path = store.ScenePath(scene);
-  if (!store.SceneExists(scene)) throw ContentError(path + ": no such scene file");
+  if (!store.SceneExists(scene))
+    throw ContentError(store.root() + "/scenes/" + ShownText(scene) + ".json: no such scene file");
   json doc = ParseFile(path);
   Builder b(world, store, path);
   return b.Build(doc, scene);

@@ -37,6 +37,8 @@ struct LoadedScene {
 };
 
 constexpr int kSceneFormatVersion = 1;
+// Objects (and the prefabs they include) nest at most this many levels deep.
+constexpr int kMaxSceneNesting = 128;
 
 // Builds the scene into `world`. On any fault nothing of the scene is left
 // behind and one ContentError names the file and the object path.

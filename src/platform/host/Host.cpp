@@ -27,6 +27,7 @@ Host::Host(HostConfig cfg)
   crossPromo_ = std::make_unique<CrossPromotion>();
   ratePopup_ = std::make_unique<RatePopup>();
   platform_ = std::make_unique<PlatformServices>();
+  platform_->clock = [this] { return double(time_.unscaledTime); };
   world_.onComponentDestroyed = [this](Component& c) { routines_.StopAll(c); };
   static uint64_t serials = 0;
   serial_ = ++serials;
@@ -111,7 +112,9 @@ void Host::ApplySceneLoad() {
   world_.UnloadScene();
   LoadedScene loaded = LoadSceneFile(world_, content_, scene);
   activeScene_ = scene;
+  if (history_.size() == kMaxSceneHistory) history_.pop_front();
   history_.push_back(scene);
+  ++sceneLoads_;
   LogDebug("scene \"" + scene + "\" loaded");
   // Created hooks in file order, for scripts whose object is active.
   std::vector<ObjectRef> owners;

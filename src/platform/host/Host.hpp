@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
@@ -79,8 +80,11 @@ class Host {
   const std::string& activeScene() const { return activeScene_; }
   int activeBuildIndex() const { return BuildIndexOf(activeScene_); }
   bool loadPending() const { return !pendingScene_.empty(); }
-  // Scenes loaded so far, in order (the bot reports them).
-  const std::vector<std::string>& sceneHistory() const { return history_; }
+  // The last kMaxSceneHistory scenes loaded, oldest first (the bot reports
+  // them), and how many loads there were in all.
+  static constexpr size_t kMaxSceneHistory = 64;
+  const std::deque<std::string>& sceneHistory() const { return history_; }
+  uint64_t sceneLoads() const { return sceneLoads_; }
 
   // ---- the frame ----
   void Frame(float dt);
@@ -111,7 +115,9 @@ class Host {
   std::unique_ptr<RatePopup> ratePopup_;
   std::unique_ptr<PlatformServices> platform_;
   std::mt19937 rng_;
-  std::vector<std::string> buildOrder_, history_;
+  std::vector<std::string> buildOrder_;
+  std::deque<std::string> history_;
+  uint64_t sceneLoads_ = 0;
   std::string activeScene_, pendingScene_;
   std::vector<std::pair<Phase, std::function<void(float)>>> systems_;
   Host* previous_ = nullptr;

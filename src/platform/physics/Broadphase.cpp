@@ -7,6 +7,7 @@ namespace dk {
 namespace {
 
 constexpr int kMaxCellsPerBox = 64;
+constexpr size_t kSortedCell = 32;
 constexpr double kMaxCellsPerAxis = double(1 << 20);  // keys stay within 42 bits
 
 bool Overlap(const Bounds& a, const Bounds& b, bool planar) {
@@ -17,10 +18,12 @@ bool Overlap(const Bounds& a, const Bounds& b, bool planar) {
 }  // namespace
 
 void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
-                           std::vector<std::pair<uint32_t, uint32_t>>& out) {
+                           std::vector<std::pair<uint32_t, uint32_t>>& out,
+                           const std::vector<uint32_t>* groups) {
   out.clear();
   size_t n = boxes.size();
   if (n < 2) return;
+  auto group = [&](uint32_t box) { return groups ? (*groups)[box] : box; };
   auto emit = [&](uint32_t i, uint32_t j) { out.emplace_back(std::min(i, j), std::max(i, j)); };
 
   // Cell size: the mean of each box's larger side, so a box spans few cells.
@@ -77,25 +80,40 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
   for (size_t s = 0; s < cells_.size();) {
     size_t e = s;
     while (e < cells_.size() && cells_[e].cell == cells_[s].cell) ++e;
-    for (size_t a = s; a < e; ++a)
-      for (size_t b = a + 1; b < e; ++b) {
-        uint32_t i = cells_[a].box, j = cells_[b].box;
+    // A crowded cell is ordered by group, so a box skips the rest of its own
+    // group at once; in a small one, same-group pairs are just passed over.
+    bool grouped = groups && e - s > kSortedCell;
+    if (grouped)
+      std::sort(cells_.begin() + ptrdiff_t(s), cells_.begin() + ptrdiff_t(e),
+                [&](const CellEntry& x, const CellEntry& y) {
+                  return std::pair(group(x.box), x.box) < std::pair(group(y.box), y.box);
+                });
+    size_t otherGroup = s;  // with `grouped`: where the group after box a's begins
+    for (size_t a = s; a < e; ++a) {
+      uint32_t i = cells_[a].box;
+      if (grouped && a >= otherGroup) {
+        otherGroup = a + 1;
+        while (otherGroup < e && group(cells_[otherGroup].box) == group(i)) ++otherGroup;
+      }
+      for (size_t b = grouped ? otherGroup : a + 1; b < e; ++b) {
+        uint32_t j = cells_[b].box;
         const Bounds& bi = boxes[i];
         const Bounds& bj = boxes[j];
-        if (!Overlap(bi, bj, planar)) continue;
+        if (group(i) == group(j) || !Overlap(bi, bj, planar)) continue;
         // Only the cell where the overlap starts reports the pair: the cell
         // of the larger of the two minimum corners.
         int64_t cx = std::max(first_[i].first, first_[j].first);
         int64_t cy = std::max(first_[i].second, first_[j].second);
         if (key(cx, cy) == cells_[s].cell) emit(i, j);
       }
+    }
     s = e;
   }
 
   for (size_t a = 0; a < large_.size(); ++a) {
     uint32_t l = large_[a];
     for (uint32_t i = 0; i < n; ++i) {
-      if (i == l) continue;
+      if (i == l || group(i) == group(l)) continue;
       // Two large boxes meet once: from the earlier one in the list.
       bool otherLarge = std::binary_search(large_.begin(), large_.end(), i);
       if (otherLarge && i < l) continue;

@@ -4,7 +4,9 @@
 // pair is reported only by the cell where their overlap begins, so once.
 // Boxes covering very many cells (a full-screen background) are compared
 // with everything instead. Cost: linear bucketing plus the neighbours each
-// box really has, so near-linear at any steady density.
+// box really has, so near-linear at any steady density. Boxes of one group
+// (the colliders of one object) are never compared with each other: each
+// cell's boxes are ordered by group and a box skips the rest of its own.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +20,11 @@ namespace dk {
 class Broadphase {
  public:
   // Fills `out` with index pairs (i < j) of `boxes` whose bounds overlap;
-  // with `planar` only x and y are compared (the 2D world).
+  // with `planar` only x and y are compared (the 2D world). With `groups`
+  // (one per box), boxes of the same group never pair.
   void FindPairs(const std::vector<Bounds>& boxes, bool planar,
-                 std::vector<std::pair<uint32_t, uint32_t>>& out);
+                 std::vector<std::pair<uint32_t, uint32_t>>& out,
+                 const std::vector<uint32_t>* groups = nullptr);
 
  private:
   struct CellEntry {

@@ -72,18 +72,24 @@ void Deliver(SceneObject* object, void (Behaviour::*hook)(C&), C& self, C& other
 template <class C>
 void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   using T = WorldTraits<C>;
+  ++step_;
   entries_.clear();
   bounds_.clear();
+  groups_.clear();
   for (Component* c : world.ComponentsOf(TypeOf<typename T::Box>())) {
     if (!c || !ColliderLive(*c)) continue;
     auto& col = static_cast<C&>(*c);
     WorldBox box = col.worldBox();
     if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
     SceneObject* o = c->gameObject().Get();
-    entries_.push_back({c, col.colliderId(), o, box, HasScripts(o)});
+    uint32_t slot = c->gameObject().index();
+    if (slot >= scripted_.size()) scripted_.resize(slot + 1, 0);
+    if (scripted_[slot] >> 1 != step_) scripted_[slot] = (step_ << 1) | uint64_t(HasScripts(o));
+    entries_.push_back({c, col.colliderId(), o, box, (scripted_[slot] & 1) != 0});
     bounds_.push_back(box.bounds);
+    groups_.push_back(slot);
   }
-  broadphase_.FindPairs(bounds_, T::planar, candidates_);
+  broadphase_.FindPairs(bounds_, T::planar, candidates_, &groups_);
 
   pairs_.clear();
   for (auto [i, j] : candidates_) {

@@ -50,6 +50,11 @@ class TriggerWorld {
   std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
   std::vector<Entry> entries_;
   std::vector<Bounds> bounds_;
+  std::vector<uint32_t> groups_;  // each entry's object, so its own colliders never pair
+  // Per object slot: (step << 1) | carries a script, so an object with many
+  // colliders has its components looked through once a step, not once each.
+  std::vector<uint64_t> scripted_;
+  uint64_t step_ = 0;
   std::vector<std::pair<uint32_t, uint32_t>> candidates_;
   std::vector<Pair> pairs_;
   std::vector<uint64_t> next_;

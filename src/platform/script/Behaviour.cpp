@@ -1,6 +1,7 @@
 #include "platform/script/Behaviour.hpp"
 
 #include "platform/object/ClassInfo.hpp"
+#include "platform/object/World.hpp"
 #include "platform/routine/RoutineScheduler.hpp"
 
 namespace dk {
@@ -16,6 +17,20 @@ void Behaviour::StopRoutine(uint64_t id) {
 
 void Behaviour::StopAllRoutines() {
   if (auto* s = RoutineScheduler::Current()) s->StopAll(*this);
+}
+
+bool Behaviour::HasEarlierSurvivor() const {
+  World* w = World::Current();
+  SceneObject* self = gameObject().Get();
+  if (!w || !self) return false;
+  // The class's list is in creation order: everything before this one is older.
+  for (Component* c : w->ComponentsOf(typeId())) {
+    if (c == this) break;
+    SceneObject* o = c ? c->gameObject().Get() : nullptr;
+    if (o && o != self && o->surviveLoads && !o->destroyPending && o->name == self->name)
+      return true;
+  }
+  return false;
 }
 
 void AwakeIfActive(Component& c) {

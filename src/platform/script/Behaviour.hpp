@@ -38,6 +38,11 @@ class Behaviour : public Component {
   void StopRoutine(uint64_t id);
   void StopAllRoutines();
 
+  // True when an older object of the same name already survives scene
+  // loads carrying a script of this class: this one is a later copy, made
+  // because its scene was entered again.
+  bool HasEarlierSurvivor() const;
+
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
 

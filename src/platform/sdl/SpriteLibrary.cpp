@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/base/Log.hpp"
+#include "platform/content/ContentError.hpp"
+#include "platform/content/ContentNames.hpp"
 
 namespace dk::sdl {
 
@@ -41,7 +43,7 @@ bool Length(std::string_view v, float& out) {
   std::string s(v);
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
-  return end != s.c_str() && out > 0;
+  return end != s.c_str() && std::isfinite(out) && out > 0;
 }
 
 std::vector<char> ReadAll(const std::string& path) {
@@ -81,7 +83,7 @@ bool SvgDesignSize(std::string_view svg, float& w, float& h) {
   std::string box(Attribute(tag, "viewBox"));
   float x = 0, y = 0;
   if (!box.empty() && std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &w, &h) == 4)
-    return w > 0 && h > 0;
+    return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0;
   return false;
 }
 
@@ -186,8 +188,15 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
     float w = 0, h = 0;
     if (!SvgDesignSize(std::string_view(bytes.data(), bytes.size()), w, h)) return false;
     out.worldSize = {w / 100, h / 100};
-    int pw = std::max(1, int(std::lround(w * density_ / 100)));
-    int ph = std::max(1, int(std::lround(h * density_ / 100)));
+    // Drawn at its design size whatever the raster; a huge one is only blurrier.
+    float fw = w * density_ / 100, fh = h * density_ / 100;
+    float fit = std::min(1.0f, float(kMaxSpritePixels) / std::max(fw, fh));
+    if (fit < 1)
+      LogWarn("sprite " + Quoted(name) + " would be " + std::to_string(std::lround(fw)) + " x " +
+              std::to_string(std::lround(fh)) + " px; rasterised at most " +
+              std::to_string(kMaxSpritePixels) + " px a side");
+    int pw = std::max(1, int(std::lround(fw * fit)));
+    int ph = std::max(1, int(std::lround(fh * fit)));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     image = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -207,11 +216,15 @@ const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
   auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
   SpriteInfo info;
-  if (!Load(key, info)) {
+  bool inside = IsContentName(key);
+  if (!inside || !Load(key, info)) {
     if (!warned_[key]) {
       warned_[key] = true;
-      LogWarn("missing sprite \"" + key + "\" (no readable " + contentDir_ + "/sprites/" + key +
-              ".svg); drawing a placeholder");
+      if (inside)
+        LogWarn("missing sprite " + Quoted(key) + " (no readable " + contentDir_ + "/sprites/" +
+                key + ".svg); drawing a placeholder");
+      else
+        LogWarn("sprite " + Quoted(key) + " is not a name inside sprites/; drawing a placeholder");
     }
     info = placeholder_;
   }

@@ -1,6 +1,7 @@
 // SpriteLibrary: turns sprite names ("collection/name") into atlas regions.
 // SVGs under <content>/sprites are rasterised once, at the target's pixel
-// density, on first use; a missing sprite warns once and draws a placeholder.
+// density, on first use; a missing sprite, or a name that would leave
+// sprites/, warns once and draws a placeholder.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,10 @@ struct SpriteInfo {
 // The design size of an SVG from its root element (width/height, else viewBox).
 // False when the text has neither.
 bool SvgDesignSize(std::string_view svg, float& w, float& h);
+
+// The largest side a sprite is rasterised at (64 MB of pixels); a larger
+// design keeps its world size and is rasterised smaller, with a warning.
+inline constexpr int kMaxSpritePixels = 4096;
 
 class SpriteLibrary {
  public:

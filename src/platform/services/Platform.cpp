@@ -1,5 +1,7 @@
 #include "platform/services/Platform.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "platform/base/Log.hpp"
@@ -11,16 +13,87 @@ std::string ParentalGateQuestion::Text() const {
   return "What is " + std::to_string(a) + " + " + std::to_string(b) + "?";
 }
 
-bool PlatformServices::IsSafeHttpsUrl(const std::string& url) {
-  if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
-  for (unsigned char c : url)
-    if (c <= ' ' || c == '"' || c == '\'' || c == '\\' || c == '`' || c >= 0x7f) return false;
+PlatformServices::PlatformServices() : questions_(std::random_device{}()) {}
+
+double PlatformServices::Now() const {
+  if (clock) return clock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+bool Letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool Unreserved(char c) {
+  return Letter(c) || Digit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+bool Hex(char c) {
+  return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Unreserved characters, %XX escapes and the characters in `extra`.
+bool Encoded(std::string_view s, std::string_view extra) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '%') {
+      if (i + 2 >= s.size() || !Hex(s[i + 1]) || !Hex(s[i + 2])) return false;
+      i += 2;
+    } else if (!Unreserved(c) && extra.find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
   return true;
+}
+
+}  // namespace
+
+bool PlatformServices::IsHostName(std::string_view host) {
+  if (host.empty() || host.size() > 253) return false;
+  int labels = 0;
+  std::string_view last;
+  for (size_t start = 0; start <= host.size();) {
+    size_t end = host.find('.', start);
+    if (end == std::string_view::npos) end = host.size();
+    std::string_view label = host.substr(start, end - start);
+    if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+      return false;
+    for (char c : label)
+      if (!Letter(c) && !Digit(c) && c != '-') return false;
+    ++labels;
+    last = label;
+    start = end + 1;
+  }
+  // An all-digit last label would make it an IPv4 address (or a number).
+  bool numeric = std::all_of(last.begin(), last.end(), Digit);
+  return labels >= 2 && !numeric;
+}
+
+bool PlatformServices::IsSafeHttpsUrl(const std::string& url) {
+  constexpr std::string_view kScheme = "https://";
+  if (url.size() > kMaxUrlLength || url.rfind(kScheme, 0) != 0) return false;
+  std::string_view rest = std::string_view(url).substr(kScheme.size());
+  size_t hostEnd = rest.find_first_of("/?");
+  std::string_view host = rest.substr(0, hostEnd);
+  if (!IsHostName(host)) return false;  // also refuses "user@", ":port" and "[v6]"
+  if (hostEnd == std::string_view::npos) return true;
+  std::string_view tail = rest.substr(hostEnd);
+  size_t q = tail.find('?');
+  std::string_view path = tail.substr(0, q);
+  std::string_view query = q == std::string_view::npos ? "" : tail.substr(q + 1);
+  return Encoded(path, "/") && Encoded(query, "=&");
 }
 
 bool PlatformServices::RequestOpenUrl(const std::string& url) {
   if (!IsSafeHttpsUrl(url)) {
     LogWarn("refused to open a link that is not a plain https address");
+    return false;
+  }
+  if (Now() < retryAt_) {
+    LogInfo("parental gate: a wrong answer was given; the gate opens again in a moment");
     return false;
   }
   pendingUrl_ = url;
@@ -38,17 +111,22 @@ bool PlatformServices::RequestOpenLink(std::string_view key) {
 }
 
 void PlatformServices::NextQuestion() {
-  // Sums a reader can do at a glance; not a secret, only a speed bump for small children.
-  auto next = [this](int lo, int hi) {
-    questionSeed_ = questionSeed_ * 1103515245u + 12345u;
-    return lo + int((questionSeed_ >> 16) % uint32_t(hi - lo + 1));
-  };
-  question_.a = next(3, 9);
-  question_.b = next(2, 8);
-  int s = question_.answer();
-  question_.choices = {s, s + 1, s - 2};
-  for (int i = 2; i > 0; --i)
-    std::swap(question_.choices[size_t(i)], question_.choices[size_t(next(0, i))]);
+  // Sums a reader can do at a glance; not a secret, only a speed bump for
+  // small children, so it must not be the same one every time.
+  auto next = [this](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(questions_); };
+  ParentalGateQuestion q;
+  do {
+    q.a = next(3, 9);
+    q.b = next(2, 8);
+  } while (q.a == question_.a && q.b == question_.b);
+  int s = q.answer();
+  // Near misses: distinct, positive, within three of the answer.
+  std::array<int, 6> near{s - 3, s - 2, s - 1, s + 1, s + 2, s + 3};
+  std::shuffle(near.begin(), near.end(), questions_);
+  q.choices[0] = s;
+  for (size_t i = 1; i < q.choices.size(); ++i) q.choices[i] = near[i - 1];
+  std::shuffle(q.choices.begin(), q.choices.end(), questions_);
+  question_ = q;
 }
 
 bool PlatformServices::AnswerParentalGate(int answer, float heldSeconds) {
@@ -56,6 +134,7 @@ bool PlatformServices::AnswerParentalGate(int answer, float heldSeconds) {
   if (heldSeconds < kGateHoldSeconds || answer != question_.answer()) {
     LogInfo("parental gate not passed");
     pendingUrl_.clear();
+    retryAt_ = Now() + kGateRetrySeconds;
     return false;
   }
   PassParentalGate();

@@ -1,12 +1,16 @@
 // Platform services: opening outbound links, the application identifier and
-// quitting. Links are https only and wait behind a parental gate: a grown-up
-// holds the gate's button for two seconds, then answers a simple sum; only
-// then does the link leave the game (through `opener`, never a shell).
+// quitting. Links are plain https addresses of named hosts and wait behind a
+// parental gate: a grown-up holds the gate's button for two seconds, then
+// picks the answer to a simple sum among four; only then does the link leave
+// the game (through `opener`, never a shell). Each launch draws its own
+// questions; a wrong answer closes the gate, which opens again only after
+// kGateRetrySeconds, with a new question.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +18,9 @@
 namespace dk {
 
 struct ParentalGateQuestion {
+  static constexpr size_t kChoices = 4;
   int a = 0, b = 0;
-  std::array<int, 3> choices{};  // the answer and two near misses, shuffled
+  std::array<int, kChoices> choices{};  // the answer and near misses, shuffled
   int answer() const { return a + b; }
   std::string Text() const;  // "What is 4 + 5?"
 };
@@ -24,8 +29,10 @@ class PlatformServices {
  public:
   virtual ~PlatformServices() = default;
 
-  // Asks to open `url`. Refused (and logged) unless it is a plain https
-  // address. The request then waits for the parental gate.
+  PlatformServices();
+  // Asks to open `url`. Refused (and logged) unless IsSafeHttpsUrl holds, or
+  // while the gate waits after a wrong answer. The request then waits for
+  // the parental gate.
   virtual bool RequestOpenUrl(const std::string& url);
   // The address stored under the settings key `key`.
   bool RequestOpenLink(std::string_view key);
@@ -34,6 +41,7 @@ class PlatformServices {
   const ParentalGateQuestion& GateQuestion() const { return question_; }
 
   static constexpr float kGateHoldSeconds = 2;
+  static constexpr double kGateRetrySeconds = 5;
   // The gate's answer: `heldSeconds` is how long the hold button was held.
   // Right (held long enough, right sum) opens the link; wrong closes the gate.
   bool AnswerParentalGate(int answer, float heldSeconds);
@@ -50,13 +58,26 @@ class PlatformServices {
   virtual void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // "https://" + a host name + an optional path and query, at most
+  // kMaxUrlLength bytes. The host is DNS labels (letters, digits, inner
+  // hyphens, at most 63 each, at least two, the last not all digits): no IP
+  // literal, no user, no port. The path is unreserved characters, "/" and
+  // %XX escapes; the query adds "=" and "&". No fragment.
   static bool IsSafeHttpsUrl(const std::string& url);
+  static bool IsHostName(std::string_view host);
+  static constexpr size_t kMaxUrlLength = 2048;
+
+  // Seconds for the gate's wait (the host's unscaled clock; a steady clock
+  // when unset).
+  std::function<double()> clock;
 
  private:
+  double Now() const;
   void NextQuestion();
   std::string pendingUrl_;
   ParentalGateQuestion question_;
-  uint32_t questionSeed_ = 7;
+  std::mt19937 questions_;
+  double retryAt_ = -1e300;
   std::vector<std::string> opened_;
   bool quitRequested_ = false;
 };

@@ -10,10 +10,12 @@ namespace {
 
 using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
 
-Pairs BruteForce(const std::vector<Bounds>& boxes, bool planar) {
+Pairs BruteForce(const std::vector<Bounds>& boxes, bool planar,
+                 const std::vector<uint32_t>* groups = nullptr) {
   Pairs out;
   for (uint32_t i = 0; i < boxes.size(); ++i)
     for (uint32_t j = i + 1; j < boxes.size(); ++j) {
+      if (groups && (*groups)[i] == (*groups)[j]) continue;
       const Bounds &a = boxes[i], &b = boxes[j];
       bool xy =
           a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y;
@@ -49,6 +51,43 @@ TEST(Broadphase, FindsExactlyTheOverlappingPairsOnce) {
       EXPECT_EQ(got, BruteForce(boxes, planar)) << "round " << round << (planar ? " 2D" : " 3D");
     }
   }
+}
+
+// Boxes of one group (one object's colliders) are never listed together, even
+// when thousands of them stack on one spot; other pairs are found as before.
+TEST(Broadphase, BoxesOfOneGroupNeverPair) {
+  std::mt19937 rng(9);
+  std::uniform_real_distribution<float> at(-10, 10), size(0, 2);
+  for (int round = 0; round < 10; ++round) {
+    std::vector<Bounds> boxes;
+    std::vector<uint32_t> groups;
+    for (int i = 0; i < 400; ++i) {
+      Vec3 c{at(rng), at(rng), 0};
+      Vec3 h{size(rng), size(rng), 0.5f};
+      boxes.push_back({c - h, c + h});
+      // Some big groups, many single boxes, groups spread over the list.
+      groups.push_back(i % 3 == 0 ? uint32_t(rng() % 4) : uint32_t(100 + i));
+    }
+    boxes.push_back({{-30, -30, 0}, {30, 30, 0}});  // large: compared with everything
+    groups.push_back(2);
+    boxes.push_back({{-25, -25, 0}, {25, 25, 0}});
+    groups.push_back(2);
+    Broadphase bp;
+    Pairs got;
+    bp.FindPairs(boxes, true, got, &groups);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, BruteForce(boxes, true, &groups)) << "round " << round;
+  }
+
+  std::vector<Bounds> crowd(20000, Bounds{{-1, -1, 0}, {1, 1, 0}});
+  std::vector<uint32_t> one(crowd.size(), 7);
+  crowd.push_back({{0, 0, 0}, {0.5f, 0.5f, 0}});  // a visitor meets every one of them
+  one.push_back(8);
+  Broadphase bp;
+  Pairs got;
+  bp.FindPairs(crowd, true, got, &one);
+  EXPECT_EQ(got.size(), 20000u);
+  for (auto [i, j] : got) EXPECT_EQ(j, 20000u);
 }
 
 }  // namespace
