@@ -42,7 +42,7 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   ui_.Clear();
   CollectWorld(ctx, scene_);
   CollectUi(ctx, ui_);
-  scene_.Sort(true);
+  scene_.Sort(true, true);
   ui_.Sort(false);
 }
 
