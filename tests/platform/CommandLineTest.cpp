@@ -12,8 +12,8 @@
 #include "platform/content/SceneLoader.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Headless.hpp"
-#include "platform/script/Behaviour.hpp"
 #include "platform/object/ClassInfo.hpp"
+#include "platform/script/Behaviour.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {
