@@ -4,8 +4,11 @@ BIN := build/bin/dessert-kitchen
 
 .PHONY: deps build build-debug play test bench format clean
 
+# Packages beyond the build's own (the benches' peers).
+EXTRA_DEPS ?=
+
 deps:
-	@./tools/install-deps.sh
+	@./tools/install-deps.sh $(EXTRA_DEPS)
 
 # Extra CMake settings, e.g. `make test CMAKE_ARGS=-DDK_WERROR=ON` (CI does).
 CMAKE_ARGS ?=
@@ -26,6 +29,8 @@ play: build
 test: build-debug
 	ctest --preset debug -j $(JOBS)
 
+# Box2D is the trigger bench's peer; target variables reach `deps` too.
+bench: EXTRA_DEPS += libbox2d-dev
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 

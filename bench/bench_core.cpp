@@ -1,7 +1,13 @@
 // Engine core costs: a frame among many inert objects, lookup by name, scene
-// load, and what the objects that survive loads cost after many menu visits.
+// load, what the objects that survive loads cost after many menu visits, and
+// the game's start-up to its first headless frame.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +202,46 @@ void BM_MenuReturns(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuReturns)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game started as the bot and CI start it, run to the end of its first
+// headless frame of the first scene, and gone: the whole process, from
+// spawn to exit (so an upper bound on start-up to the first frame).
+void BM_StartupToFirstHeadlessFrame(benchmark::State& state) {
+  std::string settings = (std::filesystem::temp_directory_path() /
+                          ("dk-bench-startup-" + std::to_string(::getpid()) + ".json"))
+                             .string();
+  std::vector<std::string> args = {DK_GAME_BINARY, "--headless", "--frames", "1",
+                                   "--settings",   settings};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the game did not start and finish cleanly");
+      break;
+    }
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  std::filesystem::remove(settings);
+  if (ms.empty()) return;
+  std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+}
+BENCHMARK(BM_StartupToFirstHeadlessFrame)
+    ->Iterations(30)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

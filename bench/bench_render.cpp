@@ -1,11 +1,16 @@
 // Renderer costs, offscreen at 600 × 900: draw calls per frame and the median
 // frame time (collect, sort, batch, draw and wait for the GPU) for 10,000
-// sprites from one atlas under four sprite masks with sorting ranges.
+// sprites from one atlas, alone and under four sprite masks with sorting
+// ranges, flat and at mixed depths; and SDL's own renderer drawing the very
+// same sprites with SDL_RenderGeometry on the same GL ES stack in the same
+// run (it has no masks, so it is measured against the unmasked case).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 #ifdef DK_HAVE_SDL
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +24,7 @@
 #include "platform/render/Sprites.hpp"
 #include "platform/sdl/GlApi.hpp"
 #include "platform/sdl/SdlPresenter.hpp"
+#include "platform/sdl/TransformCache.hpp"
 
 namespace {
 
@@ -89,7 +95,22 @@ void Populate(dk::Host& host, Layout layout) {
   }
 }
 
-void BM_Render10kSprites(benchmark::State& state) {
+// Times `frame` (which draws and waits for the GPU) over the state's
+// iterations; the median goes into the counters.
+template <class Frame>
+void TimeFrames(benchmark::State& state, Frame&& frame) {
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    frame();
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
+  state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+}
+
+void RenderSprites(benchmark::State& state, Layout layout) {
   dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
   if (!presenter) return;
   dk::HostConfig cfg;
@@ -98,35 +119,160 @@ void BM_Render10kSprites(benchmark::State& state) {
   host.log().echo = false;
   host.LoadBuildOrder();
   host.LoadSceneNow("Empty");
-  Populate(host, Layout(state.range(0)));
+  Populate(host, layout);
   host.Frame(1.0f / 60);
   dk::sdl::Framebuffer fbo;
   dk::sdl::RenderTarget target;
   if (!OffscreenTarget(state, *presenter, fbo, target)) return;
   dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);  // rasterise once
   dk::sdl::gl.Finish();
-  std::vector<double> ms;
-  for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
+  TimeFrames(state, [&] {
     stats = presenter->renderer().Draw(host, target);
     dk::sdl::gl.Finish();
-    ms.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
+  });
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["drawables"] = stats.items;
-  state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
-  const char* names[] = {"10k sprites, 4 masks, flat", "10k sprites, 4 masks, mixed depths",
-                         "10k sprites, no masks"};
-  state.SetLabel(names[state.range(0)]);
 }
-BENCHMARK(BM_Render10kSprites)
-    ->Arg(kFlat)
-    ->Arg(kMixedDepth)
-    ->Arg(kNoMasks)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+
+void BM_Sprites10k_Ours(benchmark::State& state) {
+  RenderSprites(state, kNoMasks);
+  state.SetLabel("10k sprites, no masks (what SDL's renderer can draw)");
+}
+void BM_Sprites10kMasked_Ours(benchmark::State& state) {
+  RenderSprites(state, kFlat);
+  state.SetLabel("10k sprites, 4 masks, flat");
+}
+void BM_Sprites10kMixedDepth_Ours(benchmark::State& state) {
+  RenderSprites(state, kMixedDepth);
+  state.SetLabel("10k sprites, 4 masks, mixed depths");
+}
+
+// The atlas page the sprites use, read back from GL as an RGBA surface.
+SDL_Surface* ReadPage(const dk::sdl::AtlasRegion& r, int size) {
+  using namespace dk::sdl;
+  GLuint fb = 0;
+  gl.GenFramebuffers(1, &fb);
+  gl.BindFramebuffer(GL_FRAMEBUFFER, fb);
+  gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, r.texture, 0);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s) gl.ReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, s->pixels);
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl.DeleteFramebuffers(1, &fb);
+  return s;
+}
+
+// The peer: SDL_RenderGeometry with SDL's GL ES 2 renderer, into a 600 × 900
+// target texture. It gets the sprites' world placement, colours and atlas
+// corners already sorted into draw order, and each frame only turns them
+// into pixel vertices, queues them in one call and waits for the GPU.
+void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
+  dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
+  if (!presenter) return;
+  dk::HostConfig cfg;
+  cfg.contentDir = DK_BENCH_RENDER_CONTENT;
+  dk::Host host(cfg);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow("Empty");
+  Populate(host, kNoMasks);
+  host.Frame(1.0f / 60);
+  presenter->window().MakeCurrent();
+
+  struct Sprite {
+    int order;
+    float z;
+    uint64_t seq;
+    float x, y, hw, hh;
+    SDL_Color color;
+    float u0, v0, u1, v1;
+  };
+  std::vector<Sprite> sprites;
+  dk::sdl::SpriteLibrary& lib = presenter->renderer().sprites();
+  lib.SetContentDir(DK_BENCH_RENDER_CONTENT);
+  lib.SetDensity(100);
+  dk::sdl::AtlasRegion page;
+  dk::sdl::TransformCache transforms;
+  transforms.Begin(host.world());
+  for (dk::Component* c : host.world().ComponentsOf(dk::TypeOf<dk::SpriteRenderer>())) {
+    auto& r = static_cast<dk::SpriteRenderer&>(*c);
+    const dk::sdl::SpriteInfo& info = lib.Get(r.sprite);
+    page = info.region;
+    const dk::sdl::Affine& m = transforms.Get(c->gameObject());
+    auto byte = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    sprites.push_back(
+        {r.sortingOrder, m.origin.z, transforms.Order(c->gameObject()), m.origin.x, m.origin.y,
+         r.size.x / 2, r.size.y / 2,
+         SDL_Color{byte(r.color.r), byte(r.color.g), byte(r.color.b), byte(r.color.a)},
+         info.region.u0, info.region.v0, info.region.u1, info.region.v1});
+  }
+  std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.seq < b.seq;
+  });
+  SDL_Surface* pixels = ReadPage(page, lib.atlas().pageSize());
+
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+  SDL_Window* window =
+      SDL_CreateWindow("peer", 0, 0, 600, 900, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  SDL_Renderer* sdl =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+             : nullptr;
+  SDL_Texture* target =
+      sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 600, 900)
+          : nullptr;
+  SDL_Texture* atlas = sdl && pixels ? SDL_CreateTextureFromSurface(sdl, pixels) : nullptr;
+  if (pixels) SDL_FreeSurface(pixels);
+  if (!target || !atlas) {
+    state.SkipWithError(
+        (std::string("SDL's GL ES renderer does not start: ") + SDL_GetError()).c_str());
+  } else {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(sdl, &info);
+    state.SetLabel(std::string("10k sprites through SDL_RenderGeometry on ") + info.name);
+    SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);  // filtered like our atlas
+    SDL_SetRenderTarget(sdl, target);
+    std::vector<SDL_Vertex> verts(sprites.size() * 4);
+    std::vector<int> indices;
+    for (int i = 0; i < int(sprites.size()); ++i)
+      for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * i + k);
+    // Camera: 6 × 9 world units on 600 × 900 pixels, y up.
+    const float ppu = 100, cx = 300, cy = 450;
+    auto frame = [&] {
+      for (size_t i = 0; i < sprites.size(); ++i) {
+        const Sprite& s = sprites[i];
+        float x0 = cx + (s.x - s.hw) * ppu, x1 = cx + (s.x + s.hw) * ppu;
+        float y0 = cy - (s.y - s.hh) * ppu, y1 = cy - (s.y + s.hh) * ppu;
+        SDL_Vertex* v = &verts[4 * i];
+        v[0] = {{x0, y0}, s.color, {s.u0, s.v1}};
+        v[1] = {{x1, y0}, s.color, {s.u1, s.v1}};
+        v[2] = {{x1, y1}, s.color, {s.u1, s.v0}};
+        v[3] = {{x0, y1}, s.color, {s.u0, s.v0}};
+      }
+      SDL_SetRenderDrawColor(sdl, 250, 240, 245, 255);
+      SDL_RenderClear(sdl);
+      SDL_RenderGeometry(sdl, atlas, verts.data(), int(verts.size()), indices.data(),
+                         int(indices.size()));
+      SDL_RenderFlush(sdl);
+      dk::sdl::gl.Finish();  // SDL's context is the current one now
+    };
+    frame();
+    TimeFrames(state, frame);
+    state.counters["draw_calls"] = 1;
+    state.counters["drawables"] = double(sprites.size());
+  }
+  if (atlas) SDL_DestroyTexture(atlas);
+  if (target) SDL_DestroyTexture(target);
+  if (sdl) SDL_DestroyRenderer(sdl);
+  if (window) SDL_DestroyWindow(window);
+  presenter->window().MakeCurrent();
+}
+
+BENCHMARK(BM_Sprites10k_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Sprites10k_SdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Sprites10kMasked_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Sprites10kMixedDepth_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // Every scene of the shipped build order, a second in: its draw calls per
 // frame (the budget is 30) and its frame time.

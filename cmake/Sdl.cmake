@@ -11,9 +11,23 @@ if(NOT DK_SDL_FOUND)
 endif()
 
 file(GLOB_RECURSE DK_SDL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
-add_library(dk_platform_sdl STATIC ${DK_SDL_SOURCES})
+# Compiled once, for two uses: a static library that tests, benches and the
+# bot demo link, and the module the game loads only for a window or a
+# screenshot (so a headless start loads no SDL or GL library).
+add_library(dk_platform_sdl_objects OBJECT ${DK_SDL_SOURCES})
+set_target_properties(dk_platform_sdl_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_include_directories(dk_platform_sdl_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(dk_platform_sdl_objects PUBLIC PkgConfig::DK_SDL)
+
+add_library(dk_platform_sdl STATIC $<TARGET_OBJECTS:dk_platform_sdl_objects>)
 target_include_directories(dk_platform_sdl PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(dk_platform_sdl PUBLIC ${DK_WHOLE_PLATFORM} PkgConfig::DK_SDL)
+
+# The engine it calls is the program's own (exported by it), never a copy.
+add_library(dk_desktop MODULE $<TARGET_OBJECTS:dk_platform_sdl_objects>)
+target_link_libraries(dk_desktop PRIVATE PkgConfig::DK_SDL)
+set_target_properties(dk_desktop PROPERTIES OUTPUT_NAME dessert-kitchen-desktop PREFIX ""
+                      LIBRARY_OUTPUT_DIRECTORY ${DK_BIN_DIR})
 
 # The render bench lives in bench/, whose targets exist only once the root
 # has added that folder; link it when the root directory is done.

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopLink.hpp"
 #include "platform/bot/Bot.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/SceneLoader.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Headless.hpp"
 #include "platform/host/Presenter.hpp"
-#ifdef DK_HAVE_SDL
-#include "platform/sdl/Desktop.hpp"
+
+#if defined(DK_HAVE_SDL) || defined(DK_DESKTOP_MODULE)
+#define DK_HAS_DESKTOP 1
 #endif
 
 namespace {
@@ -50,20 +52,31 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());
       return 2;
     }
-#ifdef DK_HAVE_SDL
+#ifdef DK_HAS_DESKTOP
     // Screenshots need the renderer, even for the bot on the offscreen driver.
     // A windowed run draws its own (F12), so it needs no second context.
+    // Either way the desktop backend is loaded only now, when it is needed.
+    const std::string self = ExecutablePath(argv[0]);
     bool windowed = !opts->headless && opts->autoplay.empty() && opts->monkeyFrames <= 0;
     std::unique_ptr<dk::Presenter> presenter;
     if (!opts->screenshotDir.empty() && !windowed) {
-      presenter = dk::sdl::MakeOffscreenPresenter(*opts);
+      std::string why;
+      if (const dk::DesktopEntry* desktop = dk::app::FindDesktop(self, why))
+        presenter = desktop->offscreenPresenter(*opts);
+      else
+        std::fprintf(stderr, "dessert-kitchen: screenshots are off: %s\n", why.c_str());
       dk::SetPresenter(presenter.get());
     }
 #endif
     if (!opts->autoplay.empty()) return dk::RunAutoplay(*opts);
     if (opts->monkeyFrames > 0) return dk::RunMonkey(*opts);
-#ifdef DK_HAVE_SDL
-    if (!opts->headless) return dk::RunDesktop(*opts);
+#ifdef DK_HAS_DESKTOP
+    if (!opts->headless) {
+      std::string why;
+      if (const dk::DesktopEntry* desktop = dk::app::FindDesktop(self, why))
+        return desktop->runDesktop(*opts);
+      std::fprintf(stderr, "dessert-kitchen: no window (%s); playing headless\n", why.c_str());
+    }
 #endif
     return dk::RunHeadless(*opts);
   } catch (const dk::ContentError& e) {

@@ -172,7 +172,9 @@ class Builder {
       if (k == "tag") {
         ReadField(Wrap(v), o.tag, ctx_);
       } else if (k == "active") {
-        ReadField(Wrap(v), o.activeSelf, ctx_);
+        bool active = true;
+        ReadField(Wrap(v), active, ctx_);
+        world_.SetActive(o, active);
       } else if (k == "position") {
         ReadField(Wrap(v), o.localPosition, ctx_);
       } else if (k == "rotation") {

@@ -16,10 +16,7 @@ namespace dk {
 namespace {
 
 bool ObjectLive(const SceneObject* o) {
-  if (!o) return false;
-  for (; o; o = o->parent.Get())
-    if (!o->activeSelf || o->destroyPending) return false;
-  return true;
+  return o && o->ActiveInHierarchy() && !o->DestroyingInHierarchy();
 }
 
 int SortingOrderOf(ObjectRef o) {

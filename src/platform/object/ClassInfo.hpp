@@ -19,7 +19,30 @@
 namespace dk {
 
 class Routine;
+class Behaviour;
+class Collider2D;
+class Collider3D;
 void StartRoutineOn(Component& owner, Routine&& r);
+
+// The ScriptHooks that T declares itself or inherits from a class between it
+// and Behaviour: a hook T leaves alone is still Behaviour's own.
+template <class T>
+constexpr uint8_t TriggerHooksOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    uint8_t m = 0;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Behaviour::*)(Collider2D&)>)
+      m |= kHookTriggerEnter2D;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay2D), void (Behaviour::*)(Collider2D&)>)
+      m |= kHookTriggerStay2D;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(Collider3D&)>)
+      m |= kHookTriggerEnter;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Behaviour::*)(Collider3D&)>)
+      m |= kHookTriggerStay;
+    return m;
+  }
+}
 
 // What a loaded scene can still be refused for once every object exists: a
 // handler named in content that its target cannot answer. A failure names
@@ -54,6 +77,8 @@ class ClassInfo {
   TypeId type = 0;
   std::function<std::unique_ptr<Component>()> create;
   std::function<std::unique_ptr<Component>(const Component&)> clone;
+  bool script = false;  // a Behaviour
+  uint8_t hooks = 0;    // the ScriptHooks it overrides
   std::vector<FieldInfo> fields;
   std::unordered_map<std::string, HandlerInfo> handlers;
   // Object names the class finds by name at run time: `looks` must exist in
@@ -158,6 +183,8 @@ class ClassRegistry {
     ref.clone = [](const Component& c) {
       return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
     };
+    ref.script = std::is_base_of_v<Behaviour, T>;
+    ref.hooks = TriggerHooksOf<T>();
     Name(ref, std::move(name));
     return ClassBuilder<T>(ref);
   }

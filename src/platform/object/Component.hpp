@@ -11,6 +11,16 @@
 namespace dk {
 
 class ClassInfo;
+class SceneObject;
+
+// The trigger hooks a script class overrides, found when it registers, so
+// that the physics step calls only scripts that listen.
+enum ScriptHook : uint8_t {
+  kHookTriggerEnter2D = 1,
+  kHookTriggerStay2D = 2,
+  kHookTriggerEnter = 4,
+  kHookTriggerStay = 8,
+};
 
 class Component {
  public:
@@ -30,6 +40,13 @@ class Component {
   bool IsBeingDestroyed() const { return pendingDestroy_; }
   TypeId typeId() const { return typeId_; }
   const ClassInfo* classInfo() const { return class_; }
+  // Known once the component is added: whether it is a game script (a
+  // Behaviour) and which ScriptHooks its class overrides.
+  bool isScript() const { return script_; }
+  uint8_t hooks() const { return hooks_; }
+  // For the engine: the object the component is on (null until it is
+  // added). It lives as long as the component, which its object owns.
+  SceneObject* ownerObject() const { return object_; }
 
   // Called when the object or component is about to be destroyed.
   virtual void OnDestroy() {}
@@ -37,9 +54,12 @@ class Component {
  private:
   friend class World;
   ObjectRef owner_;
+  SceneObject* object_ = nullptr;
   TypeId typeId_ = 0;
   const ClassInfo* class_ = nullptr;
   bool pendingDestroy_ = false;
+  bool script_ = false;
+  uint8_t hooks_ = 0;
   uint32_t listSlot_ = 0;
 };
 

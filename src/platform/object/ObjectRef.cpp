@@ -19,16 +19,8 @@ Vec3 SafeDiv(Vec3 a, Vec3 b) {
 }
 }  // namespace
 
-bool SceneObject::ActiveInHierarchy() const {
-  if (!activeSelf) return false;
-  const SceneObject* p = parent.Get();
-  return p ? p->ActiveInHierarchy() : true;
-}
-
 bool Component::IsActiveAndEnabled() const {
-  if (!enabled || pendingDestroy_) return false;
-  SceneObject* o = owner_.Get();
-  return o && o->ActiveInHierarchy();
+  return enabled && !pendingDestroy_ && object_ && object_->ActiveInHierarchy();
 }
 
 ObjectRef ObjectRef::Find(std::string_view name) {
@@ -66,14 +58,14 @@ void ObjectRef::SetName(std::string name) const {
 }
 bool ObjectRef::ActiveSelf() const {
   SceneObject* o = Require();
-  return o && o->activeSelf;
+  return o && o->activeSelf();
 }
 bool ObjectRef::ActiveInHierarchy() const {
   SceneObject* o = Require();
   return o && o->ActiveInHierarchy();
 }
 void ObjectRef::SetActive(bool active) const {
-  if (SceneObject* o = Require()) o->activeSelf = active;
+  if (SceneObject* o = Require()) World::Current()->SetActive(*o, active);
 }
 
 // ---- transform ----
@@ -170,12 +162,7 @@ void ObjectRef::SetParent(ObjectRef parent, bool keepWorld) const {
     }
   Vec3 wp = Position(), we = EulerAngles(), ws = LossyScale();
   Quat wr = Rotation();
-  if (SceneObject* old = o->parent.Get()) {
-    auto& ch = old->children;
-    ch.erase(std::remove(ch.begin(), ch.end(), *this), ch.end());
-  }
-  o->parent = np ? parent : ObjectRef();
-  if (np) np->children.push_back(*this);
+  World::Current()->Reparent(*o, np ? parent : ObjectRef());
   if (!keepWorld) return;
   if (np) {
     o->SetLocalRotation(parent.Rotation().Inverse() * wr);

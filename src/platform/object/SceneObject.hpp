@@ -12,14 +12,17 @@
 
 namespace dk {
 
+class Behaviour;
+
 class SceneObject {
  public:
   std::string name;
   std::string tag = "Untagged";
-  bool activeSelf = true;
+  // Set through World::SetActive, which keeps the hierarchy flags below.
+  bool activeSelf() const { return activeSelf_; }
 
   ObjectRef self;
-  ObjectRef parent;
+  ObjectRef parent;  // changed only by the World (Create, Reparent)
   std::vector<ObjectRef> children;
 
   Vec3 localPosition;
@@ -43,11 +46,27 @@ class SceneObject {
   uint32_t nameEpoch = 0;  // which name-index entry is this object's current one
   bool indexed = false;
 
-  bool ActiveInHierarchy() const;
+  // Kept up to date by the World whenever activity, parents or destruction
+  // change, so that asking costs nothing: active with every ancestor, and
+  // waiting (itself or through an ancestor) to be destroyed this frame.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  bool DestroyingInHierarchy() const { return destroying_; }
+  // The parent's object (null at the root), for walks that must not resolve handles.
+  SceneObject* parentObject() const { return parentObject_; }
+  // Its scripts in component order, and the ScriptHooks any of them overrides.
+  const std::vector<Behaviour*>& scripts() const { return scripts_; }
+  uint8_t scriptHooks() const { return scriptHooks_; }
 
  private:
+  friend class World;
   Vec3 localEuler_;
   Quat localRotation_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+  SceneObject* parentObject_ = nullptr;
+  std::vector<Behaviour*> scripts_;
+  uint8_t scriptHooks_ = 0;
 };
 
 }  // namespace dk

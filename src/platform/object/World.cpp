@@ -63,9 +63,41 @@ ObjectRef World::Create(std::string name, ObjectRef parent) {
   IndexName(o);
   if (SceneObject* p = Resolve(parent)) {
     o.parent = parent;
+    o.parentObject_ = p;
+    o.activeInHierarchy_ = p->activeInHierarchy_;
+    o.destroying_ = p->destroying_;
     p->children.push_back(o.self);
   }
   return o.self;
+}
+
+void World::RefreshHierarchy(SceneObject& o) {
+  const SceneObject* p = o.parentObject_;
+  bool active = o.activeSelf_ && (!p || p->activeInHierarchy_);
+  bool destroying = o.destroyPending || (p && p->destroying_);
+  // Flags that did not change here did not change below either.
+  if (active == o.activeInHierarchy_ && destroying == o.destroying_) return;
+  o.activeInHierarchy_ = active;
+  o.destroying_ = destroying;
+  for (ObjectRef c : o.children)
+    if (SceneObject* child = Resolve(c)) RefreshHierarchy(*child);
+}
+
+void World::SetActive(SceneObject& o, bool active) {
+  o.activeSelf_ = active;
+  RefreshHierarchy(o);
+}
+
+void World::Reparent(SceneObject& o, ObjectRef parent) {
+  if (SceneObject* old = o.parentObject_) {
+    auto& ch = old->children;
+    ch.erase(std::remove(ch.begin(), ch.end(), o.self), ch.end());
+  }
+  SceneObject* np = Resolve(parent);
+  o.parent = np ? parent : ObjectRef();
+  o.parentObject_ = np;
+  if (np) np->children.push_back(o.self);
+  RefreshHierarchy(o);
 }
 
 void World::IndexName(SceneObject& o) {
@@ -136,15 +168,21 @@ Component& World::AddComponent(ObjectRef r, std::unique_ptr<Component> c, const 
   SceneObject* o = Resolve(r);
   assert(o && "AddComponent on an empty handle");
   c->owner_ = r;
+  c->object_ = o;
   c->typeId_ = info.type;
   c->class_ = &info;
   c->pendingDestroy_ = false;
+  c->script_ = info.script;
+  c->hooks_ = info.hooks;
   if (byType_.size() <= info.type) byType_.resize(info.type + 1);
   c->listSlot_ = uint32_t(byType_[info.type].size());
   byType_[info.type].push_back(c.get());
-  if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+  if (c->script_) {
+    auto* b = static_cast<Behaviour*>(c.get());
     b->behaviourSlot_ = uint32_t(behaviours_.size());
     behaviours_.push_back(b);
+    o->scripts_.push_back(b);
+    o->scriptHooks_ |= info.hooks;
   }
   o->components.push_back(std::move(c));
   return *o->components.back();
@@ -165,7 +203,7 @@ void World::DetachComponent(Component& c) {
   c.OnDestroy();
   if (onComponentDestroyed) onComponentDestroyed(c);
   byType_[c.typeId_][c.listSlot_] = nullptr;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_[b->behaviourSlot_] = nullptr;
+  if (c.script_) behaviours_[static_cast<Behaviour&>(c).behaviourSlot_] = nullptr;
   listsDirty_ = true;
 }
 
@@ -195,6 +233,7 @@ void World::Destroy(ObjectRef r, float delay) {
   }
   if (o->destroyPending) return;
   o->destroyPending = true;
+  RefreshHierarchy(*o);
   pendingDestroy_.push_back(r);
 }
 
@@ -243,6 +282,11 @@ void World::EndOfFrame(double now) {
                              [&](auto& p) { return p.get() == c; });
       if (it == o->components.end()) continue;
       DetachComponent(*c);
+      if (c->script_) {
+        std::erase(o->scripts_, static_cast<Behaviour*>(c));
+        o->scriptHooks_ = 0;
+        for (Behaviour* b : o->scripts_) o->scriptHooks_ |= b->hooks();
+      }
       std::unique_ptr<Component> dying = std::move(*it);
       o->components.erase(it);
     }
@@ -286,7 +330,7 @@ ObjectRef World::CloneTree(ObjectRef src, ObjectRef parent, RefRemap& remap,
   ObjectRef dst = Create(s->name, parent);
   SceneObject* d = Resolve(dst);
   d->tag = s->tag;
-  d->activeSelf = s->activeSelf;
+  SetActive(*d, s->activeSelf_);
   d->localPosition = s->localPosition;
   d->localScale = s->localScale;
   d->SetLocalEuler(s->localEuler());
@@ -330,7 +374,7 @@ ObjectRef World::Instantiate(ObjectRef src, Vec3 position, ObjectRef parent) {
   Rename(*Resolve(dst), s->name + "(Clone)");
   if (parent.IsValid()) dst.SetParent(parent, true);
   for (Component* c : copies)
-    if (auto* b = dynamic_cast<Behaviour*>(c)) b->OnCopied();
+    if (c->isScript()) static_cast<Behaviour*>(c)->OnCopied();
   return dst;
 }
 

@@ -44,6 +44,12 @@ class World {
   ObjectRef Instantiate(ObjectRef src, Vec3 position, ObjectRef parent = {});
   ObjectRef Instantiate(ObjectRef src);
   void Rename(SceneObject& o, std::string name);
+  // Hierarchy changes go through these, which keep every object's
+  // ActiveInHierarchy, DestroyingInHierarchy and parent pointer up to date.
+  void SetActive(SceneObject& o, bool active);
+  // Moves `o` and its subtree below `parent` (empty: to the root), last
+  // among its children; the caller keeps the placement it wants.
+  void Reparent(SceneObject& o, ObjectRef parent);
   std::vector<ObjectRef> Roots() const;
   size_t ObjectCount() const { return live_; }
 
@@ -109,6 +115,8 @@ class World {
     double at;
   };
 
+  // Recomputes o's hierarchy flags from its parent and, where they change, its subtree's.
+  void RefreshHierarchy(SceneObject& o);
   void IndexName(SceneObject& o);
   void UnindexName(SceneObject& o);
   void DestroyNow(ObjectRef r, bool detach = true);

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kMaxCellsPerBox = 64;
 constexpr size_t kSortedCell = 32;
+// Up to this many boxes, testing every pair beats building the grid.
+constexpr size_t kAllPairsUpTo = 32;
 constexpr double kMaxCellsPerAxis = double(1 << 20);  // keys stay within 42 bits
 
 bool Overlap(const Bounds& a, const Bounds& b, bool planar) {
@@ -25,6 +27,12 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
   if (n < 2) return;
   auto group = [&](uint32_t box) { return groups ? (*groups)[box] : box; };
   auto emit = [&](uint32_t i, uint32_t j) { out.emplace_back(std::min(i, j), std::max(i, j)); };
+  if (n <= kAllPairsUpTo) {
+    for (uint32_t i = 0; i < n; ++i)
+      for (uint32_t j = i + 1; j < n; ++j)
+        if (group(i) != group(j) && Overlap(boxes[i], boxes[j], planar)) emit(i, j);
+    return;
+  }
 
   // Cell size: the mean of each box's larger side, so a box spans few cells.
   double ox = boxes[0].min.x, oy = boxes[0].min.y, ex = boxes[0].max.x, ey = boxes[0].max.y;

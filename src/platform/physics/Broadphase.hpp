@@ -2,6 +2,7 @@
 // in the xy plane whose cell is about the size of a typical box. Each box
 // goes into the cells it covers; boxes that share a cell are compared, and a
 // pair is reported only by the cell where their overlap begins, so once.
+// A few dozen boxes or fewer are simply tested pair by pair.
 // Boxes covering very many cells (a full-screen background) are compared
 // with everything instead. Cost: linear bucketing plus the neighbours each
 // box really has, so near-linear at any steady density. Boxes of one group

@@ -13,7 +13,7 @@ uint32_t NextColliderId() {
 
 namespace {
 WorldBox BoxOf(const Component& c, Vec3 center, Vec3 size) {
-  SceneObject* o = c.gameObject().Get();
+  SceneObject* o = c.ownerObject();
   if (!o) {
     WorldBox b;
     b.center = center;
@@ -40,12 +40,9 @@ Bounds Collider3D::bounds() const {
 }
 
 bool ColliderLive(const Component& c) {
-  if (!c.enabled || c.IsBeingDestroyed()) return false;
-  const SceneObject* o = c.gameObject().Get();
-  if (!o) return false;
-  for (; o; o = o->parent.Get())
-    if (!o->activeSelf || o->destroyPending) return false;
-  return true;
+  const SceneObject* o = c.ownerObject();
+  return c.enabled && !c.IsBeingDestroyed() && o && o->ActiveInHierarchy() &&
+         !o->DestroyingInHierarchy();
 }
 
 DK_REGISTER_CLASS(BoxCollider2D) {

@@ -51,7 +51,7 @@ WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize) {
   WorldBox b;
   Vec3 p = localCenter;
   Vec3 ax{1, 0, 0}, ay{0, 1, 0}, az{0, 0, 1};
-  for (const SceneObject* n = &o; n; n = n->parent.Get()) {
+  for (const SceneObject* n = &o; n; n = n->parentObject()) {
     const Quat& r = n->localRotation();
     const Vec3& s = n->localScale;
     p = Scale(s, p);

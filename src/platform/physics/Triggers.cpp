@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "platform/object/World.hpp"
 #include "platform/physics/Shapes.hpp"
@@ -20,6 +19,7 @@ struct WorldTraits<Collider2D> {
   static constexpr bool planar = true;
   static constexpr auto enter = &Behaviour::OnTriggerEnter2D;
   static constexpr auto stay = &Behaviour::OnTriggerStay2D;
+  static constexpr uint8_t enterHook = kHookTriggerEnter2D, stayHook = kHookTriggerStay2D;
 };
 template <>
 struct WorldTraits<Collider3D> {
@@ -27,6 +27,7 @@ struct WorldTraits<Collider3D> {
   static constexpr bool planar = false;
   static constexpr auto enter = &Behaviour::OnTriggerEnter;
   static constexpr auto stay = &Behaviour::OnTriggerStay;
+  static constexpr uint8_t enterHook = kHookTriggerEnter, stayHook = kHookTriggerStay;
 };
 
 bool Finite(const Bounds& b) {
@@ -35,14 +36,8 @@ bool Finite(const Bounds& b) {
 }
 
 bool IsAncestor(const SceneObject* maybeAncestor, const SceneObject* o) {
-  for (const SceneObject* p = o->parent.Get(); p; p = p->parent.Get())
+  for (const SceneObject* p = o->parentObject(); p; p = p->parentObject())
     if (p == maybeAncestor) return true;
-  return false;
-}
-
-bool HasScripts(const SceneObject* o) {
-  for (auto& c : o->components)
-    if (dynamic_cast<Behaviour*>(c.get())) return true;
   return false;
 }
 
@@ -50,16 +45,17 @@ bool OneBody(const SceneObject* a, const SceneObject* b) {
   return a == b || IsAncestor(a, b) || IsAncestor(b, a);
 }
 
-// Calls `hook(other)` on the scripts of `self`'s object while both colliders
-// stay live; a script may switch either off part-way.
+// Calls `hook(other)` on the scripts of `object` that override it, while
+// both colliders stay live; a script may switch either off part-way.
 // `called` notes that scripts ran, so liveness must be checked again.
 template <class C>
-void Deliver(SceneObject* object, void (Behaviour::*hook)(C&), C& self, C& other,
-             std::vector<Behaviour*>& scripts, bool& called) {
-  scripts.clear();
-  for (auto& c : object->components)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) scripts.push_back(b);
-  for (Behaviour* b : scripts) {
+void Deliver(SceneObject* object, uint8_t bit, void (Behaviour::*hook)(C&), C& self, C& other,
+             bool& called) {
+  if (!(object->scriptHooks() & bit)) return;
+  // The scripts present now; one added by a call hears from the next step.
+  for (size_t i = 0, n = object->scripts().size(); i < n; ++i) {
+    Behaviour* b = object->scripts()[i];  // re-read: a call may grow the list
+    if (!(b->hooks() & bit)) continue;
     if (called && (!ColliderLive(self) || !ColliderLive(other))) return;
     if (!b->enabled || b->IsBeingDestroyed() || !b->awoken()) continue;
     called = true;
@@ -69,25 +65,48 @@ void Deliver(SceneObject* object, void (Behaviour::*hook)(C&), C& self, C& other
 
 }  // namespace
 
+void TriggerWorld::SortPairs(bool byIndex) {
+  if (!byIndex) {
+    std::sort(pairs_.begin(), pairs_.end(),
+              [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    return;
+  }
+  // Keys then follow entry indices: bucket by the first entry (linear),
+  // then order each small bucket by the second.
+  starts_.assign(entries_.size() + 1, 0);
+  for (const Pair& p : pairs_) ++starts_[p.a + 1];
+  for (size_t k = 1; k < starts_.size(); ++k) starts_[k] += starts_[k - 1];
+  sorted_.resize(pairs_.size());
+  for (const Pair& p : pairs_) sorted_[starts_[p.a]++] = p;
+  for (size_t s = 0; s < sorted_.size();) {
+    size_t e = s + 1;
+    while (e < sorted_.size() && sorted_[e].a == sorted_[s].a) ++e;
+    for (size_t k = s + 1; k < e; ++k)
+      for (size_t m = k; m > s && sorted_[m - 1].b > sorted_[m].b; --m)
+        std::swap(sorted_[m - 1], sorted_[m]);
+    s = e;
+  }
+  pairs_.swap(sorted_);
+}
+
 template <class C>
 void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   using T = WorldTraits<C>;
-  ++step_;
+  constexpr uint8_t kListens = T::enterHook | T::stayHook;
   entries_.clear();
   bounds_.clear();
   groups_.clear();
+  bool idOrder = true;  // ids grow along the list (they are handed out as colliders are made)
   for (Component* c : world.ComponentsOf(TypeOf<typename T::Box>())) {
     if (!c || !ColliderLive(*c)) continue;
     auto& col = static_cast<C&>(*c);
     WorldBox box = col.worldBox();
     if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
-    SceneObject* o = c->gameObject().Get();
-    uint32_t slot = c->gameObject().index();
-    if (slot >= scripted_.size()) scripted_.resize(slot + 1, 0);
-    if (scripted_[slot] >> 1 != step_) scripted_[slot] = (step_ << 1) | uint64_t(HasScripts(o));
-    entries_.push_back({c, col.colliderId(), o, box, (scripted_[slot] & 1) != 0});
+    SceneObject* o = c->ownerObject();
+    idOrder = idOrder && (entries_.empty() || entries_.back().id < col.colliderId());
+    entries_.push_back({c, col.colliderId(), o, box, (o->scriptHooks() & kListens) != 0});
     bounds_.push_back(box.bounds);
-    groups_.push_back(slot);
+    groups_.push_back(o->self.index());
   }
   broadphase_.FindPairs(bounds_, T::planar, candidates_, &groups_);
 
@@ -95,36 +114,37 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   for (auto [i, j] : candidates_) {
     const Entry& a = entries_[i];
     const Entry& b = entries_[j];
-    if (OneBody(a.object, b.object)) continue;
     if (T::planar ? !Overlap2D(a.box, b.box) : !Overlap3D(a.box, b.box)) continue;
+    if (OneBody(a.object, b.object)) continue;
     if (a.id > b.id) std::swap(i, j);
     uint64_t key = (uint64_t(entries_[i].id) << 32) | entries_[j].id;
     pairs_.push_back({key, i, j});
   }
-  std::sort(pairs_.begin(), pairs_.end(),
-            [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  SortPairs(idOrder);
 
   // Until a script runs, every collider of the snapshot is still live.
   bool called = false;
   auto live = [&](C& a, C& b) { return !called || (ColliderLive(a) && ColliderLive(b)); };
-  std::vector<Behaviour*> scripts;
   next_.clear();
+  size_t before = 0;  // both lists are sorted: walk `previous` alongside
   for (const Pair& p : pairs_) {
     Entry& a = entries_[p.a];
     Entry& b = entries_[p.b];
     auto& ca = static_cast<C&>(*a.collider);
     auto& cb = static_cast<C&>(*b.collider);
+    while (before < previous.size() && previous[before] < p.key) ++before;
+    bool entered = before == previous.size() || previous[before] != p.key;
     if (!live(ca, cb)) continue;
-    // Objects without scripts are skipped, unless a script ran and may have added one.
-    auto deliver = [&](Entry& self, C& cs, C& co, auto hook) {
-      if (self.scripted || called) Deliver<C>(self.object, hook, cs, co, scripts, called);
+    // Objects without listening scripts are skipped, unless a script ran and may have added one.
+    auto deliver = [&](Entry& self, C& cs, C& co, uint8_t bit, auto hook) {
+      if (self.scripted || called) Deliver<C>(self.object, bit, hook, cs, co, called);
     };
-    if (!std::binary_search(previous.begin(), previous.end(), p.key)) {
-      deliver(a, ca, cb, T::enter);
-      deliver(b, cb, ca, T::enter);
+    if (entered) {
+      deliver(a, ca, cb, T::enterHook, T::enter);
+      deliver(b, cb, ca, T::enterHook, T::enter);
     }
-    deliver(a, ca, cb, T::stay);
-    deliver(b, cb, ca, T::stay);
+    deliver(a, ca, cb, T::stayHook, T::stay);
+    deliver(b, cb, ca, T::stayHook, T::stay);
     if (live(ca, cb)) next_.push_back(p.key);
   }
   previous.swap(next_);

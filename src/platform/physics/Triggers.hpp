@@ -33,12 +33,13 @@ class TriggerWorld {
   size_t PairCount3D() const { return previous3D_.size(); }
 
  private:
+  // What the step reads of each live collider, gathered once at its start.
   struct Entry {
     Component* collider;
     uint32_t id;
     SceneObject* object;
     WorldBox box;
-    bool scripted;  // the object carried a script when the step began
+    bool scripted;  // the object had a script listening to this world when the step began
   };
   struct Pair {
     uint64_t key;
@@ -46,17 +47,16 @@ class TriggerWorld {
   };
   template <class C>
   void StepWorld(World& world, std::vector<uint64_t>& previous);
+  // Orders pairs_ by key; `byIndex` when entry order is collider id order.
+  void SortPairs(bool byIndex);
 
   std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
   std::vector<Entry> entries_;
   std::vector<Bounds> bounds_;
   std::vector<uint32_t> groups_;  // each entry's object, so its own colliders never pair
-  // Per object slot: (step << 1) | carries a script, so an object with many
-  // colliders has its components looked through once a step, not once each.
-  std::vector<uint64_t> scripted_;
-  uint64_t step_ = 0;
   std::vector<std::pair<uint32_t, uint32_t>> candidates_;
-  std::vector<Pair> pairs_;
+  std::vector<Pair> pairs_, sorted_;
+  std::vector<uint32_t> starts_;
   std::vector<uint64_t> next_;
   Broadphase broadphase_;
 };

@@ -20,8 +20,9 @@ void Behaviour::StopAllRoutines() {
 }
 
 void AwakeIfActive(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
-  if (!b || b->awoken_ || !c.gameObject().ActiveInHierarchy()) return;
+  if (!c.isScript()) return;
+  auto* b = static_cast<Behaviour*>(&c);
+  if (b->awoken_ || !c.gameObject().ActiveInHierarchy()) return;
   b->awoken_ = true;
   b->Awake();
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/DrawList.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <tuple>
 
@@ -40,7 +41,7 @@ void DrawList::Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni) {
   it.indexCount += uint32_t(ni);
 }
 
-void DrawList::Sort(bool groupByState) {
+void DrawList::Sort(bool groupByState, bool merge) {
   order_.resize(items_.size());
   std::iota(order_.begin(), order_.end(), 0u);
   auto stateKey = [](const DrawState& s) { return std::tuple(int(s.stencil), s.texture); };
@@ -53,13 +54,94 @@ void DrawList::Sort(bool groupByState) {
     if (groupByState && !(x.state == y.state)) return stateKey(x.state) < stateKey(y.state);
     return x.seq < y.seq;
   });
+  if (merge) MergeRuns();
+}
+
+namespace {
+constexpr int kGrid = 64;         // cells a side over the items' bounds
+constexpr size_t kOpenRuns = 16;  // states remembered for joining
+constexpr uint32_t kMaxItemVerts = 65532;
+}  // namespace
+
+void DrawList::MergeRuns() {
+  size_t n = order_.size();
+  if (n < 3) return;
+  // Each item's vertex bounds: a pixel it draws lies inside them.
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Vertex& v : verts_) {
+    x0 = std::min(x0, v.x);
+    y0 = std::min(y0, v.y);
+    x1 = std::max(x1, v.x);
+    y1 = std::max(y1, v.y);
+  }
+  if (!(x1 >= x0 && y1 >= y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
+  const Projection projection = items_[order_[0]].state.projection;
+  float sx = float(kGrid) / std::max(x1 - x0, 1e-6f), sy = float(kGrid) / std::max(y1 - y0, 1e-6f);
+  auto cell = [](float v) { return std::clamp(int(v), 0, kGrid - 1); };
+  cells_.assign(size_t(kGrid * kGrid), -1);
+  runOf_.resize(n);
+  openRuns_.clear();
+  uint32_t runs = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const DrawItem& it = items_[order_[k]];
+    if (it.vertexCount == 0) {  // draws nothing (Emit drops it): no constraint
+      runOf_[k] = 0;
+      continue;
+    }
+    int cx0 = 0, cy0 = 0, cx1 = kGrid - 1, cy1 = kGrid - 1;
+    // Another coordinate space (or geometry the batcher drops) is compared
+    // with everything: it keeps its place.
+    bool everywhere = it.state.projection != projection || it.vertexCount > kMaxItemVerts;
+    if (!everywhere) {
+      float ix0 = INFINITY, iy0 = INFINITY, ix1 = -INFINITY, iy1 = -INFINITY;
+      for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
+        ix0 = std::min(ix0, verts_[v].x);
+        iy0 = std::min(iy0, verts_[v].y);
+        ix1 = std::max(ix1, verts_[v].x);
+        iy1 = std::max(iy1, verts_[v].y);
+      }
+      cx0 = cell((ix0 - x0) * sx);
+      cx1 = cell((ix1 - x0) * sx);
+      cy0 = cell((iy0 - y0) * sy);
+      cy1 = cell((iy1 - y0) * sy);
+    }
+    // The earliest run it may join: the last one holding anything it overlaps.
+    int32_t after = -1;
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) after = std::max(after, cells_[size_t(y * kGrid + x)]);
+    uint32_t run = runs;
+    auto open = std::find_if(openRuns_.begin(), openRuns_.end(),
+                             [&](const auto& r) { return r.first == it.state; });
+    if (!everywhere && open != openRuns_.end() && int32_t(open->second) >= after) {
+      run = open->second;
+    } else {
+      ++runs;
+      if (open != openRuns_.end()) openRuns_.erase(open);
+      if (openRuns_.size() == kOpenRuns) openRuns_.erase(openRuns_.begin());
+      openRuns_.push_back({it.state, run});
+    }
+    runOf_[k] = run;
+    for (int y = cy0; y <= cy1; ++y)
+      for (int x = cx0; x <= cx1; ++x) {
+        int32_t& c = cells_[size_t(y * kGrid + x)];
+        c = std::max(c, int32_t(run));
+      }
+  }
+  if (runs == 0) return;
+  // Run by run, each in its items' sorted order.
+  runStarts_.assign(size_t(runs) + 1, 0);
+  for (size_t k = 0; k < n; ++k) ++runStarts_[runOf_[k] + 1];
+  for (size_t r = 1; r < runStarts_.size(); ++r) runStarts_[r] += runStarts_[r - 1];
+  merged_.resize(n);
+  for (size_t k = 0; k < n; ++k) merged_[runStarts_[runOf_[k]]++] = order_[k];
+  order_.swap(merged_);
 }
 
 void DrawList::Emit(Batcher& b) const {
   for (uint32_t i : order_) {
     const DrawItem& it = items_[i];
     // An item larger than one batch would overflow the 16-bit indices.
-    if (it.vertexCount == 0 || it.vertexCount > 65532) continue;
+    if (it.vertexCount == 0 || it.vertexCount > kMaxItemVerts) continue;
     b.Add(it.state, verts_.data() + it.firstVertex, int(it.vertexCount),
           indices_.data() + it.firstIndex, int(it.indexCount));
   }

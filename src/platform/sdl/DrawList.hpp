@@ -1,5 +1,8 @@
 // DrawList: the frame's drawables as sortable items with their geometry, so
 // that the sort decides the order and the batcher only sees runs of state.
+// After the sort, an item moves up to join the last run of its state when
+// nothing it overlaps is drawn in between: no pixel sees another order, and
+// sprites at mixed depths batch like flat ones.
 #pragma once
 
 #include <cstdint>
@@ -27,17 +30,23 @@ class DrawList {
   // Triangles whose indices count from the first of these vertices.
   void Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni);
   // World order: key, phase, then farther first; equal places group by state
-  // (fewer batches) when `groupByState`, else keep `seq` order.
-  void Sort(bool groupByState);
+  // (fewer batches) when `groupByState`, else keep `seq` order. With
+  // `merge`, runs of one state are then joined where no overlap forbids it.
+  void Sort(bool groupByState, bool merge = false);
   void Emit(Batcher& b) const;
   size_t size() const { return items_.size(); }
   const std::vector<DrawItem>& items() const { return items_; }
 
  private:
+  void MergeRuns();
   std::vector<DrawItem> items_;
   std::vector<uint32_t> order_;
   std::vector<Vertex> verts_;
   std::vector<uint16_t> indices_;
+  // MergeRuns' scratch, kept between frames.
+  std::vector<int32_t> cells_;  // per grid cell: the last run drawn there
+  std::vector<uint32_t> runOf_, runStarts_, merged_;
+  std::vector<std::pair<DrawState, uint32_t>> openRuns_;  // recent states and their last run
 };
 
 }  // namespace dk::sdl

@@ -16,8 +16,8 @@ bool Renderer::Init(std::string& error) {
   return batcher_.Init(error);
 }
 
-void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view,
-                       Color& bg) {
+void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg,
+                       bool mergeRuns) {
   World& world = host.world();
   Camera* cam = Camera::Main();
   center = cam ? cam->gameObject().Position().xy() : Vec2{0, 0};
@@ -42,7 +42,7 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   ui_.Clear();
   CollectWorld(ctx, scene_);
   CollectUi(ctx, ui_);
-  scene_.Sort(true);
+  scene_.Sort(true, mergeRuns);
   ui_.Sort(false);
 }
 
@@ -62,7 +62,7 @@ void Renderer::ClearTarget(const RenderTarget& target, Color bg, const ScissorRe
 FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInfo& debug) {
   Vec2 center, view;
   Color bg;
-  Collect(host, target, center, view, bg);
+  Collect(host, target, center, view, bg, true);
   ClearTarget(target, bg, {0, 0, target.w, target.h});
   batcher_.Begin(target, center, view);
   scene_.Emit(batcher_);
@@ -96,7 +96,9 @@ std::optional<FrameStats> Renderer::DrawChanges(Host& host, const RenderTarget& 
                                                 const DebugInfo& debug) {
   Vec2 center, view;
   Color bg;
-  Collect(host, target, center, view, bg);
+  // Kept in sorted order: joined runs would regroup as sprites move, and a
+  // frame whose commands regroup is redrawn whole.
+  Collect(host, target, center, view, bg, false);
   batcher_.Record(frame_, target, center, view);
   scene_.Emit(batcher_);
   ui_.Emit(batcher_);

@@ -43,8 +43,10 @@ class Renderer {
   SpriteLibrary& sprites() { return sprites_; }
 
  private:
-  // Sets up the caches for this frame and fills the scene and UI lists.
-  void Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg);
+  // Sets up the caches for this frame and fills the scene and UI lists;
+  // `mergeRuns` joins runs of one state where no overlap forbids it.
+  void Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg,
+               bool mergeRuns);
   void ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area);
 
   Batcher batcher_;

@@ -37,7 +37,7 @@ TransformCache::Entry* TransformCache::Resolve(ObjectRef r) {
   } else {
     self.m = local;
   }
-  self.active = o->activeSelf && (!parent || parent->active);
+  self.active = o->activeSelf() && (!parent || parent->active);
   self.order = o->order;
   self.stamp = stamp_;
   return &self;

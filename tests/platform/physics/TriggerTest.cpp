@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/object/ClassInfo.hpp"
 #include "platform/physics/PhysicsKit.hpp"
 
 namespace dk::test {
@@ -92,6 +93,51 @@ TEST(Triggers, SwitchedOffColliderStopsAtOnceAndEntersAgainWhenBack) {
     EXPECT_EQ(HeardCount("Tip enter2D Box"), 1) << "back while overlapping: enters again";
     EXPECT_EQ(HeardCount("Box stay2D Tip"), 1);
   }
+}
+
+// A collider moved below an inactive or a dying parent is off in the very
+// next step; moved out from under the inactive one, it enters anew.
+TEST(Triggers, ReparentedColliderTakesItsNewParentsStateAtOnce) {
+  for (bool dying : {false, true}) {
+    SCOPED_TRACE(dying ? "parent being destroyed" : "inactive parent");
+    Kit k;
+    k.Probe(k.Box2D("Tip", {0, 0, 0}));
+    ObjectRef box = k.Box2D("Box", {0.5f, 0, 0});
+    ObjectRef shelf = k.Make("Shelf", {0, 0, 0});
+    if (dying) {
+      shelf.Destroy();
+    } else {
+      shelf.SetActive(false);
+    }
+    box.SetParent(shelf);
+    k.Step();
+    EXPECT_TRUE(Heard().empty());
+    if (dying) {
+      EXPECT_FALSE(box.IsValid()) << "gone with its parent";
+      continue;
+    }
+    box.SetParent({});
+    k.Step();
+    EXPECT_EQ(HeardCount("Tip enter2D Box"), 1);
+  }
+}
+
+// A hook overridden by a class between the script and Behaviour still counts.
+class StayListener : public Behaviour {
+ public:
+  void OnTriggerStay2D(Collider2D& o) override {
+    Heard().push_back("stay " + o.gameObject().Name());
+  }
+};
+class InheritedStayListener : public StayListener {};
+DK_REGISTER_CLASS(InheritedStayListener) {}
+
+TEST(Triggers, HooksInheritedFromABaseScriptAreCalled) {
+  Kit k;
+  k.Box2D("Bowl", {0, 0, 0}).AddComponent<InheritedStayListener>();
+  k.Box2D("Egg", {0.5f, 0, 0});
+  k.Step(2);
+  EXPECT_EQ(Heard(), (Lines{"stay Egg", "stay Egg"}));
 }
 
 TEST(Triggers, ScriptsThatAreDisabledHearNothing) {

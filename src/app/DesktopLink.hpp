@@ -1,0 +1,15 @@
+// Finds the desktop backend for main: linked in, or the module beside the
+// program, loaded on first use.
+#pragma once
+
+#include <string>
+
+#include "platform/host/DesktopEntry.hpp"
+
+namespace dk::app {
+
+// The backend, or nullptr with the reason in `why` (built without it, or
+// the module cannot be loaded). `exePath` is this program's path.
+const DesktopEntry* FindDesktop(const std::string& exePath, std::string& why);
+
+}  // namespace dk::app
