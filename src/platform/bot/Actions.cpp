@@ -185,7 +185,10 @@ StepOutcome DoCloseAd(Player& p, const Step& s) {
     p.session().Frame();
     return {};
   }
-  if (!ads.InterstitialShowing()) return StepOutcome::Fail("no interstitial is showing");
+  if (!ads.InterstitialShowing()) {
+    if (s.ifShowing) return {};
+    return StepOutcome::Fail("no interstitial is showing");
+  }
   float timeout = s.timeout.value_or(AdMediation::kMaxSecondsBeforeClose + 1);
   if (!p.session().RunUntil([&] { return ads.CanCloseInterstitial(); }, timeout))
     return StepOutcome::Fail("the interstitial's close box did not appear");

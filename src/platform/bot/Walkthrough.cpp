@@ -28,7 +28,7 @@ const std::vector<StepKeys>& Kinds() {
       {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
       {"back", {}, {}},
-      {"closeAd", {}, {"timeout"}},
+      {"closeAd", {}, {"timeout", "ifShowing"}},
       {"restart", {}, {"scene"}},
       {"wait", {"seconds"}, {}},
       {"waitScene", {"scene"}, {"timeout"}},
@@ -184,6 +184,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (j.contains("active")) s.active = r.Bool(j, "active");
   if (j.contains("enabled")) s.enabled = r.Bool(j, "enabled");
   if (j.contains("not")) s.negate = r.Bool(j, "not");
+  if (j.contains("ifShowing")) s.ifShowing = r.Bool(j, "ifShowing");
   if (j.contains("points")) {
     const Json& pts = j.at("points");
     if (!pts.is_array() || pts.empty()) r.Fail("points: expected a list of [x, y] points");
