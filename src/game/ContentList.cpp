@@ -36,7 +36,10 @@ void ReportShortList(std::string_view list, long i) {
     r.lines.clear();
   }
   if (!r.lines.emplace(std::string(list), i).second) return;
-  dk::LogWarn("\"" + std::string(list) + "\" has no entry " + std::to_string(i) + "; skipped");
+  // Built by appending: GCC 12 misreads `"literal" + std::string` as an overlapping copy.
+  std::string line = "\"";
+  line.append(list).append("\" has no entry ").append(std::to_string(i)).append("; skipped");
+  dk::LogWarn(line);
 }
 
 }  // namespace dk::game
