@@ -1,8 +1,8 @@
 #include "baking/Baking.hpp"
 
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/SceneFlow.hpp"
-#include "ingredients/BowlState.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -18,7 +18,6 @@ using dk::Vec3;
 namespace Tween = dk::Tween;
 
 namespace {
-constexpr const char* kCls = "Baking";
 constexpr float kCalloutWait = 6;
 constexpr float kBakeSeconds = 5;
 constexpr float kDoorOpenX = -4.22f, kDoorShutX = -0.16f;
@@ -39,13 +38,13 @@ void SetSprite(ObjectRef o, const std::string& sprite) {
 }  // namespace
 
 ObjectRef Baking::Hand(size_t i) const {
-  return Entry(Hands, i, kCls, "Hands");
+  return ContentRef(Hands, long(i), "Baking.Hands");
 }
 ObjectRef Baking::Knob() const {
-  return Entry(OvenBtns, 2, kCls, "OvenBtns");
+  return ContentRef(OvenBtns, 2, "Baking.OvenBtns");
 }
 void Baking::PlayEffect(size_t i) const {
-  const auto* e = EntryOf(Effects, i, kCls, "Effects");
+  const auto* e = ContentAt(Effects, long(i), "Baking.Effects");
   if (!e) return;
   (*e)->Play();
   e->object.Get<dk::AudioSource>().Play();
@@ -135,8 +134,8 @@ dk::Routine Baking::Bake(bool twoPots) {
   // One full turn added to wherever the knob stands.
   Tween::Rotate(knob.Child(0), {0, 0, -360}, 1, dk::RotateMode::WorldAxisAdd).SetEase(Ease::Linear);
   co_await dk::Wait(1);
-  Entry(OvenBtns, 0, kCls, "OvenBtns").SetActive(false);
-  Entry(OvenBtns, 1, kCls, "OvenBtns").SetActive(true);
+  ContentRef(OvenBtns, 0, "Baking.OvenBtns").SetActive(false);
+  ContentRef(OvenBtns, 1, "Baking.OvenBtns").SetActive(true);
   Tween::Scale(glow, Vec3{1, 1, 1}, 0);
   PlayEffect(0);
   bar.SetActive(true);
@@ -149,7 +148,7 @@ dk::Routine Baking::Bake(bool twoPots) {
   Tween::MoveY(DoorObj, 1.2f, 0.5f).SetEase(Ease::InBack).SetDelay(0.5f);
   Tween::LocalMoveX(door, kDoorOpenX, 1);
   co_await dk::Wait(1);
-  if (const auto* heat = EntryOf(Effects, 0, kCls, "Effects")) {
+  if (const auto* heat = ContentAt(Effects, 0, "Baking.Effects")) {
     (*heat)->Stop();
     heat->object.Get<dk::AudioSource>().Stop();
   }

@@ -1,5 +1,6 @@
 #include "core/SceneThree.hpp"
 
+#include "game/ContentList.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassInfo.hpp"
@@ -29,11 +30,9 @@ void PlaySound(const char* name) {
 SceneThree::SceneThree() : PlainChainScene(kStep) {}
 
 void SceneThree::ShowGlass(size_t i) const {
-  if (i >= Change.size()) {
-    dk::LogWarn("SceneThree: Change has no sprite " + std::to_string(i) + "; the glass stays");
-    return;
-  }
-  Named("Glass").Get<dk::SpriteRenderer>().sprite = Change[i];
+  // A glass with no sprite of its own stays as it is.
+  if (const std::string* s = ContentAt(Change, long(i), "SceneThree.Change"))
+    Named("Glass").Get<dk::SpriteRenderer>().sprite = *s;
 }
 
 void SceneThree::Open() {

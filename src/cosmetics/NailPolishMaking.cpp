@@ -1,7 +1,7 @@
 #include "cosmetics/NailPolishMaking.hpp"
 
 #include "feedback/brindle.hpp"
-#include "game/Checked.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/render/Sprites.hpp"
@@ -21,7 +21,7 @@ void Shake(dk::ObjectRef o) {
 }
 
 void ShowSprite(dk::ObjectRef o, std::vector<std::string>& sprites, int i) {
-  if (std::string* s = EntryAt(sprites, i, "NailPolishMaking.ChangeSp"))
+  if (std::string* s = ContentAt(sprites, i, "NailPolishMaking.ChangeSp"))
     o.Get<dk::SpriteRenderer>().sprite = *s;
 }
 
@@ -56,7 +56,8 @@ dk::Routine NailPolishMaking::BaseClick() {
     brindle::splendid();
     co_await dk::Wait(3);
     for (int i = 0; i < 2; ++i)
-      if (dk::ObjectRef* p = EntryAt(PortionI, i, "NailPolishMaking.PortionI")) p->SetActive(true);
+      if (dk::ObjectRef* p = ContentAt(PortionI, i, "NailPolishMaking.PortionI"))
+        p->SetActive(true);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "cream/PipeFill.hpp"
 #include "decorating/Masking.hpp"
 #include "feedback/brindle.hpp"
-#include "game/Checked.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "ingredients/Drag.hpp"
 #include "platform/host/Host.hpp"
@@ -41,7 +41,7 @@ void CollidePipe::OnTriggerStay(dk::Collider3D& other) {
     Masking* m = dk::FindObjectOfType<Masking>();
     if (!m) return;
     const std::string* cream =
-        EntryAt(m->creams, GameManager::Instance().Colornumber, "Masking.creams");
+        ContentAt(m->creams, GameManager::Instance().Colornumber, "Masking.creams");
     if (!FillStep(body, cream)) return;
     A += 1;
     other.enabled = false;

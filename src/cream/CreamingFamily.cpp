@@ -5,6 +5,7 @@
 #include "cream/CompleteCheck.hpp"
 #include "cream/DragDrop2D.hpp"
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
@@ -31,10 +32,8 @@ void SetBagEnabled(dk::ObjectRef holder, bool on) {
 
 dk::ObjectRef CreamingFamily::Entry(const std::vector<dk::ObjectRef>& list, int i,
                                     const char* what) const {
-  if (i >= 0 && size_t(i) < list.size() && list[size_t(i)]) return list[size_t(i)];
-  dk::LogWarn(std::string(classInfo() ? classInfo()->name : "creaming") + ": no " + what + "[" +
-              std::to_string(i) + "]; step skipped");
-  return {};
+  const std::string owner = classInfo() ? classInfo()->name : "creaming";
+  return ContentRef(list, i, owner + "." + what);
 }
 
 dk::ObjectRef CreamingFamily::Holder(int bag) const {
@@ -106,11 +105,9 @@ void CreamingFamily::Done(int bag) {
   GameManager& gm = GameManager::Instance();
   dk::ObjectRef holder = Holder(bag);
   dk::ObjectRef picture = holder.Child(0);
-  if (gm.Count >= 0 && size_t(gm.Count) < PipingBags.size())
-    picture.Get<dk::SpriteRenderer>().sprite = PipingBags[size_t(gm.Count)];
-  else
-    dk::LogWarn("creaming: no PipingBags[" + std::to_string(gm.Count) +
-                "]; the bag keeps its look");
+  // A bag with no look of its own keeps the one it has.
+  if (const std::string* look = ContentAt(PipingBags, gm.Count, "creaming.PipingBags"))
+    picture.Get<dk::SpriteRenderer>().sprite = *look;
   dk::Tween::LocalMove(picture, kBagInHolder, 1);
   SetBagEnabled(holder, true);
   gm.Count += 1;

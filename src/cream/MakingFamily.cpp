@@ -2,6 +2,7 @@
 
 #include "cream/CompleteCheck.hpp"
 #include "cream/DragDrop2D.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -39,9 +40,7 @@ void MakingFamily::Start() {
 
 dk::ObjectRef MakingFamily::At(const std::vector<dk::ObjectRef>& list, int i,
                                const char* what) const {
-  if (i >= 0 && i < int(list.size())) return list[i];
-  dk::LogWarn(std::string(member_->name) + ": " + what + " has no entry " + std::to_string(i));
-  return {};
+  return ContentRef(list, i, std::string(member_->name) + "." + what);
 }
 
 void MakingFamily::Run(int n) {
@@ -99,11 +98,9 @@ void MakingFamily::Done() {
     Count() += 1;
   else
     At(ColliderAll, Count(), "ColliderAll").SetActive(true);
-  if (Count() >= 0 && Count() < int(PipingBags.size()))
-    bag.Get<dk::SpriteRenderer>().sprite = PipingBags[Count()];
-  else
-    dk::LogWarn(std::string(member_->name) + ": PipingBags has no entry " +
-                std::to_string(Count()));
+  if (const std::string* look =
+          ContentAt(PipingBags, Count(), std::string(member_->name) + ".PipingBags"))
+    bag.Get<dk::SpriteRenderer>().sprite = *look;
   dk::Tween::LocalMove(bag, kBagHome, 1);
   holder.Get<dk::BoxCollider2D>().enabled = true;
   holder.Get<DragDrop2D>().enabled = true;

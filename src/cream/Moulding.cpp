@@ -1,7 +1,7 @@
 #include "cream/Moulding.hpp"
 
 #include "feedback/brindle.hpp"
-#include "game/Checked.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/ClassInfo.hpp"
@@ -39,10 +39,10 @@ dk::Routine Moulding::MouldBtn() {
   dk::Tween::PunchRotation(Mould, {0, 0, 10}, 0.2f, 1, 3)
       .SetEase(dk::Ease::Linear)
       .SetLoops(3, dk::LoopType::Restart);
-  if (dk::ObjectRef* spot = EntryAt(moulditms, gm.MoldInt - 1, "Moulding.moulditms"))
+  if (dk::ObjectRef* spot = ContentAt(moulditms, gm.MoldInt - 1, "Moulding.moulditms"))
     SetRenderer(*spot, true);
   if (gm.MoldInt < kPieces) {
-    if (dk::ObjectRef* next = EntryAt(moulditms, gm.MoldInt, "Moulding.moulditms"))
+    if (dk::ObjectRef* next = ContentAt(moulditms, gm.MoldInt, "Moulding.moulditms"))
       dk::Tween::Jump(Mould, next->Position(), 1, 1, 1).SetEase(dk::Ease::OutBack).SetDelay(2);
     co_await dk::Wait(1.5f);
     button.enabled = true;
@@ -73,7 +73,7 @@ dk::Routine Moulding::RevealShapes() {
 void Moulding::ColorChange(int Select) {
   GameManager::Instance().Colors = Select;
   if (!pipe) return;
-  if (std::string* s = EntryAt(Pipingbeg, Select, "Moulding.Pipingbeg"))
+  if (std::string* s = ContentAt(Pipingbeg, Select, "Moulding.Pipingbeg"))
     pipe.Get<dk::SpriteRenderer>().sprite = *s;
   dk::Tween::Move(pipe, kBagAtWork, 1).SetEase(dk::Ease::OutBack);
 }

@@ -3,7 +3,7 @@
 #include "cream/Moulding.hpp"
 #include "cream/PipeFill.hpp"
 #include "feedback/brindle.hpp"
-#include "game/Checked.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Host.hpp"
@@ -29,7 +29,8 @@ void PipingBegCol::OnTriggerStay(dk::Collider3D& other) {
   const bool top = tip == "PipeChild";
   if (!top && tip != "PipeChild1") return;
   dk::ObjectRef layer = gameObject().Child(top ? 1 : 0);
-  const std::string* cream = EntryAt(Colors, GameManager::Instance().Colors, "PipingBegCol.Colors");
+  const std::string* cream =
+      ContentAt(Colors, GameManager::Instance().Colors, "PipingBegCol.Colors");
   if (!FillStep(layer, cream)) return;
   if (top) {
     dk::Tween::PunchScale(layer, {0.2f, 0.2f, 0.2f}, 1, 1, 1).SetEase(dk::Ease::OutBack);

@@ -3,7 +3,7 @@
 #include "cream/Moulding.hpp"
 #include "feedback/StopAni.hpp"
 #include "feedback/brindle.hpp"
-#include "game/Checked.hpp"
+#include "game/ContentList.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
@@ -18,10 +18,10 @@ void StopAni::StopDough() {
   dk::ObjectRef::Find("Dough").Get<dk::Animator>().enabled = false;
   dk::ObjectRef::Find("LoadingBar").Destroy();
   if (Moulding* m = dk::FindObjectOfType<Moulding>()) {
-    if (dk::ObjectRef* ball = EntryAt(m->PortionII, 0, "Moulding.PortionII"))
+    if (dk::ObjectRef* ball = ContentAt(m->PortionII, 0, "Moulding.PortionII"))
       ball->SetActive(false);
     for (int i = 0; i < 2; ++i)
-      if (dk::ObjectRef* p = EntryAt(m->PortionIII, i, "Moulding.PortionIII")) p->SetActive(true);
+      if (dk::ObjectRef* p = ContentAt(m->PortionIII, i, "Moulding.PortionIII")) p->SetActive(true);
   } else {
     dk::LogWarn("StopDough: the scene has no Moulding; the dough portions stay");
   }

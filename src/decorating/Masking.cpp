@@ -4,7 +4,7 @@
 #include "cream/DragDrop2D.hpp"
 #include "eating/EatRect.hpp"
 #include "feedback/brindle.hpp"
-#include "game/Checked.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
@@ -66,7 +66,7 @@ void Masking::Start() {
 }
 
 void Masking::ArmPass(int group, const char* event) {
-  dk::ObjectRef* g = EntryAt(Allcolliders, group, "Masking.Allcolliders");
+  dk::ObjectRef* g = ContentAt(Allcolliders, group, "Masking.Allcolliders");
   CompleteCheck* cc = TheCheck();
   if (!g || !cc) return;
   g->SetActive(true);
@@ -107,20 +107,20 @@ void Masking::PassClose(int layer, int hitLayer, void (*voice)()) {
   ToolParent.Get<dk::BoxCollider2D>().enabled = false;
   HoldTool(false);
   MoveTool(kToolAway, dk::Ease::InBack);
-  if (dk::ObjectRef* l = EntryAt(ChangeSps, layer, "Masking.ChangeSps"))
+  if (dk::ObjectRef* l = ContentAt(ChangeSps, layer, "Masking.ChangeSps"))
     l->Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
   Lineparent.DestroyChildren();
-  if (dk::ObjectRef* h = EntryAt(ChangeSps, hitLayer, "Masking.ChangeSps")) brindle::hit(*h);
+  if (dk::ObjectRef* h = ContentAt(ChangeSps, hitLayer, "Masking.ChangeSps")) brindle::hit(*h);
   voice();
 }
 
 void Masking::EnableLayer(int layer) {
-  if (dk::ObjectRef* l = EntryAt(ChangeSps, layer, "Masking.ChangeSps"))
+  if (dk::ObjectRef* l = ContentAt(ChangeSps, layer, "Masking.ChangeSps"))
     l->Get<dk::SpriteRenderer>().enabled = true;
 }
 
 void Masking::ActivateEntry(std::vector<dk::ObjectRef>& list, int i, bool on, const char* what) {
-  if (dk::ObjectRef* o = EntryAt(list, i, what)) o->SetActive(on);
+  if (dk::ObjectRef* o = ContentAt(list, i, what)) o->SetActive(on);
 }
 
 // A pass that paints the layer the colour choice skins shows that colour in
@@ -133,9 +133,9 @@ void Masking::TintStrokes(int colour, int layer) {
     baseStroke_ = stroke.color;
     baseStrokeKept_ = true;
   }
-  dk::ObjectRef* l = EntryAt(ChangeSps, layer, "Masking.ChangeSps");
+  dk::ObjectRef* l = ContentAt(ChangeSps, layer, "Masking.ChangeSps");
   const bool chosenLayer = l && l->Get<dk::SpriteRenderer>().enabled;
-  dk::Color* c = chosenLayer ? EntryAt(strokeColors, colour, "Masking.strokeColors") : nullptr;
+  dk::Color* c = chosenLayer ? ContentAt(strokeColors, colour, "Masking.strokeColors") : nullptr;
   stroke.color = c ? *c : baseStroke_;
 }
 
@@ -152,16 +152,16 @@ void Masking::SelectColors(int Select) {
   const Variant* v = VariantOf(gm.ShapesInt);
   if (!v) return;
   if (v->pipingBag) {
-    if (std::string* s = EntryAt(Coness, Select, "Masking.Coness"))
+    if (std::string* s = ContentAt(Coness, Select, "Masking.Coness"))
       PipingBeg.Get<dk::SpriteRenderer>().sprite = *s;
     dk::Tween::MoveX(PipingBeg, 2.43f, 0.3f).SetEase(dk::Ease::OutBack);
     return;
   }
   TintStrokes(Select, v->layer);
   ConePanel.SetActive(false);
-  ToolEntry(EntryAt(Coness, Select, "Masking.Coness"));
-  if (std::string* s = EntryAt(this->*v->sprites, Select, "Masking layer sprites"))
-    if (dk::ObjectRef* l = EntryAt(ChangeSps, v->layer, "Masking.ChangeSps"))
+  ToolEntry(ContentAt(Coness, Select, "Masking.Coness"));
+  if (std::string* s = ContentAt(this->*v->sprites, Select, "Masking layer sprites"))
+    if (dk::ObjectRef* l = ContentAt(ChangeSps, v->layer, "Masking.ChangeSps"))
       l->Get<dk::SpriteRenderer>().sprite = *s;
 }
 
@@ -192,7 +192,7 @@ dk::Routine Masking::Check2Delay() {
   ActivateEntry(outlines, 1, true, "Masking.outlines");
   ArmPass(1, "Done3");
   EnableLayer(2);
-  ToolEntry(EntryAt(Coness, kPatternTip, "Masking.Coness"));
+  ToolEntry(ContentAt(Coness, kPatternTip, "Masking.Coness"));
 }
 
 void Masking::Done3() {
@@ -216,10 +216,10 @@ void Masking::EnablePatternShape2() {
   ActivateEntry(outlines, 2, true, "Masking.outlines");
   ToolParent.Get<dk::BoxCollider2D>().enabled = true;
   HoldTool(true);
-  if (std::string* tip = EntryAt(Coness, kPatternTip, "Masking.Coness"))
+  if (std::string* tip = ContentAt(Coness, kPatternTip, "Masking.Coness"))
     ToolParent.Child(0).Get<dk::SpriteRenderer>().sprite = *tip;
   EnableLayer(4);
-  if (dk::ObjectRef* l = EntryAt(ChangeSps, 4, "Masking.ChangeSps")) brindle::hit(*l);
+  if (dk::ObjectRef* l = ContentAt(ChangeSps, 4, "Masking.ChangeSps")) brindle::hit(*l);
   brindle::fantastic();
   ArmPass(3, "Shape2Pattern");
   MoveTool(kToolPatternAtWork, dk::Ease::InBack);
@@ -289,7 +289,7 @@ void Masking::Candiesss(int Select) {
     dk::LogInfo("Candiesss: no ToppingScript in this scene; candy choice skipped");
     return;
   }
-  if (std::string* s = EntryAt(Tafian, Select, "Masking.Tafian")) {
+  if (std::string* s = ContentAt(Tafian, Select, "Masking.Tafian")) {
     auto& r = candy.Get<dk::SpriteRenderer>();
     r.sprite = *s;
     r.maskInteraction = dk::MaskInteraction::VisibleInsideMask;
@@ -304,7 +304,7 @@ void Masking::Next() {
   NextBtn.Destroy(0.3f);
   const int v = GameManager::Instance().ShapesInt;
   ActivateEntry(AllMasks, v - 1, true, "Masking.AllMasks");
-  if (dk::ObjectRef* shape = EntryAt(AllShapes, v - 1, "Masking.AllShapes")) {
+  if (dk::ObjectRef* shape = ContentAt(AllShapes, v - 1, "Masking.AllShapes")) {
     shape->Get<dk::BoxCollider3D>().enabled = true;
     shape->Get<EatRect>().enabled = true;
   }

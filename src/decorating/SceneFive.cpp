@@ -4,6 +4,7 @@
 #include "eating/EatScript.hpp"
 #include "eating/FinalScene.hpp"
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "ingredients/FancyDrag1.hpp"
@@ -80,7 +81,7 @@ dk::Routine SceneFive::AttchDrag() {
 void SceneFive::Tab(int k) {
   brindle::click();
   for (int i = 0; i < int(Pannel.size()); ++i) Pannel[size_t(i)].SetActive(i == k);
-  if (k >= int(Pannel.size())) dk::LogWarn("SceneFive: no topping panel " + std::to_string(k));
+  if (k >= int(Pannel.size())) ReportShortList("SceneFive.Pannel", k);
   StartRoutine(AutoScroll(Named("Panel1"), 1, 0, 0.5f));
   GameManager& gm = GameManager::Instance();
   gm.top += 1;

@@ -7,6 +7,7 @@
 #include "cream/DragDrop2D.hpp"
 #include "decorating/SceneFive.hpp"
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
@@ -52,11 +53,7 @@ void Reveal(dk::ObjectRef cream) {
 }  // namespace
 
 dk::ObjectRef SceneFive::CreamAt(int i) const {
-  if (i < 0 || i >= int(CreamSp.size())) {
-    dk::LogWarn("SceneFive: CreamSp has no entry " + std::to_string(i) + "; skipped");
-    return {};
-  }
-  return CreamSp[size_t(i)];
+  return ContentRef(CreamSp, i, "SceneFive.CreamSp");
 }
 
 void SceneFive::ClosePass(int row) {
@@ -69,10 +66,8 @@ void SceneFive::ClosePass(int row) {
   });
   const Pass& pass = kPasses[size_t(row)];
   if (auto* check = dk::FindObjectOfType<CompleteCheck>()) {
-    if (c >= 0 && c < int(ColliderAll.size()))
-      check->Point(pass.next, ColliderAll[size_t(c)]);
-    else
-      dk::LogWarn("SceneFive: ColliderAll has no group " + std::to_string(c) + "; the check stays");
+    if (const dk::ObjectRef* group = ContentAt(ColliderAll, c, "SceneFive.ColliderAll"))
+      check->Point(pass.next, *group);
   }
   if (dk::ObjectRef cream = CreamAt(c)) Reveal(cream);
   pass.voice();

@@ -5,6 +5,7 @@
 #include "eating/EatAgain.hpp"
 #include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/SceneFlow.hpp"
 #include "game/TouchPoint.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -53,7 +54,7 @@ void ToppingFamily::Start() {
 void ToppingFamily::ShowPanel(int k) {
   brindle::click();
   if (k >= int(Pannels.size())) {
-    dk::LogWarn(std::string(member_->name) + ": there is no panel " + std::to_string(k));
+    ReportShortList(std::string(member_->name) + ".Pannels", k);
     return;
   }
   for (int i = 0; i < int(Pannels.size()); ++i) Pannels[i].SetActive(i == k);

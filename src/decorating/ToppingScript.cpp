@@ -1,6 +1,7 @@
 #include "decorating/ToppingScript.hpp"
 
 #include "decorating/ToppingRegistration.hpp"
+#include "game/ContentList.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/toolkit/Toolkit.hpp"
@@ -28,10 +29,9 @@ const ToppingMember kFull{
 ToppingScript::ToppingScript() : ToppingFamily(kFull) {}
 
 bool ToppingScript::PickUp(int part, bool scaleFirst, dk::Vec3 to) {
-  if (part >= int(Parts.size()) || !Parts[part].Require()) {
-    dk::LogWarn("ToppingScript: no character piece " + std::to_string(part));
+  // Require logs an empty piece; ContentAt logs a list too short.
+  if (!ContentAt(Parts, part, "ToppingScript.Parts") || !Parts[size_t(part)].Require())
     return false;
-  }
   dk::ObjectRef piece = Parts[part];
   if (auto* idle = piece.GetComponent<dk::TweenAnimation>()) idle->Pause();
   piece.SetParent(dk::ObjectRef::Find("Cake2"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "ingredients/BFCol.hpp"
 #include "ingredients/UnicornCol.hpp"
 #include "platform/anim/Animator.hpp"
@@ -56,12 +57,12 @@ void StopAni::StopEggUnicorn() {
   const std::string& name = gameObject().Name();
   if (name == "egg0") {
     bowl->A = true;
-    if (ObjectRef layer = Entry(bowl->BowlInItems, 2, "StopAni", "BowlInItems"))
+    if (ObjectRef layer = ContentRef(bowl->BowlInItems, 2, "StopAni.BowlInItems"))
       layer.SetActive(true);
     EggSound("egg0", *bowl);
   } else if (name == "egg1") {
     bowl->B = true;
-    if (ObjectRef layer = Entry(bowl->BowlInItems, 3, "StopAni", "BowlInItems"))
+    if (ObjectRef layer = ContentRef(bowl->BowlInItems, 3, "StopAni.BowlInItems"))
       layer.SetActive(true);
     EggSound("egg1", *bowl);
   }

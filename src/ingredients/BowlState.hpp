@@ -1,11 +1,9 @@
 // BowlState: the record the bowl scripts (BFCol, UnicornCol, BFCol1) share —
 // the layers inside the bowl, the containers brought onto the table one by
 // one, the six pour sounds and the two egg flags. The drag behaviours and the
-// animation-end handlers read and write it directly. Also the guarded array
-// access every step script of the kitchen uses on content arrays.
+// animation-end handlers read and write it directly.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/object/ClassInfo.hpp"
@@ -33,28 +31,6 @@ void RegisterBowlFields(dk::ClassBuilder<T>& c) {
       .Field("Sounds", &BowlState::Sounds)
       .Field("A", &BowlState::A)
       .Field("B", &BowlState::B);
-}
-
-// Entry `i` of a content array, or an empty handle after one warning per
-// scene ("<owner>.<field> has no entry <i>"), so a short array skips that
-// step instead of reading past its end.
-template <class T>
-const T* EntryOf(const std::vector<T>& v, size_t i, std::string_view owner, std::string_view field);
-void WarnShortArray(std::string_view owner, std::string_view field, size_t i);
-
-inline dk::ObjectRef Entry(const std::vector<dk::ObjectRef>& v, size_t i, std::string_view owner,
-                           std::string_view field) {
-  if (i < v.size()) return v[i];
-  WarnShortArray(owner, field, i);
-  return {};
-}
-
-template <class T>
-const T* EntryOf(const std::vector<T>& v, size_t i, std::string_view owner,
-                 std::string_view field) {
-  if (i < v.size()) return &v[i];
-  WarnShortArray(owner, field, i);
-  return nullptr;
 }
 
 }  // namespace dk::game

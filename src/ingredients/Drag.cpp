@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "ingredients/BFCol.hpp"
 #include "ingredients/UnicornCol.hpp"
@@ -106,7 +107,8 @@ std::string DragBehaviour::MixingParameter() const {
 }
 
 void DragBehaviour::SetOwnSprite(size_t entry) {
-  const std::string* s = EntryOf(MixerSp, entry, variant_->className, "MixerSp");
+  const std::string* s =
+      ContentAt(MixerSp, long(entry), std::string(variant_->className) + ".MixerSp");
   if (!s) return;
   if (auto* r = gameObject().GetComponent<dk::SpriteRenderer>()) r->sprite = *s;
 }
@@ -232,10 +234,11 @@ void DragBehaviour::MixingStart() {
   if (variant_->paramByBuildIndex) dk::Tween::Fade(mix3, 1, 0);
   if (BowlState* bowl = variant_->bowl()) {
     for (size_t i = 0; i < variant_->bowlLayersHidden; ++i)
-      if (dk::ObjectRef layer = Entry(bowl->BowlInItems, i, variant_->className, "BowlInItems"))
+      if (dk::ObjectRef layer = ContentRef(bowl->BowlInItems, long(i),
+                                           std::string(variant_->className) + ".BowlInItems"))
         layer.SetActive(false);
   } else {
-    WarnShortArray(variant_->className, "bowl", 0);
+    ReportShortList(std::string(variant_->className) + ".bowl", 0);
   }
   EnableAnimator(mix3, true);
   m->CheckAni = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "ingredients/BFCol.hpp"
 #include "ingredients/Drag.hpp"
@@ -53,12 +54,12 @@ void BowlBump(ObjectRef self) {
 ObjectRef Layer(const BowlState& bowl, const PourRow& row, const char* cls) {
   if (row.layerName) return ObjectRef::Find(row.layerName);
   if (row.layer < 0) return {};
-  return Entry(bowl.BowlInItems, size_t(row.layer), cls, "BowlInItems");
+  return ContentRef(bowl.BowlInItems, row.layer, std::string(cls) + ".BowlInItems");
 }
 
 void BringNext(const BowlState& bowl, const PourRow& row, const char* cls) {
   if (row.nextKind == NextKind::None) return;
-  ObjectRef item = Entry(bowl.Items, size_t(row.next), cls, "Items");
+  ObjectRef item = ContentRef(bowl.Items, row.next, std::string(cls) + ".Items");
   if (!item) return;
   if (row.nextKind == NextKind::Scale) {
     Tween::Scale(item, Vec3{row.nextTo.x, row.nextTo.y, 0}, 1).SetEase(Ease::InBack);

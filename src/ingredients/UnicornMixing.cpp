@@ -1,6 +1,7 @@
 #include "ingredients/UnicornMixing.hpp"
 
 #include "feedback/brindle.hpp"
+#include "game/ContentList.hpp"
 #include "game/SceneFlow.hpp"
 #include "ingredients/BowlState.hpp"
 #include "ingredients/Drag.hpp"
@@ -20,7 +21,6 @@ namespace Tween = dk::Tween;
 
 namespace {
 constexpr float kCalloutWait = 6;
-constexpr const char* kCls = "UnicornMixing";
 
 void SetMaskInteraction(ObjectRef o, dk::MaskInteraction m) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->maskInteraction = m;
@@ -55,8 +55,8 @@ bool UnicornMixing::Taken(size_t i) const {
 
 void UnicornMixing::BringContainers() {
   for (size_t i = 0; i < 2; ++i) {
-    ObjectRef o = Entry(Movingbj, i, kCls, "Movingbj");
-    const dk::Vec2* to = EntryOf(PSTS, i, kCls, "PSTS");
+    ObjectRef o = ContentRef(Movingbj, long(i), "UnicornMixing.Movingbj");
+    const dk::Vec2* to = ContentAt(PSTS, long(i), "UnicornMixing.PSTS");
     if (!o || !to || Taken(i)) continue;
     Tween::Jump(o, {to->x, to->y, 0}, 1, 1, 1).SetEase(Ease::OutBack).SetDelay(float(i));
   }
@@ -111,12 +111,12 @@ dk::Routine UnicornMixing::CrossBtn() {
 
 void UnicornMixing::SelectMixer(int Select) {
   if (Select != 1 && Select != 2) {
-    WarnShortArray(kCls, "SelectMixer choice", size_t(Select < 0 ? 0 : Select));
+    ReportShortList("UnicornMixing.SelectMixer choice", Select);
     return;
   }
   size_t k = size_t(Select - 1);
-  ObjectRef mixer = Entry(Mixer, k, kCls, "Mixer");
-  const std::string* sound = EntryOf(MixerSounds, k, kCls, "MixerSounds");
+  ObjectRef mixer = ContentRef(Mixer, long(k), "UnicornMixing.Mixer");
+  const std::string* sound = ContentAt(MixerSounds, long(k), "UnicornMixing.MixerSounds");
   if (!mixer || !sound) return;
   ObjectRef::Find("ParticleSystem111").Get<dk::AudioSource>().clip = *sound;
   brindle::hit(mixer);

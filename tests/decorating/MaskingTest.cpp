@@ -177,7 +177,9 @@ TEST_P(MaskingVariant, ReachesItsLastHandler) {
       break;
   }
   run.Frames(1);
-  EXPECT_TRUE(ObjectRef::Find("D" + std::to_string(vc.lastPanel)).ActiveInHierarchy());
+  std::string panel = "D";  // appended: GCC 12 warns on `"D" + std::string` (-Wrestrict)
+  panel += std::to_string(vc.lastPanel);
+  EXPECT_TRUE(ObjectRef::Find(panel).ActiveInHierarchy());
   EXPECT_TRUE(ObjectRef::Find("NextBtn").ActiveInHierarchy());
   EXPECT_FALSE(run.MissingObjectLogged());
 }

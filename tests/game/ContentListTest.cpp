@@ -1,5 +1,5 @@
 // Lists filled by content: a short list is reported once per list and index
-// in a run and the step skips the entry instead of reading past the end.
+// in a scene visit and the step skips the entry instead of reading past the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,14 @@ TEST(ContentList, ShortListIsReportedOncePerIndexAndSkipped) {
   const std::string line = "\"Test.bowls\" has no entry 3; skipped";
   EXPECT_EQ(run.host.log().Count(line), 1);
   EXPECT_EQ(run.host.log().Count("\"Test.bowls\" has no entry -1; skipped"), 1);
+
+  std::vector<ObjectRef> parts;
+  EXPECT_FALSE(ContentRef(parts, 0, "Test.parts")) << "a short handle list gives an empty handle";
+  EXPECT_EQ(run.host.log().Count("\"Test.parts\" has no entry 0; skipped"), 1);
+
+  run.host.LoadSceneNow("MainMenu");
+  EXPECT_EQ(ContentAt(bowls, 3, "Test.bowls"), nullptr);
+  EXPECT_EQ(run.host.log().Count(line), 2) << "a new scene visit reports again";
 
   GameRun next("");
   EXPECT_EQ(ContentAt(bowls, 3, "Test.bowls"), nullptr);

@@ -98,10 +98,10 @@ TEST(BowlMends, ShortArraysSkipTheirStepWithOneWarning) {
   ObjectRef floor = ObjectRef::Find("Floor");
   floor.SetPosition(ObjectRef::Find("bowl").Position());
   run.Seconds(5.5f);
-  EXPECT_EQ(run.LogCount("BFCol.Items has no entry 0: step skipped"), 1);
+  EXPECT_EQ(run.LogCount("\"BFCol.Items\" has no entry 0; skipped"), 1);
   MixAWhile(run, Mixer(1));
   MixAWhile(run, Mixer(1));
-  EXPECT_EQ(run.LogCount("BFDrag.BowlInItems has no entry 3: step skipped"), 1);
+  EXPECT_EQ(run.LogCount("\"BFDrag.BowlInItems\" has no entry 3; skipped"), 1);
   EXPECT_FALSE(run.MissingObjectLogged());
 }
 

@@ -158,9 +158,13 @@ TEST(Content, DeepNestingIsOneErrorNotACrash) {
   }
   // Prefabs that include each other a level deeper each time count too.
   std::vector<std::pair<std::string, std::string>> prefabs;
-  for (int i = 0; i < 200; ++i)
-    prefabs.push_back({"P" + std::to_string(i), R"({"version": 1, "objects": [{"prefab": "P)" +
-                                                    std::to_string(i + 1) + R"("}]})"});
+  for (int i = 0; i < 200; ++i) {
+    // Appended: GCC 12 warns on `"literal" + std::string` (-Wrestrict).
+    std::string name = "P", file = R"({"version": 1, "objects": [{"prefab": "P)";
+    name += std::to_string(i);
+    file.append(std::to_string(i + 1)).append(R"("}]})");
+    prefabs.push_back({name, file});
+  }
   ScratchContent sc(Scene(R"({"prefab": "P0"})"), prefabs);
   EXPECT_NE(LoadError(sc).find("nest deeper than 128 levels"), std::string::npos);
 }

@@ -6,11 +6,8 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-import json
-import os
+from common import pulse, write_json
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "content", "scenes")
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
 STROKE = {"pink": "#ff9ec7", "red": "#ff6b7f", "lav": "#c9b3ff", "peach": "#ffc3a0"}
@@ -74,11 +71,6 @@ def press(target, handler, arg=None, enabled=True):
     if not enabled:
         c["enabled"] = False
     return c
-
-
-def pulse(value=1.08):
-    return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value,
-            "duration": 0.8, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
 
 
 def bob():
@@ -424,9 +416,7 @@ def main():
     out = {"Lipstick": lipstick(), "NailPolish": nail_polish(), "Moulding": moulding(),
            "CosmeticsEnd": cosmetics_end()}
     for name, data in out.items():
-        with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as fh:
-            json.dump(data, fh, indent=1)
-            fh.write("\n")
+        write_json(name, data)
     print("scenes:", ", ".join(out))
 
 

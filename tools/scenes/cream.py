@@ -6,12 +6,9 @@ piping bags (holder with the touch box and DragDrop2D, its picture and its
 tip with the completion check), check groups laid along dotted guides, the
 finished cream parts (hidden inside no mask until revealed), the line
 template drawn inside the cake's mask, the cream sound and a Next button."""
-import json
 import math
-import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "content", "scenes")
+from common import write
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
 SPACING = 0.34  # between boxes along a guide
@@ -157,13 +154,6 @@ def common_tail():
         {"prefab": "Feedback"},
         {"prefab": "PausePanel"},
     ]
-
-
-def write(name, objects, comment):
-    path = os.path.join(OUT, f"{name}.json")
-    with open(path, "w") as fh:
-        json.dump({"version": 1, "comment": comment, "objects": objects}, fh, indent=1)
-        fh.write("\n")
 
 
 # ------------------------------------------------------------ 2.Creaming

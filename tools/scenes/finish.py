@@ -4,16 +4,13 @@ content/scenes/. Standard library only, deterministic.
 
   python3 tools/scenes/finish.py
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
+from common import write  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
-
-ROOT = os.path.dirname(os.path.dirname(HERE))
-OUT = os.path.join(ROOT, "content", "scenes")
 
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
 # to EDGE is eaten, the flying copies and buttons sit above.
@@ -143,13 +140,6 @@ def end_ui(script, next_name):
 
 def tail():
     return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
-
-
-def write(name, objects, comment):
-    path = os.path.join(OUT, name + ".json")
-    with open(path, "w", encoding="utf-8") as fh:
-        json.dump({"version": 1, "comment": comment, "objects": objects}, fh, indent=1)
-        fh.write("\n")
 
 
 # ---------------------------------------------------------------- toppings

@@ -9,12 +9,9 @@ takes the bottom 0.63 and the pause button the top-left corner. Sorting
 orders: table -50, bowl 10..25 (back, layers, batter, front), streams 29,
 ingredients 30..45, oven 5..12, bars 60..61, recipe 150..160, dimmer 200.
 """
-import json
 import math
-import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "content", "scenes")
+from common import pulse, write
 
 BOWL_AT = (-0.95, -0.55)
 BOWL_MOUTH = (-0.9, -0.05)  # where streams aim
@@ -92,11 +89,6 @@ def particles(color, preset="stream", count=24, loop=False, duration=1.0, size=0
 
 def bob(dy=0.18, duration=0.6):
     return {"type": "TweenAnimation", "kind": "moveY", "value": dy, "relative": True,
-            "duration": duration, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
-
-
-def pulse(value=1.08, duration=0.8):
-    return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value,
             "duration": duration, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
 
 
@@ -518,13 +510,6 @@ def baking_scene(name, col_class, two_pots, batter_color, leave):
 
 
 # ---------------------------------------------------------------- output
-def write(name, objs, comment):
-    scene = {"version": 1, "comment": comment, "objects": objs}
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
-        json.dump(scene, fh, indent=1)
-        fh.write("\n")
-
-
 def main():
     unicorn_like("0.Mixing", frozen=False)
     unicorn_like("0.FMixing", frozen=True)

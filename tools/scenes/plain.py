@@ -5,13 +5,9 @@ Standard library only and deterministic: rerun after changing a layout and
 commit what it writes. World units: the camera sees x -3..3, y -4.5..4.5; the
 pause button sits top left and the banner strip takes the bottom 0.63.
 """
-import json
 import math
-import os
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "content", "scenes")
-
+from common import write
 
 # ---------------------------------------------------------------- pieces
 def obj(name, pos=(0, 0, 0), comps=(), children=(), **kw):
@@ -77,13 +73,6 @@ def wobble():
 
 def common():
     return [{"prefab": "Feedback"}, {"prefab": "PausePanel"}]
-
-
-def write(name, objects):
-    path = os.path.join(OUT, name + ".json")
-    with open(path, "w", encoding="utf-8") as fh:
-        json.dump({"version": 1, "objects": objects}, fh, indent=1)
-        fh.write("\n")
 
 
 # ---------------------------------------------------------------- Scene1
