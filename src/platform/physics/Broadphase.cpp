@@ -157,29 +157,20 @@ void Broadphase::FillDense(const std::vector<Bounds>& boxes, const std::vector<u
                            size_t cells, int64_t ny) {
   size_t n = boxes.size();
   auto key = [&](int64_t cx, int64_t cy) { return size_t(cx * ny + cy); };
-  // Counted twice over: boxes by the cell they start in, entries by cell.
-  byStart_.assign(cells + 1, 0);
   counts_.assign(cells + 1, 0);
   size_t total = 0;
   for (const Span& s : spans_) {
     if (s.x0 < 0) continue;
-    ++byStart_[key(s.x0, s.y0) + 1];
     for (int64_t x = s.x0; x <= s.x1; ++x)
       for (int64_t y = s.y0; y <= s.y1; ++y) ++counts_[key(x, y) + 1];
     total += size_t(s.x1 - s.x0 + 1) * size_t(s.y1 - s.y0 + 1);
   }
-  for (size_t k = 1; k <= cells; ++k) {
-    byStart_[k] += byStart_[k - 1];
-    counts_[k] += counts_[k - 1];
-  }
-  order_.resize(n - large_.size());
-  for (uint32_t i = 0; i < n; ++i)
-    if (spans_[i].x0 >= 0) order_[byStart_[key(spans_[i].x0, spans_[i].y0)]++] = i;
+  for (size_t k = 1; k <= cells; ++k) counts_[k] += counts_[k - 1];
 
-  // Boxes in the order they start: each column's cells fill front to back.
   slots_.resize(total);
-  for (uint32_t i : order_) {
+  for (uint32_t i = 0; i < n; ++i) {
     const Span& s = spans_[i];
+    if (s.x0 < 0) continue;
     Slot slot{boxes[i], i, groups ? (*groups)[i] : i, 0};
     for (int64_t x = s.x0; x <= s.x1; ++x)
       for (int64_t y = s.y0; y <= s.y1; ++y) {

@@ -9,8 +9,7 @@
 // (the colliders of one object) are never compared with each other: each
 // cell's boxes are ordered by group and a box skips the rest of its own.
 // The cells' boxes are laid out one cell after another with their bounds
-// copied in, boxes placed in the order of the cell they start in, so both
-// filling the cells and walking them run through memory in order.
+// copied in, so walking the cells runs through memory in order.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +61,7 @@ class Broadphase {
 
   // Reused between steps.
   std::vector<Span> spans_;
-  std::vector<uint32_t> byStart_, order_, counts_, ends_, large_;
+  std::vector<uint32_t> counts_, ends_, large_;
   std::vector<Slot> slots_;
   std::vector<CellEntry> sparse_;
 };

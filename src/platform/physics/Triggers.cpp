@@ -115,23 +115,40 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   // order the pairs come out in the order they are visited.
   SortCandidates();
 
-  pairs_.clear();
-  for (auto [i, j] : candidates_) {
-    uint8_t ti = traits_[i], tj = traits_[j];
-    // The broadphase compared the very bounds of the boxes: two axis-aligned
-    // boxes need nothing more.
-    if (!(ti & tj & kAligned)) {
-      const WorldBox& a = boxes_[i];
-      const WorldBox& b = boxes_[j];
-      if (T::planar ? !Overlap2D(a, b) : !Overlap3D(a, b)) continue;
-    }
+  // Which candidates really meet, in passes that branch on nothing a pair
+  // decides: at thousands of colliders those outcomes are not predictable.
+  // The broadphase compared the very bounds of the boxes, so two
+  // axis-aligned boxes need nothing more; the others get the box test.
+  size_t nc = candidates_.size();
+  meets_.resize(nc);
+  turned_.resize(nc);
+  size_t nt = 0;
+  for (size_t k = 0; k < nc; ++k) {
+    auto [i, j] = candidates_[k];
+    bool aligned = traits_[i] & traits_[j] & kAligned;
+    meets_[k] = aligned;
+    turned_[nt] = uint32_t(k);
+    nt += !aligned;
+  }
+  for (size_t q = 0; q < nt; ++q) {
+    auto [i, j] = candidates_[turned_[q]];
+    meets_[turned_[q]] =
+        T::planar ? Overlap2D(boxes_[i], boxes_[j]) : Overlap3D(boxes_[i], boxes_[j]);
+  }
+  pairs_.resize(nc);
+  size_t count = 0;
+  for (size_t k = 0; k < nc; ++k) {
+    auto [i, j] = candidates_[k];
+    bool keep = meets_[k];
     // Colliders of one object never come as a pair (groups_), so only a
     // parent can make them one body.
-    if (((ti | tj) & kNested) && OneBody(entries_[i].object, entries_[j].object)) continue;
+    if ((traits_[i] | traits_[j]) & kNested)
+      keep = keep && !OneBody(entries_[i].object, entries_[j].object);
     if (ids_[i] > ids_[j]) std::swap(i, j);
-    uint64_t key = (uint64_t(ids_[i]) << 32) | ids_[j];
-    pairs_.push_back({key, i, j});
+    pairs_[count] = {(uint64_t(ids_[i]) << 32) | ids_[j], i, j};
+    count += keep;
   }
+  pairs_.resize(count);
   if (!idOrder)
     std::sort(pairs_.begin(), pairs_.end(),
               [](const Pair& x, const Pair& y) { return x.key < y.key; });

@@ -61,7 +61,8 @@ class TriggerWorld {
   std::vector<uint32_t> groups_;  // each entry's object, so its own colliders never pair
   std::vector<std::pair<uint32_t, uint32_t>> candidates_, sorted_;
   std::vector<Pair> pairs_;
-  std::vector<uint32_t> starts_;
+  std::vector<uint32_t> starts_, turned_;
+  std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
   Broadphase broadphase_;
 };
