@@ -11,10 +11,20 @@ constexpr size_t kSortedCell = 32;
 // Up to this many boxes, testing every pair beats building the grid.
 constexpr size_t kAllPairsUpTo = 32;
 constexpr double kMaxCellsPerAxis = double(1 << 20);  // keys stay within 42 bits
+constexpr uint32_t kStartsColumn = 1, kStartsRow = 2;
 
 bool Overlap(const Bounds& a, const Bounds& b, bool planar) {
   return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
          (planar || (a.min.z <= b.max.z && a.max.z >= b.min.z));
+}
+
+// Overlap without branches, for the cell walk.
+template <bool planar>
+bool Meets(const Bounds& a, const Bounds& b) {
+  bool xy =
+      (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
+  if constexpr (planar) return xy;
+  return xy & (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
 }
 
 }  // namespace
@@ -49,74 +59,39 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
   cell = std::max({cell, extent / kMaxCellsPerAxis, 1e-6});
   // Every coordinate lies at or past the origin, so truncation is floor.
   double inv = 1 / cell;
-  auto cellOf = [&](double v, double origin) { return int64_t((v - origin) * inv); };
+  auto cellOf = [&](double v, double origin) { return int32_t((v - origin) * inv); };
 
-  int64_t nx = cellOf(ex, ox) + 1, ny = cellOf(ey, oy) + 1;
+  large_.clear();
+  spans_.resize(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    const Bounds& b = boxes[i];
+    Span& s = spans_[i];
+    s = {cellOf(b.min.x, ox), cellOf(b.min.y, oy), cellOf(b.max.x, ox), cellOf(b.max.y, oy)};
+    if (int64_t(s.x1 - s.x0 + 1) * int64_t(s.y1 - s.y0 + 1) > kMaxCellsPerBox) {
+      large_.push_back(i);
+      s.x0 = -1;  // kept out of the cells
+    }
+  }
+
+  int64_t nx = int64_t(cellOf(ex, ox)) + 1, ny = int64_t(cellOf(ey, oy)) + 1;
   // A dense grid (the usual case) is bucketed in linear time; a sparse one
   // (something far away) falls back to sorting its cell keys.
   bool dense = nx * ny <= int64_t(4 * n + 1024);
-  auto key = [&](int64_t cx, int64_t cy) {
-    return dense ? uint64_t(cx * ny + cy) : (uint64_t(cx) << 21) | uint64_t(cy);
-  };
-
-  unsorted_.clear();
-  large_.clear();
-  first_.resize(n);
-  for (uint32_t i = 0; i < n; ++i) {
-    const Bounds& b = boxes[i];
-    int64_t x0 = cellOf(b.min.x, ox), x1 = cellOf(b.max.x, ox);
-    int64_t y0 = cellOf(b.min.y, oy), y1 = cellOf(b.max.y, oy);
-    first_[i] = {x0, y0};
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBox) {
-      large_.push_back(i);
-      continue;
-    }
-    for (int64_t x = x0; x <= x1; ++x)
-      for (int64_t y = y0; y <= y1; ++y) unsorted_.push_back({key(x, y), i});
-  }
+  const std::vector<uint32_t>* ends = &ends_;
+  size_t cells = 0;
   if (dense) {
-    counts_.assign(size_t(nx * ny) + 1, 0);
-    for (const CellEntry& c : unsorted_) ++counts_[c.cell + 1];
-    for (size_t k = 1; k < counts_.size(); ++k) counts_[k] += counts_[k - 1];
-    cells_.resize(unsorted_.size());
-    for (const CellEntry& c : unsorted_) cells_[counts_[c.cell]++] = c;
+    cells = size_t(nx * ny);
+    FillDense(boxes, groups, cells, ny);
+    ends = &counts_;  // after filling, each cell's entry is where it ends
   } else {
-    cells_ = unsorted_;
-    std::sort(cells_.begin(), cells_.end());
+    FillSparse(boxes, groups);
+    cells = ends_.size();
   }
 
-  for (size_t s = 0; s < cells_.size();) {
-    size_t e = s;
-    while (e < cells_.size() && cells_[e].cell == cells_[s].cell) ++e;
-    // A crowded cell is ordered by group, so a box skips the rest of its own
-    // group at once; in a small one, same-group pairs are just passed over.
-    bool grouped = groups && e - s > kSortedCell;
-    if (grouped)
-      std::sort(cells_.begin() + ptrdiff_t(s), cells_.begin() + ptrdiff_t(e),
-                [&](const CellEntry& x, const CellEntry& y) {
-                  return std::pair(group(x.box), x.box) < std::pair(group(y.box), y.box);
-                });
-    size_t otherGroup = s;  // with `grouped`: where the group after box a's begins
-    for (size_t a = s; a < e; ++a) {
-      uint32_t i = cells_[a].box;
-      if (grouped && a >= otherGroup) {
-        otherGroup = a + 1;
-        while (otherGroup < e && group(cells_[otherGroup].box) == group(i)) ++otherGroup;
-      }
-      for (size_t b = grouped ? otherGroup : a + 1; b < e; ++b) {
-        uint32_t j = cells_[b].box;
-        const Bounds& bi = boxes[i];
-        const Bounds& bj = boxes[j];
-        if (group(i) == group(j) || !Overlap(bi, bj, planar)) continue;
-        // Only the cell where the overlap starts reports the pair: the cell
-        // of the larger of the two minimum corners.
-        int64_t cx = std::max(first_[i].first, first_[j].first);
-        int64_t cy = std::max(first_[i].second, first_[j].second);
-        if (key(cx, cy) == cells_[s].cell) emit(i, j);
-      }
-    }
-    s = e;
-  }
+  if (planar)
+    WalkCells<true>(ends->data(), cells, groups != nullptr, out);
+  else
+    WalkCells<false>(ends->data(), cells, groups != nullptr, out);
 
   for (size_t a = 0; a < large_.size(); ++a) {
     uint32_t l = large_[a];
@@ -127,6 +102,104 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
       if (otherLarge && i < l) continue;
       if (Overlap(boxes[l], boxes[i], planar)) emit(l, i);
     }
+  }
+}
+
+template <bool planar>
+void Broadphase::WalkCells(const uint32_t* ends, size_t cells, bool grouped,
+                           std::vector<std::pair<uint32_t, uint32_t>>& out) {
+  // Every comparison stores its pair and only a hit moves the end on: at
+  // thousands of boxes whether two meet is not predictable, a store is cheap.
+  size_t count = out.size();
+  auto room = [&](size_t more) {
+    if (out.size() < count + more) out.resize(2 * (count + more));
+  };
+  for (size_t c = 0, s = 0; c < cells; ++c) {
+    size_t e = ends[c];
+    if (e - s < 2) {
+      s = e;
+      continue;
+    }
+    // A crowded cell is ordered by group, so a box skips the rest of its own
+    // group at once; in a small one, same-group pairs are just passed over.
+    bool crowded = grouped && e - s > kSortedCell;
+    if (crowded)
+      std::sort(slots_.begin() + ptrdiff_t(s), slots_.begin() + ptrdiff_t(e),
+                [](const Slot& x, const Slot& y) {
+                  return std::pair(x.group, x.box) < std::pair(y.group, y.box);
+                });
+    size_t otherGroup = s;  // when crowded: where the group after slot a's begins
+    for (size_t a = s; a < e; ++a) {
+      const Slot& p = slots_[a];
+      if (crowded && a >= otherGroup) {
+        otherGroup = a + 1;
+        while (otherGroup < e && slots_[otherGroup].group == p.group) ++otherGroup;
+      }
+      size_t b = crowded ? otherGroup : a + 1;
+      room(e - b);
+      for (; b < e; ++b) {
+        const Slot& q = slots_[b];
+        // Only the cell where the overlap starts reports the pair: the cell
+        // of the larger of the two minimum corners, so the column of one of
+        // them and the row of one of them.
+        bool hit = ((p.starts | q.starts) == (kStartsColumn | kStartsRow)) & (p.group != q.group) &
+                   Meets<planar>(p.bounds, q.bounds);
+        out[count] = {std::min(p.box, q.box), std::max(p.box, q.box)};
+        count += hit;
+      }
+    }
+    s = e;
+  }
+  out.resize(count);
+}
+
+void Broadphase::FillDense(const std::vector<Bounds>& boxes, const std::vector<uint32_t>* groups,
+                           size_t cells, int64_t ny) {
+  size_t n = boxes.size();
+  auto key = [&](int64_t cx, int64_t cy) { return size_t(cx * ny + cy); };
+  counts_.assign(cells + 1, 0);
+  size_t total = 0;
+  for (const Span& s : spans_) {
+    if (s.x0 < 0) continue;
+    for (int64_t x = s.x0; x <= s.x1; ++x)
+      for (int64_t y = s.y0; y <= s.y1; ++y) ++counts_[key(x, y) + 1];
+    total += size_t(s.x1 - s.x0 + 1) * size_t(s.y1 - s.y0 + 1);
+  }
+  for (size_t k = 1; k <= cells; ++k) counts_[k] += counts_[k - 1];
+
+  slots_.resize(total);
+  for (uint32_t i = 0; i < n; ++i) {
+    const Span& s = spans_[i];
+    if (s.x0 < 0) continue;
+    Slot slot{boxes[i], i, groups ? (*groups)[i] : i, 0};
+    for (int64_t x = s.x0; x <= s.x1; ++x)
+      for (int64_t y = s.y0; y <= s.y1; ++y) {
+        slot.starts = (x == s.x0 ? kStartsColumn : 0) | (y == s.y0 ? kStartsRow : 0);
+        slots_[counts_[key(x, y)]++] = slot;
+      }
+  }
+}
+
+void Broadphase::FillSparse(const std::vector<Bounds>& boxes, const std::vector<uint32_t>* groups) {
+  auto key = [](int64_t cx, int64_t cy) { return (uint64_t(cx) << 21) | uint64_t(cy); };
+  sparse_.clear();
+  for (uint32_t i = 0; i < boxes.size(); ++i) {
+    const Span& s = spans_[i];
+    if (s.x0 < 0) continue;
+    for (int64_t x = s.x0; x <= s.x1; ++x)
+      for (int64_t y = s.y0; y <= s.y1; ++y) sparse_.push_back({key(x, y), i});
+  }
+  std::sort(sparse_.begin(), sparse_.end());
+  slots_.clear();
+  ends_.clear();
+  for (size_t k = 0; k < sparse_.size(); ++k) {
+    uint32_t i = sparse_[k].box;
+    const Span& s = spans_[i];
+    auto x = int32_t(sparse_[k].cell >> 21), y = int32_t(sparse_[k].cell & ((1u << 21) - 1));
+    uint32_t starts = (x == s.x0 ? kStartsColumn : 0) | (y == s.y0 ? kStartsRow : 0);
+    slots_.push_back({boxes[i], i, groups ? (*groups)[i] : i, starts});
+    if (k + 1 == sparse_.size() || sparse_[k + 1].cell != sparse_[k].cell)
+      ends_.push_back(uint32_t(slots_.size()));
   }
 }
 

@@ -8,6 +8,8 @@
 // box really has, so near-linear at any steady density. Boxes of one group
 // (the colliders of one object) are never compared with each other: each
 // cell's boxes are ordered by group and a box skips the rest of its own.
+// The cells' boxes are laid out one cell after another with their bounds
+// copied in, so walking the cells runs through memory in order.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,16 @@ class Broadphase {
                  const std::vector<uint32_t>* groups = nullptr);
 
  private:
+  // The cells a box covers, inclusive.
+  struct Span {
+    int32_t x0, y0, x1, y1;
+  };
+  // One box in one cell it covers, with what the walk compares.
+  struct Slot {
+    Bounds bounds;
+    uint32_t box, group;
+    uint32_t starts;  // kStartsColumn / kStartsRow: the box's first column / row is this cell's
+  };
   struct CellEntry {
     uint64_t cell;
     uint32_t box;
@@ -35,10 +47,23 @@ class Broadphase {
       return cell != o.cell ? cell < o.cell : box < o.box;
     }
   };
+  // Lays out slots_ cell by cell; counts_[c] then holds where cell c ends.
+  void FillDense(const std::vector<Bounds>& boxes, const std::vector<uint32_t>* groups,
+                 size_t cells, int64_t ny);
+  // The same through sorted cell keys, for a grid mostly empty; ends_ holds
+  // where each occupied cell ends.
+  void FillSparse(const std::vector<Bounds>& boxes, const std::vector<uint32_t>* groups);
+
+  // Appends the pairs met in each cell; ends[c] is where cell c's slots end.
+  template <bool planar>
+  void WalkCells(const uint32_t* ends, size_t cells, bool grouped,
+                 std::vector<std::pair<uint32_t, uint32_t>>& out);
+
   // Reused between steps.
-  std::vector<CellEntry> unsorted_, cells_;
-  std::vector<uint32_t> counts_, large_;
-  std::vector<std::pair<int64_t, int64_t>> first_;  // each box's lowest cell
+  std::vector<Span> spans_;
+  std::vector<uint32_t> counts_, ends_, large_;
+  std::vector<Slot> slots_;
+  std::vector<CellEntry> sparse_;
 };
 
 }  // namespace dk

@@ -20,8 +20,8 @@ float Radius(const WorldBox& b, Vec3 n) {
 }
 
 bool Separated(const WorldBox& a, const WorldBox& b, Vec3 n) {
-  if (Dot(n, n) < 1e-12f) return false;  // parallel edges give no axis
-  return Abs(Dot(b.center - a.center, n)) > Radius(a, n) + Radius(b, n);
+  bool axis = !(Dot(n, n) < 1e-12f);  // parallel edges give no axis
+  return axis & (Abs(Dot(b.center - a.center, n)) > Radius(a, n) + Radius(b, n));
 }
 
 bool AabbOverlap2D(const Bounds& a, const Bounds& b) {
@@ -91,13 +91,14 @@ bool Overlap2D(const WorldBox& a, const WorldBox& b) {
   if (!AabbOverlap2D(a.bounds, b.bounds)) return false;
   if (a.axisAligned && b.axisAligned) return true;
   // Separating axes in the plane: the normals of each outline's two edges.
+  // All four are tried: which one separates is too random to branch on.
+  bool separated = false;
   for (const WorldBox* box : {&a, &b})
     for (int i = 0; i < 2; ++i) {
       Vec3 e = box->axis[i];
-      Vec3 n{-e.y, e.x, 0};
-      if (Separated(a, b, n)) return false;
+      separated |= Separated(a, b, {-e.y, e.x, 0});
     }
-  return true;
+  return !separated;
 }
 
 bool Overlap3D(const WorldBox& a, const WorldBox& b) {

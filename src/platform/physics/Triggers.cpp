@@ -65,28 +65,23 @@ void Deliver(SceneObject* object, uint8_t bit, void (Behaviour::*hook)(C&), C& s
 
 }  // namespace
 
-void TriggerWorld::SortPairs(bool byIndex) {
-  if (!byIndex) {
-    std::sort(pairs_.begin(), pairs_.end(),
-              [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    return;
-  }
-  // Keys then follow entry indices: bucket by the first entry (linear),
-  // then order each small bucket by the second.
+void TriggerWorld::SortCandidates() {
+  // Bucket by the first entry (linear), then order each small bucket by the
+  // second.
   starts_.assign(entries_.size() + 1, 0);
-  for (const Pair& p : pairs_) ++starts_[p.a + 1];
+  for (auto [i, j] : candidates_) ++starts_[i + 1];
   for (size_t k = 1; k < starts_.size(); ++k) starts_[k] += starts_[k - 1];
-  sorted_.resize(pairs_.size());
-  for (const Pair& p : pairs_) sorted_[starts_[p.a]++] = p;
+  sorted_.resize(candidates_.size());
+  for (auto c : candidates_) sorted_[starts_[c.first]++] = c;
   for (size_t s = 0; s < sorted_.size();) {
     size_t e = s + 1;
-    while (e < sorted_.size() && sorted_[e].a == sorted_[s].a) ++e;
+    while (e < sorted_.size() && sorted_[e].first == sorted_[s].first) ++e;
     for (size_t k = s + 1; k < e; ++k)
-      for (size_t m = k; m > s && sorted_[m - 1].b > sorted_[m].b; --m)
+      for (size_t m = k; m > s && sorted_[m - 1].second > sorted_[m].second; --m)
         std::swap(sorted_[m - 1], sorted_[m]);
     s = e;
   }
-  pairs_.swap(sorted_);
+  candidates_.swap(sorted_);
 }
 
 template <class C>
@@ -94,6 +89,9 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   using T = WorldTraits<C>;
   constexpr uint8_t kListens = T::enterHook | T::stayHook;
   entries_.clear();
+  boxes_.clear();
+  traits_.clear();
+  ids_.clear();
   bounds_.clear();
   groups_.clear();
   bool idOrder = true;  // ids grow along the list (they are handed out as colliders are made)
@@ -103,24 +101,57 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
     WorldBox box = col.worldBox();
     if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
     SceneObject* o = c->ownerObject();
-    idOrder = idOrder && (entries_.empty() || entries_.back().id < col.colliderId());
-    entries_.push_back({c, col.colliderId(), o, box, (o->scriptHooks() & kListens) != 0});
+    idOrder = idOrder && (ids_.empty() || ids_.back() < col.colliderId());
+    entries_.push_back({c, o, col.colliderId(), (o->scriptHooks() & kListens) != 0});
+    boxes_.push_back(box);
+    traits_.push_back(
+        uint8_t((box.axisAligned ? kAligned : 0) | (o->parentObject() ? kNested : 0)));
+    ids_.push_back(col.colliderId());
     bounds_.push_back(box.bounds);
     groups_.push_back(o->self.index());
   }
   broadphase_.FindPairs(bounds_, T::planar, candidates_, &groups_);
+  // In entry order the boxes are read front to back, and when that is id
+  // order the pairs come out in the order they are visited.
+  SortCandidates();
 
-  pairs_.clear();
-  for (auto [i, j] : candidates_) {
-    const Entry& a = entries_[i];
-    const Entry& b = entries_[j];
-    if (T::planar ? !Overlap2D(a.box, b.box) : !Overlap3D(a.box, b.box)) continue;
-    if (OneBody(a.object, b.object)) continue;
-    if (a.id > b.id) std::swap(i, j);
-    uint64_t key = (uint64_t(entries_[i].id) << 32) | entries_[j].id;
-    pairs_.push_back({key, i, j});
+  // Which candidates really meet, in passes that branch on nothing a pair
+  // decides: at thousands of colliders those outcomes are not predictable.
+  // The broadphase compared the very bounds of the boxes, so two
+  // axis-aligned boxes need nothing more; the others get the box test.
+  size_t nc = candidates_.size();
+  meets_.resize(nc);
+  turned_.resize(nc);
+  size_t nt = 0;
+  for (size_t k = 0; k < nc; ++k) {
+    auto [i, j] = candidates_[k];
+    bool aligned = traits_[i] & traits_[j] & kAligned;
+    meets_[k] = aligned;
+    turned_[nt] = uint32_t(k);
+    nt += !aligned;
   }
-  SortPairs(idOrder);
+  for (size_t q = 0; q < nt; ++q) {
+    auto [i, j] = candidates_[turned_[q]];
+    meets_[turned_[q]] =
+        T::planar ? Overlap2D(boxes_[i], boxes_[j]) : Overlap3D(boxes_[i], boxes_[j]);
+  }
+  pairs_.resize(nc);
+  size_t count = 0;
+  for (size_t k = 0; k < nc; ++k) {
+    auto [i, j] = candidates_[k];
+    bool keep = meets_[k];
+    // Colliders of one object never come as a pair (groups_), so only a
+    // parent can make them one body.
+    if ((traits_[i] | traits_[j]) & kNested)
+      keep = keep && !OneBody(entries_[i].object, entries_[j].object);
+    if (ids_[i] > ids_[j]) std::swap(i, j);
+    pairs_[count] = {(uint64_t(ids_[i]) << 32) | ids_[j], i, j};
+    count += keep;
+  }
+  pairs_.resize(count);
+  if (!idOrder)
+    std::sort(pairs_.begin(), pairs_.end(),
+              [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
   // Until a script runs, every collider of the snapshot is still live.
   bool called = false;

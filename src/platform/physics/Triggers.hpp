@@ -34,29 +34,35 @@ class TriggerWorld {
 
  private:
   // What the step reads of each live collider, gathered once at its start.
+  // The boxes and what the pair test needs first sit apart, so testing the
+  // broadphase's pairs touches little memory.
   struct Entry {
     Component* collider;
-    uint32_t id;
     SceneObject* object;
-    WorldBox box;
+    uint32_t id;
     bool scripted;  // the object had a script listening to this world when the step began
   };
+  enum : uint8_t { kAligned = 1, kNested = 2 };  // traits_: box axis-aligned, object has a parent
   struct Pair {
     uint64_t key;
     uint32_t a, b;  // entries; a has the lower collider id
   };
   template <class C>
   void StepWorld(World& world, std::vector<uint64_t>& previous);
-  // Orders pairs_ by key; `byIndex` when entry order is collider id order.
-  void SortPairs(bool byIndex);
+  // Orders candidates_ by their first entry, then their second.
+  void SortCandidates();
 
   std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
   std::vector<Entry> entries_;
+  std::vector<WorldBox> boxes_;
+  std::vector<uint8_t> traits_;
+  std::vector<uint32_t> ids_;
   std::vector<Bounds> bounds_;
   std::vector<uint32_t> groups_;  // each entry's object, so its own colliders never pair
-  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
-  std::vector<Pair> pairs_, sorted_;
-  std::vector<uint32_t> starts_;
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_, sorted_;
+  std::vector<Pair> pairs_;
+  std::vector<uint32_t> starts_, turned_;
+  std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
   Broadphase broadphase_;
 };

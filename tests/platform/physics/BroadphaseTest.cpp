@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "platform/physics/Broadphase.hpp"
@@ -88,6 +89,31 @@ TEST(Broadphase, BoxesOfOneGroupNeverPair) {
   bp.FindPairs(crowd, true, got, &one);
   EXPECT_EQ(got.size(), 20000u);
   for (auto [i, j] : got) EXPECT_EQ(j, 20000u);
+}
+
+// One broadphase kept across steps, as the trigger world keeps it, while the
+// scene grows, shrinks and spreads: nothing left from an earlier call leaks
+// into a later one (dense grids of other shapes, a sparse one, the small list).
+TEST(Broadphase, ReusedAcrossCallsOfOtherShapes) {
+  std::mt19937 rng(11);
+  Broadphase bp;
+  for (int round = 0; round < 12; ++round) {
+    int count = std::array{400, 40, 3000, 20, 900, 33}[size_t(round % 6)];
+    float spread = round % 4 == 3 ? 50000.0f : float(count) * 0.2f;
+    std::uniform_real_distribution<float> at(0, spread), size(0, 1.5f);
+    std::vector<Bounds> boxes;
+    std::vector<uint32_t> groups;
+    for (int i = 0; i < count; ++i) {
+      Vec3 c{at(rng), at(rng), 0};
+      Vec3 h{size(rng), size(rng), 0};
+      boxes.push_back({c - h, c + h});
+      groups.push_back(uint32_t(rng() % uint32_t(count)));
+    }
+    Pairs got;
+    bp.FindPairs(boxes, true, got, &groups);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, BruteForce(boxes, true, &groups)) << "round " << round;
+  }
 }
 
 }  // namespace
