@@ -426,10 +426,13 @@ def batter_cookie(c):
 
 @sprite(COOKIE, "dough_bowl", 300, 200)
 def dough_bowl(c):
-    # mixed: one round chocolate-chip dough ball sitting in the bowl
+    # mixed: one round chocolate-chip dough ball sitting in the bowl, its
+    # chips round the edge so the face stays clear
     rim_cx, rim_cy, _, _ = BOWL_RIM
     c.path(blob_d(rim_cx, rim_cy + 4, 78, 44, seed=9), fill=DOUGH)
     c.path(blob_d(rim_cx + 8, rim_cy + 14, 56, 26, seed=11), fill=DOUGH_L, stroke=None, opacity=0.5)
-    chips(c, random.Random(42), rim_cx, rim_cy - 4, 64, 30, 11)
-    c.shine(rim_cx - 40, rim_cy - 22, 16, 6, rot=-30, op=0.85)
-    c.face(rim_cx + 6, rim_cy + 6, 0.75)
+    for dx, dy in ((-56, -6), (-38, -26), (-12, -34), (18, -32), (44, -22), (60, -2), (-50, 18), (52, 20)):
+        x, y = rim_cx + dx, rim_cy + dy
+        c.path(f"M{f(x - 6)},{f(y + 4)} Q{f(x)},{f(y - 9)} {f(x + 6)},{f(y + 4)} Z", fill=CHOC_D, sw=2.5)
+    c.shine(rim_cx - 30, rim_cy - 16, 12, 5, rot=-30, op=0.85)
+    c.face(rim_cx + 2, rim_cy + 4, 0.75)
