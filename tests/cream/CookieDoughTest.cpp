@@ -78,6 +78,16 @@ TEST(CookieDough, TheMixerSwitchesOnCookieMixingWhateverLineCameBefore) {
   a.run.Frames(2);
   EXPECT_TRUE(ObjectRef::Find("MixingAni").Get<Animator>().GetBool("Mixing"));
   EXPECT_FALSE(ObjectRef::Find("MixingAni").Get<Animator>().GetBool("unicornmixing"));
+  // Held over the bowl, the cookie clip runs to its end: one dough ball, and
+  // the next button leads on to the dough scene.
+  EXPECT_TRUE(a.run.Until([] { return ObjectRef::Find("NextBtn").Position().x < 2.1f; }, 8));
+  a.run.host.input().SetPointer(false, Camera::Main()->WorldToScreen(Vec3{0, 0, at.z}));
+  a.run.Frames(1);
+  EXPECT_EQ(ObjectRef::Find("MixingAni").Get<SpriteRenderer>().sprite, "cookies/dough_bowl");
+  EXPECT_FALSE(ObjectRef::Find("Mixer-1").IsValid()) << "both mixers leave with the mixing end";
+  a.run.Press("NextBtn");
+  EXPECT_TRUE(a.run.UntilScene("Cookies2", 2));
+  EXPECT_FALSE(a.run.MissingObjectLogged());
 }
 
 }  // namespace

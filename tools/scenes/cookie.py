@@ -10,6 +10,10 @@ child must reach goes there.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import mix  # noqa: E402  (the mixing kitchen's pieces)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -161,76 +165,30 @@ def cookies3():
 
 
 # ---------------------------------------------------------------- Cookies1: mixing the cookie dough
-BOWL_AT = (0, -1.75)
-LAYERS = [  # what is already in the bowl: sprite, local position, size
-    ("kitchen/batter_fill", (0, 0.05), (3, 2)),
-    ("kitchen/cream_blob", (-0.55, 0.35), (0.9, 0.7)),
-    ("kitchen/butter", (0.5, 0.3), (0.9, 0.58)),
-    ("kitchen/egg_cracked", (0.05, 0.45), (1.0, 0.76)),
-    ("kitchen/sprinkles", (-0.2, 0.2), (0.6, 0.6)),
-    ("kitchen/chocolate_chip", (0.75, 0.5), (0.3, 0.3)),
-    ("kitchen/chocolate_chip", (-0.8, 0.5), (0.3, 0.3)),
-    ("kitchen/chocolate_chip", (0.2, 0.6), (0.3, 0.3)),
-]
-
-
-def mixer(k, sprite):
-    return obj("Mixer-1", (2.07, 5.5, -0.3), [
-        sr(sprite, (2.2, 2.0), 40), box((2.0, 2.0)),
-        {"type": "Animator", "controller": "cookies_spin", "enabled": False},
-        {"type": "Drag", "mix3": "bowl/mix3", "Bar": "LoadingBar", "Part": "ParticleSystem111",
-         "MixerSp": [sprite, sprite]}], active=False)
-
-
+# The unicorn kitchen's mixing scene with the cookie dough: the same bowl
+# script, drags and mixer, so it is built with the mixing generator's pieces.
 def cookies1():
-    bx, by = BOWL_AT
-    layers = [obj(f"Layer{i}", (x, y, -0.01 - 0.001 * i), [sr(spr, size, 11 + i)])
-              for i, (spr, (x, y), size) in enumerate(LAYERS)]
-    sounds = obj("BowlSounds", children=[obj(f"s{i}", comps=[audio(c)]) for i, c in
-                                         enumerate(["pop", "squish", "pop", "sparkle", "squish", "pop"])])
-    choice = [obj(f"Choice{i + 1}", (x, 0, -0.1), [sr(spr, (1.7, 1.6), 52), box((1.8, 1.8)),
-                                                    button("Mixing", "SelectMixer", arg=i + 1), pulse(1.06)])
-              for i, (x, spr) in enumerate([(-1.2, "kitchen/mixer"), (1.2, "kitchen/whisk")])]
-    objects = camera_and_room(table_y=-2.9)
-    objects += [
-        obj("bowl", (bx, by, 0), [sr("kitchen/bowl_back", (3, 2), 10),
-                                  {"type": "UnicornCol", "BowlInItems": [f"bowl/Layer{i}" for i in range(8)],
-                                   "Items": [], "Sounds": "BowlSounds"}],
-            children=layers + [
-                obj("mix3", (0, 0.05, -0.02), [sr("kitchen/batter_fill", (3, 2), 20, color=[1, 1, 1, 0], enabled=False),
-                                               {"type": "Animator", "controller": "cookies_spin", "enabled": False}]),
-                obj("MixingAni", (0, 0.1, -0.03), [sr("kitchen/batter_fill", (3, 2), 21, color=[1, 1, 1, 0]),
-                                                   {"type": "Animator", "controller": "cookies_mixing"},
-                                                   {"type": "StopAni", "NextBtn": "Next"}]),
-                obj("BowlFront", (0, 0, -0.05), [sr("kitchen/bowl", (3, 2), 30)]),
-            ]),
-        sounds,
-        obj("FlourBag", (-4.5, -0.2, 0), [sr("kitchen/flour_bag", (1.2, 1.5), 8)]),
-        obj("SugarJar", (-4.5, 0.2, 0), [sr("kitchen/sugar_jar", (1.05, 1.35), 8)]),
-        obj("Main", (0, 2.1, -0.2), children=choice),
-        obj("MixerA", children=[mixer(1, "kitchen/mixer")]),
-        obj("MixerB", children=[mixer(2, "kitchen/whisk")]),
-        obj("ParticleSystem111", (bx, by + 0.5, -0.6), [particles("stream", [1, 0.93, 0.78, 1], count=20, loop=True,
-                                                                 speed=1.2), audio("mixer", loop=True)]),
-        obj("LoadingBar", (0, 3.1, -0.5), [{"type": "Animator", "controller": "cookies_bar", "enabled": False}],
-            active=False, children=[
-                obj("BarBack", (0, 0, 0), [sr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
-                obj("BarFill", (0, 0, -0.01), [sr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=INSIDE)]),
-                obj("FillMask", (-3.9, 0, -0.02), [{"type": "SpriteMask", "size": [3.9, 0.8], "customRange": True,
-                                                    "backSortingOrder": 31, "frontSortingOrder": 31}]),
-            ]),
-        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 90}], children=[
-            obj("Hello", (0, 3.35, 0), [{"type": "UIText", "text": "Pick a mixer!", "fontSize": 0.42,
-                                          "sortingOrder": 1, "color": "#3b2a3a"}])]),
-        obj("Line", comps=[{"type": "CookieLine"}]),
-        obj("Mixing", comps=[{
-            "type": "UnicornMixing", "Movingbj": ["FlourBag", "SugarJar"], "PSTS": [[-2.25, -0.15], [-2.25, 1.45]],
-            "Black": "Canvas/Hello", "Mixer": ["MixerA/Mixer-1", "MixerB/Mixer-1"], "Main": "Main",
-            "MixerSounds": ["mixer", "mixer"], "Mixingani": "bowl/MixingAni"}]),
-        next_button("Mixing", "Next"),
-    ]
-    write("Cookies1", objects + common_tail(),
-          "cookie line: pick a mixer and run it in the bowl until the cookie dough forms")
+    layers = [("LayerMilk", "milk"), ("LayerButter", "butter"), ("LayerYolkA", "yolk_a"), ("LayerYolkB", "yolk_b"),
+              ("LayerSugar", "sugar"), ("LayerVanilla", "vanilla"), ("Floorlayer", "flour"),
+              ("BakigpwderLayer", "powder")]
+    # Brought in the order the bowl asks for them: flour first, then each
+    # pour brings the next; the eggs bring the sugar.
+    extra = [mix.ingredient("Floor", mix.off(-2.05), False),
+             mix.ingredient("Milk", mix.off(-2.05), False),
+             mix.ingredient("BakingPowder", mix.off(-1.77), False),
+             mix.ingredient("Butter", mix.off(-2.05), False),
+             mix.eggs((-7.89, 9.5), False),
+             mix.ingredient("Sugar", mix.off(-1.82), False),
+             mix.ingredient("Vanila", mix.off(-1.6), False),
+             mix.ingredient("Salt", mix.off(-1.02), False),
+             # a child may come from another line: the mixer must take the cookie path
+             obj("Line", comps=[{"type": "CookieLine"}])]
+    items = ["Milk", "BakingPowder", "Butter", "EggHolder", "Spoons", "Vanila", "Salt", "MixerChoice"]
+    icons = ["kitchen/flour_bag", "kitchen/butter", "kitchen/egg", "kitchen/sugar_jar", "mixing/vanilla_bottle"]
+    mix.mixing_scene("Cookies1", "UnicornCol", False, "cookies/batter_cookie", layers, ["Floor", "Spoons"],
+                     [[1.95, -2.05], [-2.25, -2.3]], items, extra, icons, controller="cookies_mixing",
+                     comment="cookie line: pour the ingredients into the bowl, crack the eggs, choose a mixer "
+                             "and mix the chocolate-chip cookie dough")
 
 
 # ---------------------------------------------------------------- Cookies2: flour, dough, rolling pin, cutter

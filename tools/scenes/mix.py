@@ -232,7 +232,12 @@ def layer(name, kind, order):
     return obj(name, comps=[spr(s, order, (3, 2), color="#ffffff00")])
 
 
-def bowl(col_class, layers, batter, line_bf):
+def batter_sprite(batter):
+    """A line's batter by key, or any sprite named in full ("cookies/...")."""
+    return batter if "/" in batter else "mixing/batter_" + batter
+
+
+def bowl(col_class, layers, batter, line_bf, controller="mix-batter"):
     """layers: list of (name, kind) for BowlInItems in order, plus named extras."""
     kids = [obj("BowlBack", comps=[spr("kitchen/bowl_back", 10, (3, 2))])]
     names = []
@@ -240,8 +245,8 @@ def bowl(col_class, layers, batter, line_bf):
         kids.append(layer(name, kind, 11 + i))
         names.append("bowl/" + name)
     mix = obj("MixingAni", comps=[
-        spr("mixing/batter_" + batter, 20, (3, 2), enabled=False),
-        {"type": "Animator", "controller": "mix-batter", "enabled": False},
+        spr(batter_sprite(batter), 20, (3, 2), enabled=False),
+        {"type": "Animator", "controller": controller, "enabled": False},
         {"type": "StopAni", "NextBtn": "NextBtn"}], children=[
         obj("Lumps", comps=[spr("mixing/lumps", 21, (3, 2), color="#ffffff00")]),
         obj("SwirlFlat", (0, 0.28, 0), scale=[1, 0.3, 1], children=[
@@ -298,10 +303,11 @@ def recipe(lines):
     return page, ["RecipePage/LineCovers/" + m["name"] for m in masks]
 
 
-def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items, extra, recipe_icons):
+def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items, extra, recipe_icons,
+                 controller="mix-batter", comment=None):
     drag = "BFDrag" if line_bf else "Drag"
     objs = common()
-    bowl_obj, bowl_script = bowl(col_class, layers, batter, line_bf)
+    bowl_obj, bowl_script = bowl(col_class, layers, batter, line_bf, controller)
     bowl_script["Items"] = items
     objs.append(bowl_obj)
     objs.extend(extra)
@@ -331,7 +337,7 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
         "Main": "MixerChoice", "MixerSounds": ["mixer", "mixer2"], "Mixingani": "bowl/MixingAni",
         "CalloutObj": None}]))
     objs.extend(tail())
-    write(name, objs, f"{name}: pour each ingredient into the bowl, crack the eggs, choose a mixer and mix")
+    write(name, objs, comment or f"{name}: pour each ingredient into the bowl, crack the eggs, choose a mixer and mix")
 
 
 def off(y):

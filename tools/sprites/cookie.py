@@ -1,11 +1,14 @@
 """Sprites of the cookie line (collection "cookies"): flour and dough, the
 cutter and the cut cookie, the oven door and the tray, the cookie tower
 pieces with their icings, spoons and bowls per icing colour, the red sugar
-layer, decorations, tabs and the bite."""
+layer, decorations, tabs and the bite, and the chocolate-chip dough being
+mixed in the kitchen bowl."""
 import math
 import random
 
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
+from sprites.front import BOWL_RIM
+from sprites.mix import pool
 
 DOUGH, DOUGH_D, DOUGH_L = "#f6d6a8", "#d9a86c", "#fff0d8"
 BAKED, BAKED_D = "#e3a35f", "#b8733a"
@@ -398,3 +401,38 @@ def btn_eatagain(c):
     c.circle(75, 74, 64, fill=PEACH)
     star_cookie(c, 75, 74, 42, BAKED, BAKED_D, face=True)
     c.shine(46, 40, 14, 5, rot=-35, op=0.8)
+
+
+# ---------------------------------------------------------------- mixing scene
+# Both share the kitchen bowl's 300x200 canvas (drawn between its back and front).
+def chips(c, rng, cx, cy, rx, ry, n):
+    for _ in range(n):
+        a, k = rng.uniform(0, 2 * math.pi), rng.uniform(0.1, 0.9)
+        x, y = cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)
+        c.path(f"M{f(x - 6)},{f(y + 4)} Q{f(x)},{f(y - 9)} {f(x + 6)},{f(y + 4)} Z", fill=CHOC_D, sw=2.5)
+
+
+@sprite(COOKIE, "batter_cookie", 300, 200)
+def batter_cookie(c):
+    # the dough while the mixer runs: streaks of butter and flour still in it
+    rim_cx, rim_cy, _, _ = BOWL_RIM
+    pool(c, DOUGH_D, DOUGH, depth=6)
+    cy = rim_cy + 20
+    for i, (dx, w) in enumerate(((-70, 60), (-10, 70), (40, 56))):
+        c.path(f"M{rim_cx + dx - w / 2},{cy + (i % 2) * 6} q{w / 4},-9 {w / 2},0 q{w / 4},9 {w / 2},0",
+               fill=None, stroke=DOUGH_L, sw=6, opacity=0.9)
+    chips(c, random.Random(41), rim_cx, rim_cy + 22, 90, 14, 9)
+
+
+@sprite(COOKIE, "dough_bowl", 300, 200)
+def dough_bowl(c):
+    # mixed: one round chocolate-chip dough ball sitting in the bowl, its
+    # chips round the edge so the face stays clear
+    rim_cx, rim_cy, _, _ = BOWL_RIM
+    c.path(blob_d(rim_cx, rim_cy + 4, 78, 44, seed=9), fill=DOUGH)
+    c.path(blob_d(rim_cx + 8, rim_cy + 14, 56, 26, seed=11), fill=DOUGH_L, stroke=None, opacity=0.5)
+    for dx, dy in ((-56, -6), (-38, -26), (-12, -34), (18, -32), (44, -22), (60, -2), (-50, 18), (52, 20)):
+        x, y = rim_cx + dx, rim_cy + dy
+        c.path(f"M{f(x - 6)},{f(y + 4)} Q{f(x)},{f(y - 9)} {f(x + 6)},{f(y + 4)} Z", fill=CHOC_D, sw=2.5)
+    c.shine(rim_cx - 30, rim_cy - 16, 12, 5, rot=-30, op=0.85)
+    c.face(rim_cx + 2, rim_cy + 4, 0.75)
