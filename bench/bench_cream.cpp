@@ -40,6 +40,7 @@ void BM_LineMesh10k(benchmark::State& state) {
   dk::sdl::LineMesh mesh;
   dk::sdl::LineStyle style;
   style.startWidth = style.endWidth = 0.32f;
+  style.tolerance = 0.001f * float(state.range(0));  // tenths of a pixel at 100 px a unit
   size_t verts = 0, chunks = 0;
   for (auto _ : state) {
     verts = chunks = 0;
@@ -52,7 +53,7 @@ void BM_LineMesh10k(benchmark::State& state) {
   state.counters["vertices"] = double(verts);
   state.counters["chunks"] = double(chunks);
 }
-BENCHMARK(BM_LineMesh10k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineMesh10k)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // 10k points as the bag leaves them: `lines` copies under a mask, textured.
 void BM_DrawCream10k(benchmark::State& state) {

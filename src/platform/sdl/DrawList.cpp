@@ -138,8 +138,15 @@ void DrawList::MergeRuns() {
 }
 
 void DrawList::Emit(Batcher& b) const {
-  for (uint32_t i : order_) {
-    const DrawItem& it = items_[i];
+  // Mask passes after the last drawable that tests the stencil change
+  // nothing anyone sees (every frame clears the stencil first, and nothing
+  // drawn after this list tests it), yet each would fill its whole sprite.
+  auto tests = [](StencilMode m) { return m == StencilMode::Inside || m == StencilMode::Outside; };
+  size_t end = order_.size();
+  while (end > 0 && !tests(items_[order_[end - 1]].state.stencil)) --end;
+  for (size_t k = 0; k < order_.size(); ++k) {
+    const DrawItem& it = items_[order_[k]];
+    if (k >= end && it.state.stencil != StencilMode::Off) continue;
     // An item larger than one batch would overflow the 16-bit indices.
     if (it.vertexCount == 0 || it.vertexCount > kMaxItemVerts) continue;
     b.Add(it.state, verts_.data() + it.firstVertex, int(it.vertexCount),

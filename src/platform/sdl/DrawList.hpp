@@ -33,6 +33,8 @@ class DrawList {
   // (fewer batches) when `groupByState`, else keep `seq` order. With
   // `merge`, runs of one state are then joined where no overlap forbids it.
   void Sort(bool groupByState, bool merge = false);
+  // Hands the sorted items to the batcher; trailing mask passes are left out,
+  // so nothing drawn after this list may test the stencil.
   void Emit(Batcher& b) const;
   size_t size() const { return items_.size(); }
   const std::vector<DrawItem>& items() const { return items_; }
