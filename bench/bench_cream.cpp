@@ -40,6 +40,7 @@ void BM_LineMesh10k(benchmark::State& state) {
   dk::sdl::LineMesh mesh;
   dk::sdl::LineStyle style;
   style.startWidth = style.endWidth = 0.32f;
+  style.tolerance = 0.001f * float(state.range(0));  // tenths of a pixel at 100 px a unit
   size_t verts = 0, chunks = 0;
   for (auto _ : state) {
     verts = chunks = 0;
@@ -52,7 +53,7 @@ void BM_LineMesh10k(benchmark::State& state) {
   state.counters["vertices"] = double(verts);
   state.counters["chunks"] = double(chunks);
 }
-BENCHMARK(BM_LineMesh10k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineMesh10k)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // 10k points as the bag leaves them: `lines` copies under a mask, textured.
 void BM_DrawCream10k(benchmark::State& state) {
@@ -86,17 +87,21 @@ void BM_DrawCream10k(benchmark::State& state) {
   dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
   dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
   dk::sdl::gl.Finish();
-  std::vector<double> us;
+  std::vector<double> us, cpu;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     stats = presenter->renderer().Draw(host, target);
+    auto t1 = std::chrono::steady_clock::now();
     dk::sdl::gl.Finish();
+    cpu.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     us.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
   std::nth_element(us.begin(), us.begin() + long(us.size() / 2), us.end());
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["median_us"] = us.empty() ? 0 : us[us.size() / 2];
+  std::nth_element(cpu.begin(), cpu.begin() + long(cpu.size() / 2), cpu.end());
+  state.counters["submit_us"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
   state.SetLabel(std::to_string(lines) + " line copies, 10k points, inside a mask");
 }
 BENCHMARK(BM_DrawCream10k)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
-#include <tuple>
 
 namespace dk::sdl {
 
@@ -41,19 +41,39 @@ void DrawList::Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni) {
   it.indexCount += uint32_t(ni);
 }
 
+namespace {
+// Float order as unsigned order (-0 and +0 alike).
+uint32_t FloatOrder(float f) {
+  f += 0.0f;
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+}
+}  // namespace
+
 void DrawList::Sort(bool groupByState, bool merge) {
-  order_.resize(items_.size());
-  std::iota(order_.begin(), order_.end(), 0u);
-  auto stateKey = [](const DrawState& s) { return std::tuple(int(s.stencil), s.texture); };
-  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
-    const DrawItem& x = items_[a];
-    const DrawItem& y = items_[b];
-    if (x.key != y.key) return x.key < y.key;
-    if (x.phase != y.phase) return x.phase < y.phase;
-    if (x.z != y.z) return x.z > y.z;
-    if (groupByState && !(x.state == y.state)) return stateKey(x.state) < stateKey(y.state);
-    return x.seq < y.seq;
+  // Sorting packed keys beside the indices keeps the compares in one array.
+  keys_.resize(items_.size());
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& it = items_[i];
+    SortKey& k = keys_[i];
+    k.key = uint64_t(it.key) ^ (uint64_t(1) << 63);
+    // phase, then farther first, then the state group
+    k.place = uint64_t(uint32_t(it.phase + 0x8000)) << 48 | uint64_t(~FloatOrder(it.z)) << 16 |
+              (groupByState ? uint64_t(it.state.stencil) : 0);
+    k.texture = groupByState ? it.state.texture : 0;
+    k.seq = it.seq;
+    k.index = i;
+  }
+  std::sort(keys_.begin(), keys_.end(), [](const SortKey& a, const SortKey& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.place != b.place) return a.place < b.place;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.seq != b.seq) return a.seq < b.seq;
+    return a.index < b.index;
   });
+  order_.resize(items_.size());
+  for (size_t i = 0; i < keys_.size(); ++i) order_[i] = keys_[i].index;
   if (merge) MergeRuns();
 }
 
@@ -138,8 +158,15 @@ void DrawList::MergeRuns() {
 }
 
 void DrawList::Emit(Batcher& b) const {
-  for (uint32_t i : order_) {
-    const DrawItem& it = items_[i];
+  // Mask passes after the last drawable that tests the stencil change
+  // nothing anyone sees (every frame clears the stencil first, and nothing
+  // drawn after this list tests it), yet each would fill its whole sprite.
+  auto tests = [](StencilMode m) { return m == StencilMode::Inside || m == StencilMode::Outside; };
+  size_t end = order_.size();
+  while (end > 0 && !tests(items_[order_[end - 1]].state.stencil)) --end;
+  for (size_t k = 0; k < order_.size(); ++k) {
+    const DrawItem& it = items_[order_[k]];
+    if (k >= end && it.state.stencil != StencilMode::Off) continue;
     // An item larger than one batch would overflow the 16-bit indices.
     if (it.vertexCount == 0 || it.vertexCount > kMaxItemVerts) continue;
     b.Add(it.state, verts_.data() + it.firstVertex, int(it.vertexCount),

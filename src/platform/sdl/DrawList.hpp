@@ -30,9 +30,12 @@ class DrawList {
   // Triangles whose indices count from the first of these vertices.
   void Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni);
   // World order: key, phase, then farther first; equal places group by state
-  // (fewer batches) when `groupByState`, else keep `seq` order. With
+  // (fewer batches) when `groupByState`, else keep `seq` order; items equal
+  // in all of these keep the order they were added in. With
   // `merge`, runs of one state are then joined where no overlap forbids it.
   void Sort(bool groupByState, bool merge = false);
+  // Hands the sorted items to the batcher; trailing mask passes are left out,
+  // so nothing drawn after this list may test the stencil.
   void Emit(Batcher& b) const;
   size_t size() const { return items_.size(); }
   const std::vector<DrawItem>& items() const { return items_; }
@@ -41,6 +44,11 @@ class DrawList {
   void MergeRuns();
   std::vector<DrawItem> items_;
   std::vector<uint32_t> order_;
+  struct SortKey {
+    uint64_t key, place, seq;
+    uint32_t texture, index;
+  };
+  std::vector<SortKey> keys_;
   std::vector<Vertex> verts_;
   std::vector<uint16_t> indices_;
   // MergeRuns' scratch, kept between frames.

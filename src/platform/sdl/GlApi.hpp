@@ -36,6 +36,7 @@ namespace dk::sdl {
   X(PFNGLENABLEPROC, Enable, glEnable)                                                    \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray, glEnableVertexAttribArray) \
   X(PFNGLFINISHPROC, Finish, glFinish)                                                    \
+  X(PFNGLFLUSHPROC, Flush, glFlush)                                                       \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, glFramebufferRenderbuffer) \
   X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D, glFramebufferTexture2D)          \
   X(PFNGLGENBUFFERSPROC, GenBuffers, glGenBuffers)                                        \

@@ -24,10 +24,87 @@ Vec2 Rotate(Vec2 a, float r) {
 }  // namespace
 
 void LineMesh::Pair(Vec2 p, Vec2 n, float half) {
-  v_.push_back({p.x + n.x * half, p.y + n.y * half, st_.u, st_.v0, st_.rgba});
-  v_.push_back({p.x - n.x * half, p.y - n.y * half, st_.u, st_.v1, st_.rgba});
+  Pair(Vec2{p.x + n.x * half, p.y + n.y * half}, Vec2{p.x - n.x * half, p.y - n.y * half});
+}
+
+void LineMesh::Pair(Vec2 left, Vec2 right) {
+  v_.push_back({left.x, left.y, st_.u, st_.v0, st_.rgba});
+  v_.push_back({right.x, right.y, st_.u, st_.v1, st_.rgba});
   prevPair_ = lastPair_;
   lastPair_ = int(v_.size()) - 2;
+}
+
+namespace {
+constexpr int kMaxHeld = 64;  // pairs one quad may stand for
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+}  // namespace
+
+// A vertex q at distance d is within `tol` of the edges from `from` whose
+// direction is within asin(tol / d) of q's; the cone keeps the intersection.
+void LineMesh::Cone::Narrow(Vec2 from, Vec2 q, float tol) {
+  Vec2 d = q - from;
+  float d2 = d.x * d.x + d.y * d.y;
+  reach2 = std::max(reach2, d2);
+  if (d2 <= tol * tol) return;  // near the written vertex: any edge passes
+  float len = std::sqrt(d2), s = tol / len, c = std::sqrt(1 - s * s);
+  Vec2 u = d * (1 / len);
+  Vec2 qlo{u.x * c + u.y * s, -u.x * s + u.y * c}, qhi{u.x * c - u.y * s, u.x * s + u.y * c};
+  if (open) {
+    lo = qlo;
+    hi = qhi;
+    open = false;
+    return;
+  }
+  if (Cross(lo, qlo) > 0) lo = qlo;
+  if (Cross(hi, qhi) < 0) hi = qhi;
+}
+
+// An edge from `from` to q passes every skipped vertex closely: q is at
+// least as far as each, and its direction lies inside the cone.
+bool LineMesh::Cone::Admits(Vec2 from, Vec2 q) const {
+  Vec2 d = q - from;
+  if (d.x * d.x + d.y * d.y < reach2) return false;
+  if (open) return true;
+  return Cross(lo, d) >= 0 && Cross(d, hi) >= 0 && Cross(lo, hi) >= 0 &&
+         d.x * (lo.x + hi.x) + d.y * (lo.y + hi.y) > 0;
+}
+
+void LineMesh::GentlePair(Vec2 p, Vec2 n, float half) {
+  Vec2 left{p.x + n.x * half, p.y + n.y * half}, right{p.x - n.x * half, p.y - n.y * half};
+  if (st_.tolerance <= 0 || lastPair_ < 0) {
+    Pair(left, right);
+    return Connect();
+  }
+  if (holding_) {
+    // The held pair is skipped if this one can end the quad instead.
+    const Vertex& a = v_[size_t(lastPair_)];
+    const Vertex& b = v_[size_t(lastPair_) + 1];
+    Vec2 al{a.x, a.y}, ar{b.x, b.y};
+    Cone l = coneL_, r = coneR_;
+    l.Narrow(al, heldL_, st_.tolerance);
+    r.Narrow(ar, heldR_, st_.tolerance);
+    if (heldCount_ < kMaxHeld && l.Admits(al, left) && r.Admits(ar, right)) {
+      coneL_ = l;
+      coneR_ = r;
+      ++heldCount_;
+    } else {
+      EndRun();
+    }
+  }
+  holding_ = true;
+  heldL_ = left;
+  heldR_ = right;
+}
+
+void LineMesh::EndRun() {
+  if (!holding_) return;
+  Pair(heldL_, heldR_);
+  Connect();
+  holding_ = false;
+  coneL_ = coneR_ = Cone{};
+  heldCount_ = 0;
 }
 
 void LineMesh::Connect() {
@@ -66,6 +143,7 @@ void LineMesh::Flush(const Sink& sink) {
 
 void LineMesh::FlushIfFull(const Sink& sink) {
   if (int(v_.size()) < kMaxChunkVertices) return;
+  EndRun();
   // Carry the open end of the strip over into the next chunk.
   Vertex a = v_[size_t(lastPair_)], b = v_[size_t(lastPair_) + 1];
   Flush(sink);
@@ -79,6 +157,9 @@ void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style, co
   v_.clear();
   idx_.clear();
   lastPair_ = prevPair_ = -1;
+  holding_ = false;
+  coneL_ = coneR_ = Cone{};
+  heldCount_ = 0;
   pts_.clear();
   for (Vec2 p : points)
     if (pts_.empty() || Len(p - pts_.back()) > kSame) pts_.push_back(p);
@@ -113,10 +194,10 @@ void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style, co
     if (std::fabs(turn) <= kMiterLimit) {
       Vec2 t = in + out;
       t = t * (1 / Len(t));
-      Pair(pts_[i], Left(t), half / std::cos(0.5f * turn));
-      Connect();
+      GentlePair(pts_[i], Left(t), half / std::cos(0.5f * turn));
     } else {
       // Sharp bend: finish the incoming piece, round the outer side, start afresh.
+      EndRun();
       Pair(pts_[i], Left(in), half);
       Connect();
       bool leftOuter = turn < 0;  // turning right opens the left side
@@ -128,6 +209,7 @@ void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style, co
     FlushIfFull(sink);
   }
   Vec2 dn = dirOf(n - 2);
+  EndRun();
   Pair(pts_[n - 1], Left(dn), halfAt(n - 1));
   Connect();
   Fan(pts_[n - 1], Left(dn), -kPi, halfAt(n - 1), true);  // end cap, round the front

@@ -212,9 +212,9 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
 
 const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
   MakeBuiltins();
-  std::string key(name);
-  auto it = sprites_.find(key);
+  auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second;
+  std::string key(name);
   SpriteInfo info;
   bool inside = IsContentName(key);
   if (!inside || !Load(key, info)) {

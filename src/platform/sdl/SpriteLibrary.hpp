@@ -4,6 +4,7 @@
 // sprites/, warns once and draws a placeholder.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,12 @@ class SpriteLibrary {
   float density_ = 100;
   SpriteInfo white_, spark_, placeholder_;
   bool builtins_ = false;
-  std::unordered_map<std::string, SpriteInfo> sprites_;
+  // Looked up by string_view each draw: no key copy per sprite.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, SpriteInfo, NameHash, std::equal_to<>> sprites_;
   std::unordered_map<std::string, bool> warned_;
 };
 

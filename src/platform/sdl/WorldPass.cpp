@@ -65,6 +65,10 @@ void AddMask(PassContext& ctx, DrawList& list, const SpriteMask& mask, ObjectRef
   list.Quad(v);
 }
 
+// How far (target pixels) a line's edges may move where its mesh skips
+// vertex pairs: a tenth of a pixel moves no edge a child could see.
+constexpr float kLineTolerancePx = 0.1f;
+
 void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectRef o) {
   if (line.points.empty() || line.color.a <= 0) return;
   const Affine& m = ctx.transforms.Get(o);
@@ -84,6 +88,7 @@ void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectR
   style.u = 0.5f * (r.u0 + r.u1);
   style.v0 = r.v0;
   style.v1 = r.v1;
+  style.tolerance = kLineTolerancePx / ctx.pixelsPerUnit();
   DrawState st;
   st.texture = r.texture;
   st.stencil = StencilFor(line.maskInteraction);
