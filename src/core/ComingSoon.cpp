@@ -7,7 +7,7 @@
 namespace dk::game {
 
 dk::Routine ComingSoon::home() {
-  return HomeRoutine();
+  return HomeRoutine(brindle_namespace::brindle::click);
 }
 
 DK_REGISTER_CLASS(ComingSoon) {
