@@ -6,14 +6,11 @@
 
 #include "ads/BrindleAds.hpp"
 #include "game/GameManager.hpp"
-#include "platform/base/ProcessState.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 
 namespace dk::game {
-
-int LoadingScene::SceneNumber = 0;
 
 namespace {
 
@@ -47,9 +44,6 @@ constexpr std::array<LoadingScene::Destination, 21> kDestinations = {{
 constexpr float kFillPerSecond = 0.2f;
 constexpr float kAdvertisingPercent = 80;
 constexpr float kScreenAspect = 0.6666667f;
-
-[[maybe_unused]] const bool kReset =
-    dk::RegisterProcessReset([] { LoadingScene::SceneNumber = 0; });
 
 }  // namespace
 

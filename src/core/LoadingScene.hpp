@@ -6,6 +6,7 @@
 #include <span>
 
 #include "ads/CrossPromoInterstitial.hpp"
+#include "game/NextDestination.hpp"
 #include "platform/object/ComponentRef.hpp"
 #include "platform/script/Behaviour.hpp"
 #include "platform/ui/UI.hpp"
@@ -14,8 +15,9 @@ namespace dk::game {
 
 class LoadingScene : public dk::Behaviour {
  public:
-  // The destination code of the next visit; 0 when the program starts.
-  static int SceneNumber;
+  // The destination code of the next visit; 0 when the program starts. Any
+  // scene may set it through game/NextDestination.hpp.
+  static constexpr int& SceneNumber = NextDestination::code;
 
   struct Destination {
     int code;

@@ -25,13 +25,13 @@ dk::Routine CosmeticsFlow::Next() {
 }
 
 dk::Routine CosmeticsFlow::home() {
-  return HomeRoutine();
+  return HomeRoutine(brindle::click);
 }
 dk::Routine CosmeticsFlow::replay() {
-  return ReplayRoutine();
+  return ReplayRoutine(brindle::click);
 }
 dk::Routine CosmeticsFlow::rate() {
-  return RateRoutine();
+  return RateRoutine(brindle::click);
 }
 
 DK_REGISTER_CLASS(CosmeticsFlow) {

@@ -2,6 +2,7 @@
 
 #include "eating/EatAgain.hpp"
 #include "eating/EndScreen.hpp"
+#include "feedback/brindle.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -71,13 +72,13 @@ void BFMaking::EatAgain() {
   dk::game::EatAgain();
 }
 dk::Routine BFMaking::home() {
-  return HomeRoutine();
+  return HomeRoutine(brindle::click);
 }
 dk::Routine BFMaking::replay() {
-  return ReplayRoutine();
+  return ReplayRoutine(brindle::click);
 }
 dk::Routine BFMaking::rate() {
-  return RateRoutine();
+  return RateRoutine(brindle::click);
 }
 
 DK_REGISTER_CLASS(BFMaking) {

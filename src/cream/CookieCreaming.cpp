@@ -183,13 +183,13 @@ void CookieCreaming::EatAgain() {
 }
 
 dk::Routine CookieCreaming::home() {
-  return HomeRoutine();
+  return HomeRoutine(brindle::click);
 }
 dk::Routine CookieCreaming::replay() {
-  return ReplayRoutine();
+  return ReplayRoutine(brindle::click);
 }
 dk::Routine CookieCreaming::rate() {
-  return RateRoutine();
+  return RateRoutine(brindle::click);
 }
 
 DK_REGISTER_CLASS(CookieCreaming) {

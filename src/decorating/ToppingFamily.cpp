@@ -196,13 +196,13 @@ void ToppingFamily::EatAgain() {
 }
 
 dk::Routine ToppingFamily::home() {
-  return HomeRoutine();
+  return HomeRoutine(brindle::click);
 }
 dk::Routine ToppingFamily::replay() {
-  return ReplayRoutine();
+  return ReplayRoutine(brindle::click);
 }
 dk::Routine ToppingFamily::rate() {
-  return RateRoutine();
+  return RateRoutine(brindle::click);
 }
 
 }  // namespace dk::game

@@ -1,8 +1,9 @@
 // StopAni: the handlers content animations call when they reach their end —
 // an egg has cracked, the mixer has finished, the flour and dough steps, a
 // cosmetics kit item was used. Each moves its scene to the next state. The
-// egg, mixing and kit handlers live in StopAni.cpp; the flour and dough
-// handlers live beside the moulding scripts (DK_EXTEND_CLASS(StopAni, ...)).
+// kit handlers live in StopAni.cpp; the egg and mixing handlers beside the
+// bowl scripts, the flour and dough handlers beside the moulding scripts
+// (DK_EXTEND_CLASS(StopAni, ...)).
 #pragma once
 
 #include "platform/script/Behaviour.hpp"

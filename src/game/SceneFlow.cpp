@@ -1,8 +1,9 @@
 #include "game/SceneFlow.hpp"
 
-#include "core/LoadingScene.hpp"
-#include "feedback/brindle.hpp"
+#include <cassert>
+
 #include "game/Links.hpp"
+#include "game/NextDestination.hpp"
 #include "platform/host/Host.hpp"
 
 namespace dk::game {
@@ -11,10 +12,8 @@ namespace {
 constexpr float kClickPause = 0.5f;  // lets the click be heard before the scene goes
 
 void Click(const ClickAction& click) {
-  if (click)
-    click();
-  else
-    brindle_namespace::brindle::click();
+  assert(click && "the caller gives the click sound");
+  click();
 }
 }  // namespace
 
@@ -23,7 +22,7 @@ void AdvanceByBuildOrder() {
 }
 
 void GoToDestination(int code) {
-  LoadingScene::SceneNumber = code;
+  NextDestination::code = code;
   LoadScene("LoadingScene");
 }
 

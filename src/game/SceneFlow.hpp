@@ -11,15 +11,16 @@ namespace dk::game {
 
 // Loads the scene whose build index follows the active one.
 void AdvanceByBuildOrder();
-// Stores `code` in LoadingScene.SceneNumber and loads "LoadingScene".
+// Stores `code` as the destination (LoadingScene.SceneNumber) and loads
+// "LoadingScene".
 void GoToDestination(int code);
 
 // The end-of-chain buttons: click, wait 0.5 s, then home (destination 0),
 // replay (destination 1) or the store page of this application. `click`
-// defaults to the feedback click; a scene with its own click sound passes it.
+// plays the caller's click sound (most pass the feedback click); it must be set.
 using ClickAction = std::function<void()>;
-dk::Routine HomeRoutine(ClickAction click = {});
-dk::Routine ReplayRoutine(ClickAction click = {});
-dk::Routine RateRoutine(ClickAction click = {});
+dk::Routine HomeRoutine(ClickAction click);
+dk::Routine ReplayRoutine(ClickAction click);
+dk::Routine RateRoutine(ClickAction click);
 
 }  // namespace dk::game

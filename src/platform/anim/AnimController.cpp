@@ -11,7 +11,7 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentNames.hpp"
 #include "platform/content/JsonText.hpp"
-#include "platform/host/Host.hpp"
+#include "platform/content/SceneLoader.hpp"
 
 namespace dk::anim {
 
@@ -240,10 +240,10 @@ class Reader {
 
 // What each host was already told about bad controllers: the cache outlives
 // hosts, and every host's log should say once what its animators lack.
-bool FirstTimeFor(Host* host, const std::string& key) {
+bool FirstTimeFor(const ContentStore* store, const std::string& key) {
   static uint64_t serial = 0;
   static std::set<std::string> told;
-  uint64_t now = host ? host->serial() : 0;
+  uint64_t now = store ? store->serial() : 0;
   if (now != serial) {
     serial = now;
     told.clear();
@@ -278,8 +278,8 @@ std::shared_ptr<const Controller> ParseController(const std::string& text, const
 const Controller* LoadController(std::string_view name) {
   // Keyed by content folder and name; a failure is kept too, and logged once per host.
   static std::map<std::string, Entry, std::less<>> cache;
-  Host* host = Host::CurrentOrNull();
-  const std::string root = host ? host->content().root() : "content";
+  const ContentStore* store = ContentStore::Current();
+  const std::string root = store ? store->root() : "content";
   const std::string key = root + '\n' + std::string(name);
   auto it = cache.find(key);
   if (it == cache.end()) {
@@ -300,7 +300,7 @@ const Controller* LoadController(std::string_view name) {
     }
     it = cache.emplace(key, std::move(e)).first;
   }
-  if (!it->second.controller && FirstTimeFor(host, key))
+  if (!it->second.controller && FirstTimeFor(store, key))
     LogWarn("animation controller: " + it->second.fault + "; the animator stays idle");
   return it->second.controller.get();
 }

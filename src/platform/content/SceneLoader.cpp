@@ -303,6 +303,24 @@ class Builder {
 
 }  // namespace
 
+namespace {
+const ContentStore* g_store = nullptr;
+}  // namespace
+
+ContentStore::ContentStore(std::string root) : root_(std::move(root)) {
+  static uint64_t serials = 0;
+  serial_ = ++serials;
+}
+ContentStore::~ContentStore() {
+  if (g_store == this) g_store = nullptr;
+}
+const ContentStore* ContentStore::Current() {
+  return g_store;
+}
+void ContentStore::MakeCurrent() {
+  g_store = this;
+}
+
 std::vector<std::string> ContentStore::LoadBuildOrder() const {
   std::string path = root_ + "/build.json";
   json j = ParseFile(path);

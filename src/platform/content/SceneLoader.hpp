@@ -2,6 +2,7 @@
 // content/scenes/NAME.json into scene objects. Format: content/README.md.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,18 @@ class Behaviour;
 
 class ContentStore {
  public:
-  explicit ContentStore(std::string root = "content") : root_(std::move(root)) {}
+  explicit ContentStore(std::string root = "content");
+  ~ContentStore();  // a store that goes stops being current
+  ContentStore(const ContentStore&) = delete;
+  ContentStore& operator=(const ContentStore&) = delete;
+
+  // The running host's store (nullptr without a host): lower modules read
+  // content through it without knowing the host.
+  static const ContentStore* Current();
+  void MakeCurrent();
+  // Tells stores apart even when a new one is made at an old one's address.
+  uint64_t serial() const { return serial_; }
+
   const std::string& root() const { return root_; }
   // The ordered scene names of build.json. Throws ContentError.
   std::vector<std::string> LoadBuildOrder() const;
@@ -28,6 +40,7 @@ class ContentStore {
 
  private:
   std::string root_;
+  uint64_t serial_;
 };
 
 struct LoadedScene {

@@ -16,6 +16,7 @@ Host::Host(HostConfig cfg)
     : config_(std::move(cfg)), content_(config_.contentDir), rng_(config_.seed) {
   previous_ = g_host;
   g_host = this;
+  content_.MakeCurrent();
   log_.MakeCurrent();
   if (config_.echoLog) log_.echoLevel = LogLevel::Debug;
   world_.MakeCurrent();
@@ -39,6 +40,7 @@ Host::~Host() {
   world_.Clear();
   g_host = previous_;
   if (previous_) {
+    previous_->content_.MakeCurrent();
     previous_->log_.MakeCurrent();
     previous_->world_.MakeCurrent();
     previous_->routines_.MakeCurrent();

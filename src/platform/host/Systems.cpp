@@ -51,7 +51,7 @@ void InstallSystems(Host& host) {
 
   // Tweens: the tween service, then the hash-argument tweens.
   auto tweens = std::make_shared<tween::TweenService>();
-  tweens->Attach(&host);
+  tweens->Attach(&w);
   host.AddSystem(Phase::Tweens, [tweens](float dt) { tweens->Update(dt); });
   host.AddSystem(Phase::Tweens, [&w](float dt) {
     w.ForEachActive<HashTween>([dt](HashTween& h) { h.Advance(dt); });

@@ -6,7 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "platform/host/Host.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/tween/EaseCurves.hpp"
@@ -86,8 +85,10 @@ float& AxisOf(Vec3& v, uint8_t axis) {
   return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
 
+// Each host's world is current exactly while that host runs, so the world
+// tells which host's service a script means.
 struct Binding {
-  Host* host;
+  World* world;
   TweenService* service;
 };
 std::vector<Binding>& Bindings() {
@@ -146,18 +147,17 @@ TweenService::~TweenService() {
   if (g_cache.service == this) g_cache = {nullptr, nullptr};
 }
 
-void TweenService::Attach(Host* host) {
-  host_ = host;
-  Bindings().push_back({host, this});
-  g_cache = {host, this};
+void TweenService::Attach(World* world) {
+  Bindings().push_back({world, this});
+  g_cache = {world, this};
 }
 
 TweenService* TweenService::Current() {
-  Host* h = Host::CurrentOrNull();
-  if (!h) return nullptr;
-  if (h == g_cache.host) return g_cache.service;
+  World* w = World::Current();
+  if (!w) return nullptr;
+  if (w == g_cache.world) return g_cache.service;
   for (auto& b : Bindings())
-    if (b.host == h) {
+    if (b.world == w) {
       g_cache = b;
       return b.service;
     }

@@ -22,7 +22,6 @@
 
 namespace dk {
 
-class Host;
 class SceneObject;
 class World;
 
@@ -120,10 +119,11 @@ class TweenService {
   TweenService(const TweenService&) = delete;
   TweenService& operator=(const TweenService&) = delete;
 
-  // The running host's service (nullptr without a host).
+  // The service of the current world, that is of the running host (nullptr
+  // when that world has none, as without a host).
   static TweenService* Current();
-  // Makes this the service of `host` (the host module does this).
-  void Attach(Host* host);
+  // Makes this the service of `world` (the host does this for its world).
+  void Attach(World* world);
 
   // A fresh tween in the Waiting state; the caller fills it in.
   TweenHandle Create(Kind kind, ObjectRef target, float duration);
@@ -176,7 +176,6 @@ class TweenService {
   int live_ = 0;
   size_t dead_ = 0;
   int updating_ = 0;
-  Host* host_ = nullptr;
 };
 
 // Per-kind behaviour (TweenKinds.cpp). Apply may run script callbacks, so
