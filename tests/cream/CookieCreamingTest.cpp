@@ -160,8 +160,7 @@ TEST(CookieCreaming, EatingBitesTheCookieAndEatAgainMakesItWhole) {
     return r.maskInteraction == MaskInteraction::VisibleOutsideMask &&
            r.sortingOrder >= hole->backSortingOrder && r.sortingOrder <= hole->frontSortingOrder;
   };
-  for (const char* part : {"cake/Piece0", "cake/Piece0/Icing0", "cake-base/Piece3/Icing3",
-                           "cake-base/B0", "cake-base/BlackDecoObj"})
+  for (const char* part : {"Piece0", "Icing0", "Icing3", "B0", "BlackDecoObj"})
     EXPECT_TRUE(eaten(part)) << part;
   EXPECT_FALSE(eaten("cake-base")) << "the board";
   ASSERT_EQ(bites.Child(0).ChildCount(), 1);

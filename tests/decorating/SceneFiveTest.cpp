@@ -106,9 +106,9 @@ TEST(SceneFive, TheEndScreenAttachesEatingOnceFreezesToppingsAndBringsEatAgainLa
     return r.maskInteraction == MaskInteraction::VisibleOutsideMask &&
            r.sortingOrder >= hole.backSortingOrder && r.sortingOrder <= hole.frontSortingOrder;
   };
-  EXPECT_TRUE(hidden("Cake/CakeBase"));
-  EXPECT_TRUE(hidden("Cake/7"));
-  EXPECT_FALSE(hidden("Cake/Plate"));
+  EXPECT_TRUE(hidden("CakeBase"));
+  EXPECT_TRUE(hidden("7"));
+  EXPECT_FALSE(hidden("Plate"));
   ASSERT_EQ(eaten.Child(0).ChildCount(), 1);
   EXPECT_EQ(eaten.Child(0).Child(0).Get<SpriteRenderer>().sprite, "plain/bite_edge");
   ObjectRef again = ObjectRef::Find("eatagain");
