@@ -2,6 +2,7 @@
 
 #include "cream/CompleteCheck.hpp"
 #include "eating/EatAgain.hpp"
+#include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
@@ -169,6 +170,10 @@ void CookieCreaming::EatingMethod() {
   dk::ObjectRef::Find("Canvas").Destroy();
   brindle::particles_1();
   brindle::amazing_u();
+  // Bites are holes through every cookie, its icing and decorations; the
+  // board sits below the bites' range and stays whole.
+  MakeEatable(dk::ObjectRef::Find("cake"));
+  MakeEatable(dk::ObjectRef::Find("cake-base"));
   Eat.SetActive(true);
   // The cookies are done: the line ends like every other, with eat again,
   // home, replay and rate.

@@ -149,7 +149,22 @@ TEST(CookieCreaming, EatingBitesTheCookieAndEatAgainMakesItWhole) {
     s.Finger(false, p);
   }
   ObjectRef bites = ObjectRef::Find("ContainerB");
-  EXPECT_EQ(bites.ChildCount(), 2);
+  ASSERT_EQ(bites.ChildCount(), 2);
+  // A bite is a hole (a mask the cookie is drawn outside of) with its rim,
+  // not a painted patch; the board under the tower stays whole.
+  const SpriteMask* hole = bites.Child(0).GetComponent<SpriteMask>();
+  ASSERT_NE(hole, nullptr);
+  EXPECT_FALSE(bites.Child(0).GetComponent<SpriteRenderer>());
+  auto eaten = [&](const char* path) {
+    const SpriteRenderer& r = ObjectRef::Find(path).Get<SpriteRenderer>();
+    return r.maskInteraction == MaskInteraction::VisibleOutsideMask &&
+           r.sortingOrder >= hole->backSortingOrder && r.sortingOrder <= hole->frontSortingOrder;
+  };
+  for (const char* part : {"Piece0", "Icing0", "Icing3", "B0", "BlackDecoObj"})
+    EXPECT_TRUE(eaten(part)) << part;
+  EXPECT_FALSE(eaten("cake-base")) << "the board";
+  ASSERT_EQ(bites.Child(0).ChildCount(), 1);
+  EXPECT_EQ(bites.Child(0).Child(0).Get<SpriteRenderer>().sprite, "cookies/bite_edge");
   s.run.Seconds(11);
   EXPECT_NEAR(ObjectRef::Find("eatagain").Position().x, -2.32f, 1e-3f) << "eat again arrives";
   s.run.Press("eatagain");

@@ -97,7 +97,20 @@ TEST(SceneFive, TheEndScreenAttachesEatingOnceFreezesToppingsAndBringsEatAgainLa
   EXPECT_EQ(ObjectRef::Find("Holder").Child(0).GetComponent<FancyDrag2>(), nullptr);
 
   d.Tap("bg");
-  EXPECT_EQ(ObjectRef::Find("ToppingParentEat").ChildCount(), 2) << "a bite and its crumbs";
+  ObjectRef eaten = ObjectRef::Find("ToppingParentEat");
+  ASSERT_EQ(eaten.ChildCount(), 2) << "a bite and its crumbs";
+  // The bite is a hole through the cake with a rim; the plate stays whole.
+  const SpriteMask& hole = eaten.Child(0).Get<SpriteMask>();
+  auto hidden = [&](const char* path) {
+    const SpriteRenderer& r = ObjectRef::Find(path).Get<SpriteRenderer>();
+    return r.maskInteraction == MaskInteraction::VisibleOutsideMask &&
+           r.sortingOrder >= hole.backSortingOrder && r.sortingOrder <= hole.frontSortingOrder;
+  };
+  EXPECT_TRUE(hidden("CakeBase"));
+  EXPECT_TRUE(hidden("7"));
+  EXPECT_FALSE(hidden("Plate"));
+  ASSERT_EQ(eaten.Child(0).ChildCount(), 1);
+  EXPECT_EQ(eaten.Child(0).Child(0).Get<SpriteRenderer>().sprite, "plain/bite_edge");
   ObjectRef again = ObjectRef::Find("eatagain");
   d.run.Seconds(8);
   EXPECT_LT(again.Position().x, -9) << "eat again waits 10 s";

@@ -273,6 +273,9 @@ def piece(k, kind, size, colour, pos, order, check):
                children=[icing, check])
 
 
+BITE_EDGE = 45  # above every cookie and its decorations, below the cream line, tools and buttons
+
+
 def cookies4():
     bx, by = BASE_AT
     pieces_loose = []
@@ -365,7 +368,10 @@ def cookies4():
                                            button("CookieCreaming", "EatAgain"), pulse()]),
         obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
         eat,
-        obj("DepthMask", (-20, 0, 0), [sr("cookies/bite", (0.9, 0.82), 90)]),
+        # The bite: a hole through the cookies (the board, below its range, stays whole) and its rim.
+        obj("DepthMask", (-20, 0, 0), [{"type": "SpriteMask", "sprite": "cookies/bite", "size": [0.9, 0.9],
+                                        "customRange": True, "backSortingOrder": 6, "frontSortingOrder": BITE_EDGE}],
+            children=[obj("Edge", (0, 0, 0), [sr("cookies/bite_edge", (1.125, 1.125), BITE_EDGE, mask=OUTSIDE)])]),
         obj("ContainerB"),
         obj("ToppingParentEat"),
         obj("cream_s", comps=[audio("squish", loop=True)]),

@@ -275,12 +275,15 @@ def ui_button(name, pos, spr, size, target, handler, order=2, children=()):
                             "onClick": press(target, handler)}], children=children)
 
 
+BITE_EDGE = 15  # above the cake's pieces, below the candies and the bag
+
+
 def scene5():
     pieces = [obj(str(k), (0, 0, -0.01 * k), [sprite(f"plain/cake5_p{k}", 3 + k, color=[1, 1, 1, 0],
                                                     maskInteraction=2)])
               for k in range(1, 8)]
     cake = obj("Cake", CAKE_AT, children=[
-        obj("Plate", (0, -1.45, 0.05), [sprite("kitchen/plate", 1, maskInteraction=2, size=[4.4, 1.2])]),
+        obj("Plate", (0, -1.45, 0.05), [sprite("kitchen/plate", 1, size=[4.4, 1.2])]),
         obj("CakeBase", comps=[sprite("plain/cake5_base", 2, maskInteraction=2)]),
         *pieces])
     panels = []
@@ -326,7 +329,11 @@ def scene5():
         canvas, end,
         obj("Scene_5", comps=[fields]),
         next_button("Scene_5", "Next1", at=(10, 3.3, -1)),
-        obj("DepthMask", (20, 0, 0), [{"type": "SpriteMask", "sprite": "plain/bite", "size": [1.1, 1.1]}]),
+        # The bite: a hole through the cake (the plate, below its range, stays whole) and its rim.
+        obj("DepthMask", (20, 0, 0), [{"type": "SpriteMask", "sprite": "plain/bite", "size": [1.1, 1.1],
+                                       "customRange": True, "backSortingOrder": 2, "frontSortingOrder": BITE_EDGE}],
+            children=[obj("Edge", comps=[sprite("plain/bite_edge", BITE_EDGE, maskInteraction=2,
+                                                size=[1.375, 1.375])])]),
         sparks("Particle", (20, 0, -1), "crumbs", duration=0.5, count=12),
         obj("ToppingParentEat"),
         audio("eat", "bite"), audio("well", "sparkle"), audio("Come", "celebrate_2"),

@@ -375,21 +375,6 @@ choice_sprite("pick_red_cherry", lambda c: (c.path("M55,40 Q60,20 76,16", fill=N
                                             c.circle(55, 60, 22, fill=RED)))
 
 
-@sprite(COOKIE, "bite", 110, 100, sw=0)
-def bite(c):
-    # a bite out of the cookie: the kitchen wall shows through a scalloped edge
-    d = "M10,50 "
-    for i in range(7):
-        a0 = math.pi + i * math.pi / 7
-        a1 = math.pi + (i + 1) * math.pi / 7
-        am = (a0 + a1) / 2
-        d += (f"Q{f(55 + 50 * math.cos(am))},{f(50 + 50 * math.sin(am))} "
-              f"{f(55 + 45 * math.cos(a1))},{f(50 + 45 * math.sin(a1))} ")
-    d += "Q100,96 55,96 Q10,96 10,50 Z"
-    c.path(d, fill=SKY_L, stroke=BAKED_D, sw=5)
-    crumbs(c, random.Random(31), 20, 30, 90, 80, 6, BAKED_D)
-
-
 @sprite(COOKIE, "crumbs", 120, 60, sw=0)
 def crumbs_sprite(c):
     crumbs(c, random.Random(32), 10, 10, 110, 50, 16, BAKED)

@@ -1,6 +1,6 @@
 """The finishing scenes' sprites (collection "finish"): the character cakes
 and their cream parts, piping bags in every cream colour, toppings for each
-line, the bite (a mask shape and its bitten edge) and the end-screen pieces.
+line and the end-screen pieces (the bites are in bites.py).
 """
 import math
 import random
@@ -13,38 +13,6 @@ CREAMS = {
     "butter": (BUTTER, BUTTER_D), "red": (RED, RED_D), "white": (WHITE, STEEL_D),
     "choc": (CHOC_L, CHOC),
 }
-CRUMB, CRUMB_D = "#f6d29a", "#d9a866"
-
-
-# ---------------------------------------------------------------- bites
-def scallop_d(cx, cy, r, n=9, bump=0.16):
-    """A bite outline: a circle whose edge is a ring of tooth bumps."""
-    d = ""
-    for i in range(n * 4 + 1):
-        a = 2 * math.pi * i / (n * 4)
-        rr = r * (1 + bump * abs(math.sin(a * n / 2)))
-        x, y = cx + rr * math.cos(a), cy + rr * math.sin(a)
-        d += ("M" if i == 0 else "L") + f"{f(x)},{f(y)} "
-    return d + "Z"
-
-
-@sprite("finish", "bite", 120, 120)
-def bite(c):
-    # Opaque where the dessert is hidden; only its alpha matters to the mask.
-    c.path(scallop_d(60, 60, 46), fill=WHITE, stroke=None)
-
-
-@sprite("finish", "bite_edge", 150, 150, sw=4)
-def bite_edge(c):
-    # The bitten rim just outside the hole: crumbly sponge with a dark line.
-    outer, inner = scallop_d(75, 75, 60, bump=0.12), scallop_d(75, 75, 46)
-    c.el("path", CRUMB, stroke=None, d=outer + " " + inner, extra={"fill-rule": "evenodd"})
-    c.path(inner, fill=None, sw=4)
-    rng = random.Random(3)
-    for _ in range(14):
-        a = rng.uniform(0, 2 * math.pi)
-        rr = rng.uniform(52, 60)
-        c.circle(75 + rr * math.cos(a), 75 + rr * math.sin(a), rng.uniform(2, 3.5), fill=CRUMB_D, stroke=None)
 
 
 # ---------------------------------------------------------------- cakes

@@ -308,17 +308,6 @@ for _k in range(1, 8):
     sprite("plain", f"cake5_p{_k}", CAKE_W, CAKE_H)(piece(_k))
 
 
-@sprite("plain", "bite", 120, 120, sw=0)
-def bite(c):
-    # the mask shape of one bite: a round bite with a scalloped edge
-    pts = []
-    for i in range(48):
-        a = 2 * math.pi * i / 48
-        r = 50 + 6 * math.cos(a * 8)
-        pts.append((60 + r * math.cos(a), 60 + r * math.sin(a)))
-    c.poly(pts, fill=INK, stroke=None)
-
-
 @sprite("plain", "tab", 150, 110)
 def tab(c):
     c.rect(8, 14, 134, 86, rx=28, fill=LAV_D)
