@@ -69,20 +69,15 @@ void BFCreaming::First() {
     cake->enabled = true;
 }
 
-void BFCreaming::Next() {
-  AdvanceByBuildOrder();
-}
-
 void BFCreaming::Next1() {
   GoToDestination(kFinalCode);
 }
 
 DK_REGISTER_CLASS(BFCreaming) {
-  c.Looks({"Cake2", "cream_s", "Next", "LineDrawer", "bowl", "CreamTopBF1", "Cake1"})
-      .Looks(brindle::LookupNames());
+  c.Looks({"LineDrawer", "bowl", "CreamTopBF1", "Cake1"});
   RegisterCreamingPasses(c);
   c.Field("Bowl", &BFCreaming::Bowl).Field("Bowl1", &BFCreaming::Bowl1);
-  c.Handler("Next", &BFCreaming::Next).Handler("Next1", &BFCreaming::Next1);
+  c.Handler("Next1", &BFCreaming::Next1);
 }
 
 }  // namespace dk::game

@@ -10,7 +10,6 @@ class BFCreaming : public CreamingFamily {
  public:
   std::string Bowl, Bowl1;  // the emptied looks of "bowl" and "bowl1"
   void Start() override;
-  void Next();
   void Next1();
   // The bowl has come back: it becomes "bowl1", draggable, and the cake takes it.
   void First();

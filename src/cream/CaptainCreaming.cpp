@@ -1,8 +1,6 @@
 #include "cream/CaptainCreaming.hpp"
 
 #include "feedback/brindle.hpp"
-#include "game/GameManager.hpp"
-#include "game/SceneFlow.hpp"
 
 namespace dk::game {
 
@@ -57,22 +55,18 @@ std::span<const CreamPass> CaptainCreaming::Passes() const {
   return kPasses;
 }
 
-void CaptainCreaming::Start() {
-  GameManager::Instance().Count = 0;
-}
-
 dk::Routine CaptainCreaming::SuperMan() {
   return SuperManRoutine(true, {-0.71f, -0.31f, 0});
 }
 
-void CaptainCreaming::Next() {
-  AdvanceByBuildOrder();
+CreamMember CaptainCreaming::Member() const {
+  return {.resetsCount = true};
 }
 
 DK_REGISTER_CLASS(CaptainCreaming) {
-  c.Looks({"Cake2", "cream_s", "Next", "superman"}).Looks(brindle::LookupNames());
+  c.Looks({"superman"});
   RegisterCreamingPasses(c);
-  c.Handler("SuperMan", &CaptainCreaming::SuperMan).Handler("Next", &CaptainCreaming::Next);
+  c.Handler("SuperMan", &CaptainCreaming::SuperMan);
 }
 
 }  // namespace dk::game

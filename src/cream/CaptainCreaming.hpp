@@ -8,10 +8,9 @@ namespace dk::game {
 
 class CaptainCreaming : public CreamingFamily {
  public:
-  void Start() override;
   dk::Routine SuperMan();
-  void Next();
   std::span<const CreamPass> Passes() const override;
+  CreamMember Member() const override;
 };
 
 }  // namespace dk::game

@@ -1,7 +1,6 @@
 #include "cream/Creaming.hpp"
 
 #include "feedback/brindle.hpp"
-#include "game/SceneFlow.hpp"
 
 namespace dk::game {
 
@@ -33,14 +32,8 @@ std::span<const CreamPass> Creaming::Passes() const {
   return kPasses;
 }
 
-void Creaming::Next() {
-  AdvanceByBuildOrder();
-}
-
 DK_REGISTER_CLASS(Creaming) {
-  c.Looks({"Cake2", "cream_s", "Next"}).Looks(brindle::LookupNames());
   RegisterCreamingPasses(c);
-  c.Handler("Next", &Creaming::Next);
 }
 
 }  // namespace dk::game

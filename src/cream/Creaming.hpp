@@ -7,7 +7,6 @@ namespace dk::game {
 
 class Creaming : public CreamingFamily {
  public:
-  void Next();
   std::span<const CreamPass> Passes() const override;
 };
 

@@ -7,6 +7,7 @@
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
+#include "game/SceneFlow.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
@@ -45,6 +46,18 @@ CompleteCheck* CreamingFamily::CheckOf(int bag) const {
   dk::ObjectRef group = Entry(LineDraw, bag, "LineDraw");
   if (auto* own = group ? group.GetComponentInChildren<CompleteCheck>() : nullptr) return own;
   return dk::FindObjectOfType<CompleteCheck>();
+}
+
+void CreamingFamily::Start() {
+  if (Member().resetsCount) GameManager::Instance().Count = 0;
+}
+
+void CreamingFamily::Next() {
+  int code = Member().nextCode;
+  if (code >= 0)
+    GoToDestination(code);
+  else
+    AdvanceByBuildOrder();
 }
 
 void CreamingFamily::Run(std::string_view handler) {

@@ -44,6 +44,12 @@ struct CreamPass {
   const char* log = nullptr;                 // a debug-log line, last of all
 };
 
+// What a member says about itself beyond its passes.
+struct CreamMember {
+  bool resetsCount = false;  // GameManager.Count starts at 0 with the scene
+  int nextCode = -1;         // Next goes to this destination; -1: by build order
+};
+
 class CreamingFamily : public dk::Behaviour {
  public:
   // Content. Single-bag members fill entry 0 from a single object.
@@ -65,6 +71,9 @@ class CreamingFamily : public dk::Behaviour {
   void Done8() { Run("Done8"); }
   void Done9() { Run("Done9"); }
 
+  void Start() override;  // resets Count when the member says so
+  void Next();            // the hand-over, by code or by build order
+
   // The bag reload of group `bag` (run when its fly-off ends).
   void Done(int bag);
 
@@ -77,14 +86,16 @@ class CreamingFamily : public dk::Behaviour {
   dk::Routine SuperManRoutine(bool grow, dk::Vec3 jumpTo);
 
   virtual std::span<const CreamPass> Passes() const = 0;
+  virtual CreamMember Member() const { return {}; }
 
  private:
   void Run(std::string_view handler);
   void Apply(const CreamPass& p);
 };
 
-// Registers what every member has: its pass handlers, the lint of the names
-// its table sends and the groups it points at.
+// Registers what every member has: its pass handlers, Next, the names every
+// member looks up, the lint of the names its table sends and the groups it
+// points at.
 template <class T>
 void RegisterCreamingPasses(dk::ClassBuilder<T>& c);
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "feedback/brindle.hpp"
+
 namespace dk::game {
 
 namespace creaming_detail {
@@ -36,6 +38,8 @@ void RegisterCreamingPasses(dk::ClassBuilder<T>& c) {
   c.Custom("ColliderAll", [](T& s, const dk::ContentValue& v, dk::LoadContext& ctx) {
     ReadOneOrMany(s.ColliderAll, v, ctx);
   });
+  c.Handler("Next", static_cast<void (T::*)()>(&CreamingFamily::Next));
+  c.Looks({"Cake2", "cream_s", "Next"}).Looks(brindle_namespace::brindle::LookupNames());
   c.Field("CreamSp", &T::CreamSp).Field("CreamBowl", &T::CreamBowl);
   c.Field("PipingBags", &T::PipingBags);
   c.Check([](const T& s, dk::LoadCheck& chk) { creaming_detail::CheckPasses(s, chk); });

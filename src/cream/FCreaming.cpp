@@ -1,8 +1,6 @@
 #include "cream/FCreaming.hpp"
 
 #include "feedback/brindle.hpp"
-#include "game/GameManager.hpp"
-#include "game/SceneFlow.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace dk::game {
@@ -81,19 +79,13 @@ std::span<const CreamPass> FCreaming::Passes() const {
   return kPasses;
 }
 
-void FCreaming::Start() {
-  GameManager::Instance().Count = 0;
-}
-
-void FCreaming::Next() {
-  AdvanceByBuildOrder();
+CreamMember FCreaming::Member() const {
+  return {.resetsCount = true};
 }
 
 DK_REGISTER_CLASS(FCreaming) {
-  c.Looks({"Cake2", "Cake3", "Cake4", "Cake5", "cream_s", "Next", "knife2"})
-      .Looks(brindle::LookupNames());
+  c.Looks({"Cake3", "Cake4", "Cake5", "knife2"});
   RegisterCreamingPasses(c);
-  c.Handler("Next", &FCreaming::Next);
 }
 
 }  // namespace dk::game

@@ -8,9 +8,8 @@ namespace dk::game {
 
 class FCreaming : public CreamingFamily {
  public:
-  void Start() override;
-  void Next();
   std::span<const CreamPass> Passes() const override;
+  CreamMember Member() const override;
 };
 
 }  // namespace dk::game

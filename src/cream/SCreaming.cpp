@@ -1,8 +1,6 @@
 #include "cream/SCreaming.hpp"
 
 #include "feedback/brindle.hpp"
-#include "game/GameManager.hpp"
-#include "game/SceneFlow.hpp"
 
 namespace dk::game {
 
@@ -75,18 +73,12 @@ std::span<const CreamPass> SCreaming::Passes() const {
   return kPasses;
 }
 
-void SCreaming::Start() {
-  GameManager::Instance().Count = 0;
-}
-
-void SCreaming::Next() {
-  GoToDestination(kNextCode);
+CreamMember SCreaming::Member() const {
+  return {.resetsCount = true, .nextCode = kNextCode};
 }
 
 DK_REGISTER_CLASS(SCreaming) {
-  c.Looks({"Cake2", "cream_s", "Next"}).Looks(brindle::LookupNames());
   RegisterCreamingPasses(c);
-  c.Handler("Next", &SCreaming::Next);
 }
 
 }  // namespace dk::game

@@ -1,8 +1,6 @@
 #include "cream/SuperManCreaming.hpp"
 
 #include "feedback/brindle.hpp"
-#include "game/GameManager.hpp"
-#include "game/SceneFlow.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace dk::game {
@@ -61,22 +59,18 @@ std::span<const CreamPass> SuperManCreaming::Passes() const {
   return kPasses;
 }
 
-void SuperManCreaming::Start() {
-  GameManager::Instance().Count = 0;
-}
-
 dk::Routine SuperManCreaming::SuperMan() {
   return SuperManRoutine(false, {-0.69f, -0.9f, 0});
 }
 
-void SuperManCreaming::Next() {
-  AdvanceByBuildOrder();
+CreamMember SuperManCreaming::Member() const {
+  return {.resetsCount = true};
 }
 
 DK_REGISTER_CLASS(SuperManCreaming) {
-  c.Looks({"Cake2", "Cake3", "cream_s", "Next", "superman"}).Looks(brindle::LookupNames());
+  c.Looks({"Cake3", "superman"});
   RegisterCreamingPasses(c);
-  c.Handler("SuperMan", &SuperManCreaming::SuperMan).Handler("Next", &SuperManCreaming::Next);
+  c.Handler("SuperMan", &SuperManCreaming::SuperMan);
 }
 
 }  // namespace dk::game
