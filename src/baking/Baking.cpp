@@ -3,6 +3,7 @@
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/SceneFlow.hpp"
+#include "game/Switches.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -22,13 +23,6 @@ constexpr float kCalloutWait = 6;
 constexpr float kBakeSeconds = 5;
 constexpr float kDoorOpenX = -4.22f, kDoorShutX = -0.16f;
 
-void EnableButton(ObjectRef o, bool on) {
-  if (auto* b = o.GetComponent<dk::ToolkitButton>()) b->enabled = on;
-}
-void EnableCollider(ObjectRef o, bool on) {
-  if (auto* c = o.GetComponent<dk::BoxCollider2D>()) c->enabled = on;
-  if (auto* c = o.GetComponent<dk::BoxCollider3D>()) c->enabled = on;
-}
 void SetSortingOrder(ObjectRef o, int order) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->sortingOrder = order;
 }
@@ -58,7 +52,7 @@ void Baking::Start() {
 dk::Routine Baking::Opening() {
   if (CalloutObj) co_await dk::Wait(kCalloutWait);
   ObjectRef::Find("hand-in").Get<dk::SpriteRenderer>().enabled = true;
-  EnableCollider(ObjectRef::Find("BowlBaking"), true);
+  SetCollidersEnabled(ObjectRef::Find("BowlBaking"), true);
 }
 
 void Baking::DoorBtn() {
@@ -66,9 +60,9 @@ void Baking::DoorBtn() {
   Hand(1).SetActive(true);
   brindle::click();
   brindle::hit(DoorObj);
-  EnableButton(DoorObj, false);
+  SetButtonEnabled(DoorObj, false);
   Tween::LocalMoveX(DoorObj.Child(0), kDoorOpenX, 1);
-  EnableButton(POTOBJ, true);
+  SetButtonEnabled(POTOBJ, true);
 }
 
 dk::Routine Baking::CloseDoor(int doorOrder) {
@@ -78,14 +72,14 @@ dk::Routine Baking::CloseDoor(int doorOrder) {
   Tween::MoveY(DoorObj, 0.4f, 1).SetEase(Ease::InBack).SetDelay(0.5f);
   co_await dk::Wait(2);
   Hand(2).SetActive(true);
-  EnableCollider(Knob(), true);
+  SetCollidersEnabled(Knob(), true);
 }
 
 dk::Routine Baking::PotBtn() {
   Hand(1).SetActive(false);
   brindle::click();
   brindle::hit(POTOBJ);
-  EnableButton(POTOBJ, false);
+  SetButtonEnabled(POTOBJ, false);
   Tween::Jump(POTOBJ, {-0.07f, 0.2f, 0}, 1, 1, 1).SetEase(Ease::OutBack);
   Tween::Scale(POTOBJ, Vec3{0.74343f, 0.74343f, 0}, 1).SetEase(Ease::InBack);
   co_await dk::Wait(2);
@@ -98,16 +92,16 @@ dk::Routine Baking::PotBtn1() {
   if (old == 0) {
     brindle::click();
     brindle::hit(POTOBJ);
-    EnableButton(POTOBJ, false);
+    SetButtonEnabled(POTOBJ, false);
     Tween::Jump(POTOBJ, {-0.02f, 0.23f, 0}, 1, 1, 1).SetEase(Ease::OutBack);
     Tween::Scale(POTOBJ, Vec3{0.6f, 0.6f, 0}, 1).SetEase(Ease::InBack);
-    EnableButton(POTOBJ1, true);
+    SetButtonEnabled(POTOBJ1, true);
   }
   if (x != 2) co_return;
   Hand(1).SetActive(false);
   brindle::click();
   brindle::hit(POTOBJ1);
-  EnableButton(POTOBJ1, false);
+  SetButtonEnabled(POTOBJ1, false);
   Tween::Jump(POTOBJ1, {-0.02f, 1.17f, 0}, 1, 1, 1).SetEase(Ease::OutBack);
   Tween::Scale(POTOBJ1, Vec3{0.6f, 0.6f, 0}, 1).SetEase(Ease::InBack);
   co_await dk::Wait(2);
@@ -128,7 +122,7 @@ dk::Routine Baking::Bake(bool twoPots) {
   ObjectRef knob = Knob();
   ObjectRef door = DoorObj.Child(0);
   Hand(2).SetActive(false);
-  EnableCollider(knob, false);
+  SetCollidersEnabled(knob, false);
   if (!twoPots) Tween::Scale(glow, Vec3{1, 1, 1}, 0);
   co_await dk::Wait(1);
   // One full turn added to wherever the knob stands.

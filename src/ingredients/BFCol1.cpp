@@ -3,6 +3,7 @@
 #include "cream/BFCreaming.hpp"
 #include "feedback/brindle.hpp"
 #include "game/GameManager.hpp"
+#include "game/Switches.hpp"
 #include "ingredients/Drag.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -20,11 +21,6 @@ using brindle_namespace::brindle;
 namespace {
 constexpr float kTilt = 53.949f;
 constexpr float kAwayX = 8;
-
-void SetCollidersEnabled(dk::ObjectRef o, bool on) {
-  if (auto* b = o.GetComponent<dk::BoxCollider3D>()) b->enabled = on;
-  if (auto* b = o.GetComponent<dk::BoxCollider2D>()) b->enabled = on;
-}
 
 void PlayChildSound(dk::ObjectRef body) {
   if (auto* a = body.Child(0).GetComponent<dk::AudioSource>()) a->Play();

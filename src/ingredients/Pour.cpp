@@ -5,6 +5,7 @@
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
+#include "game/Switches.hpp"
 #include "ingredients/BFCol.hpp"
 #include "ingredients/Drag.hpp"
 #include "platform/anim/Animator.hpp"
@@ -29,11 +30,6 @@ constexpr dk::Vec2 kPotPour{-1.6f, 0.83f};
 
 Vec3 At(dk::Vec2 p) {
   return {p.x, p.y, 0};  // two-component targets have z 0
-}
-
-void SetColliders(ObjectRef o, bool on) {
-  if (auto* c = o.GetComponent<dk::BoxCollider2D>()) c->enabled = on;
-  if (auto* c = o.GetComponent<dk::BoxCollider3D>()) c->enabled = on;
 }
 
 void PlayEffects(ObjectRef o) {
@@ -77,7 +73,7 @@ void TakeAndTilt(ObjectRef body, const PourRow& row) {
   brindle::hit(body);
   RemoveDragScripts(body);
   if (row.destroyAnimator) body.RemoveComponent<dk::Animator>();
-  SetColliders(body, false);
+  SetCollidersEnabled(body, false);
   if (auto* a = body.GetComponent<dk::Animator>()) a->enabled = false;
   JumpIn(body, row.P);
   Tween::Rotate(body, {0, 0, row.R}, 1).SetEase(Ease::InOutBack);
@@ -130,7 +126,7 @@ dk::Routine Butter(BowlState& bowl, ObjectRef body, const PourRow& row, const ch
 dk::Routine Egg(ObjectRef body, const PourRow& row) {
   brindle::hit(body);
   RemoveDragScripts(body);
-  SetColliders(body, false);
+  SetCollidersEnabled(body, false);
   Tween::LocalMove(body, At(row.P), 1).SetEase(Ease::InOutBack);
   co_await dk::Wait(1);
   ObjectRef::Find("Egg drop").Get<dk::AudioSource>().Play();
@@ -165,7 +161,7 @@ dk::Routine Salt(BowlState& bowl, ObjectRef body, const PourRow& row, const char
   SendOff(bowl, body);
   BringNext(bowl, row, cls);
   // The last ingredient: the bowl takes nothing more.
-  SetColliders(bowl.gameObject(), false);
+  SetCollidersEnabled(bowl.gameObject(), false);
 }
 
 // The batter bowl tips over a pot; `mask` is how far its stream uncovers.
@@ -210,7 +206,7 @@ dk::Routine SecondPot(BowlState& bowl, ObjectRef body) {
   brindle::hit(body);
   if (ObjectRef hand = ObjectRef::Find("hand-in")) hand.Destroy();
   RemoveDragScripts(body);
-  SetColliders(body, false);
+  SetCollidersEnabled(body, false);
   TipIntoPot(body);
   co_await dk::Wait(0.5f);
   PourIntoPot(body, 3.14f, "Potin1");
@@ -230,7 +226,7 @@ dk::Routine OnePot(BowlState& bowl, ObjectRef body) {
   brindle::hit(body);
   if (ObjectRef hand = ObjectRef::Find("hand-in")) hand.Destroy();
   RemoveDragScripts(body);
-  SetColliders(body, false);
+  SetCollidersEnabled(body, false);
   TipIntoPot(body);
   co_await dk::Wait(0.5f);
   PourIntoPot(body, 3.14f, "Potin");

@@ -3,6 +3,7 @@
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/SceneFlow.hpp"
+#include "game/Switches.hpp"
 #include "ingredients/BowlState.hpp"
 #include "ingredients/Drag.hpp"
 #include "platform/host/Host.hpp"
@@ -24,9 +25,6 @@ constexpr float kCalloutWait = 6;
 
 void SetMaskInteraction(ObjectRef o, dk::MaskInteraction m) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->maskInteraction = m;
-}
-void EnableButton(ObjectRef o, bool on) {
-  if (auto* b = o.GetComponent<dk::ToolkitButton>()) b->enabled = on;
 }
 }  // namespace
 
@@ -88,12 +86,12 @@ dk::Routine UnicornMixing::PageMove() {
   }
   KeyBoard->Stop();
   Cross.SetActive(true);
-  EnableButton(Cross, true);
+  SetButtonEnabled(Cross, true);
 }
 
 dk::Routine UnicornMixing::CrossBtn() {
   dk::Settings::Current().SetInt("PageMove", 1);
-  EnableButton(Cross, false);
+  SetButtonEnabled(Cross, false);
   co_await dk::Wait(0.3f);
   Cross.SetActive(false);
   for (int i = 0, n = Text.ChildCount(); i < n; ++i) Text.Child(i).SetActive(false);
@@ -120,10 +118,7 @@ void UnicornMixing::SelectMixer(int Select) {
   if (!mixer || !sound) return;
   ObjectRef::Find("ParticleSystem111").Get<dk::AudioSource>().clip = *sound;
   brindle::hit(mixer);
-  for (int i = 0; i < 2; ++i) {
-    if (auto* c = Main.Child(i).GetComponent<dk::BoxCollider2D>()) c->enabled = false;
-    if (auto* c = Main.Child(i).GetComponent<dk::BoxCollider3D>()) c->enabled = false;
-  }
+  for (int i = 0; i < 2; ++i) SetCollidersEnabled(Main.Child(i), false);
   Tween::Scale(Main, dk::Vec3{0, 0, 0}, 1).SetEase(Ease::InBack);
   mixer.SetActive(true);
   Tween::Jump(mixer, {2.07f, -1.02f, 0}, 1, 1, 1).SetEase(Ease::InOutBack);
