@@ -201,18 +201,24 @@ dk::Routine FirstPotOf(BowlState& bowl, ObjectRef body) {
   });
 }
 
-dk::Routine SecondPot(BowlState& bowl, ObjectRef body) {
-  ObjectRef pot = bowl.gameObject();
+// The last (or only) pour of the batter bowl into `potin`: the bowl tips in,
+// pours, and goes; its hint and bar go with it.
+dk::Routine EmptyBowlInto(BowlState& bowl, ObjectRef body, const char* potin) {
   brindle::hit(body);
   if (ObjectRef hand = ObjectRef::Find("hand-in")) hand.Destroy();
   RemoveDragScripts(body);
   SetCollidersEnabled(body, false);
   TipIntoPot(body);
   co_await dk::Wait(0.5f);
-  PourIntoPot(body, 3.14f, "Potin1");
+  PourIntoPot(body, 3.14f, potin);
   co_await dk::Wait(3);
   ObjectRef::Find("bar").Destroy();
   SendOff(bowl, body);
+}
+
+dk::Routine SecondPot(BowlState& bowl, ObjectRef body) {
+  ObjectRef pot = bowl.gameObject();
+  co_await EmptyBowlInto(bowl, body, "Potin1");
   Tween::Move(pot, {-1.26f, -2.05f, 0}, 1).SetEase(Ease::InBack).SetDelay(0.5f);
   Tween::Scale(pot, Vec3{0.5f, 0.5f, 0}, 1).SetEase(Ease::OutBack).SetDelay(0.5f);
   ObjectRef first = ObjectRef::Find("Pot");
@@ -223,16 +229,7 @@ dk::Routine SecondPot(BowlState& bowl, ObjectRef body) {
 
 dk::Routine OnePot(BowlState& bowl, ObjectRef body) {
   ObjectRef pot = bowl.gameObject();
-  brindle::hit(body);
-  if (ObjectRef hand = ObjectRef::Find("hand-in")) hand.Destroy();
-  RemoveDragScripts(body);
-  SetCollidersEnabled(body, false);
-  TipIntoPot(body);
-  co_await dk::Wait(0.5f);
-  PourIntoPot(body, 3.14f, "Potin");
-  co_await dk::Wait(3);
-  ObjectRef::Find("bar").Destroy();
-  SendOff(bowl, body);
+  co_await EmptyBowlInto(bowl, body, "Potin");
   Tween::Move(pot, {0, -2.05f, 0}, 1).SetEase(Ease::InBack).SetDelay(0.5f);
   Tween::MoveX(ObjectRef::Find("oven"), 0, 1).SetEase(Ease::OutBack).SetDelay(1);
 }
