@@ -1,10 +1,31 @@
 """Pieces every scene generator shares: where scenes go, how a scene file is
-written, and the looping pulse the kitchen's buttons and hints use."""
+written, a plain scene object, and the looping pulse the kitchen's buttons
+and hints use."""
 import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "content", "scenes")
+
+
+def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):
+    """One scene object; keys at their defaults are left out."""
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = list(pos)
+    if rot is not None:
+        o["rotation"] = list(rot)
+    if scale is not None:
+        o["scale"] = list(scale)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
 
 
 def write_json(name, data):

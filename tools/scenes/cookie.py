@@ -8,39 +8,18 @@ child must reach goes there.
 
   python3 tools/scenes/cookie.py
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mix  # noqa: E402  (the mixing kitchen's pieces)
+from common import obj, pulse, write  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SCENES = os.path.join(ROOT, "content", "scenes")
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
 
 
 # ---------------------------------------------------------------- building blocks
-def obj(name, pos=None, comps=None, children=None, active=None, tag=None, scale=None, rot=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = list(rot)
-    if scale is not None:
-        o["scale"] = list(scale)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
 def sr(sprite, size=None, order=0, color=None, mask=None, enabled=None):
     c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
     if size:
@@ -84,11 +63,6 @@ def particles(preset, color, count=24, loop=False, duration=1.0, order=50, speed
             "duration": duration, "sortingOrder": order, "speed": speed, "size": size}
 
 
-def pulse(value=1.08, duration=0.8):
-    return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value, "duration": duration,
-            "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
-
-
 def bob(y, duration=0.6):
     return {"type": "TweenAnimation", "kind": "moveY", "value": y, "duration": duration, "loops": -1,
             "loopType": "yoyo", "ease": "InOutSine"}
@@ -115,13 +89,6 @@ def next_button(target, handler, y=-2.95, name="Next"):
 
 def common_tail():
     return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
-
-
-def write(name, objects, comment):
-    scene = {"version": 1, "comment": comment, "objects": objects}
-    with open(os.path.join(SCENES, name + ".json"), "w", encoding="utf-8") as fh:
-        json.dump(scene, fh, indent=1)
-        fh.write("\n")
 
 
 # ---------------------------------------------------------------- Cookies3: the tray in the oven

@@ -6,30 +6,11 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-from common import pulse, write_json
+from common import obj, pulse, write_json
 
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
 STROKE = {"pink": "#ff9ec7", "red": "#ff6b7f", "lav": "#c9b3ff", "peach": "#ffc3a0"}
-
-
-def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = list(rot)
-    if scale is not None:
-        o["scale"] = list(scale)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
 
 
 def spr(sprite, size=None, order=0, color=None, enabled=True, mask=None):
