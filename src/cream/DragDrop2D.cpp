@@ -119,52 +119,18 @@ void DragDrop2D::Release() {
 }
 
 void DragDrop2D::DrawLine() {
-  dk::Vec3 p = startingPoint.Position();
-  if (dk::Distance(lastPos, p) <= threshold) return;
-  lastPos = p;
-  linePoints.push_back(p);
-  if (isDrawLine) UpdateLine();
-}
-
-void DragDrop2D::UpdateLine() {
-  dk::LineRenderer* r = currLine.GetComponent<dk::LineRenderer>();
-  if (!r) return;  // wiped by a pass handler
-  r->startWidth = startWidth;
-  r->endWidth = endWidth;
-  int n = int(linePoints.size());
-  r->SetPositionCount(n);
-  for (int i = lineCount; i < n; ++i) r->SetPosition(i, linePoints[size_t(i)]);
-  lineCount = n;
+  AddPoint(startingPoint.Position());
 }
 
 void DragDrop2D::InitLine() {
-  dk::World* w = dk::World::Current();
-  if (!w || !line) {
+  if (!OpenLine(startingPoint.Position()))
     dk::LogWarn("DragDrop2D on \"" + gameObject().Name() + "\": no line template");
-    return;
-  }
-  currLine = w->Instantiate(line);
-  currLine.SetParent(lineParent, true);
-  if (dk::LineRenderer* r = currLine.GetComponent<dk::LineRenderer>()) {
-    r->SetPositionCount(1);  // room for the first point before it is written
-    r->SetPosition(0, startingPoint.Position());
-  }
-  isDrawLine = true;
-}
-
-void DragDrop2D::ResetLine() {
-  linePoints.clear();
-  isDrawLine = false;
 }
 
 DK_REGISTER_CLASS(DragDrop2D) {
   c.LooksIfPresent({"cream_s", "CreamTopBF", "CreamTopBF1"});
-  c.Field("line", &DragDrop2D::line)
-      .Field("lineParent", &DragDrop2D::lineParent)
-      .Field("startingPoint", &DragDrop2D::startingPoint)
-      .Field("startWidth", &DragDrop2D::startWidth)
-      .Field("endWidth", &DragDrop2D::endWidth)
-      .Field("threshold", &DragDrop2D::threshold)
+  RegisterCreamLine(c);
+  c.Field("startingPoint", &DragDrop2D::startingPoint)
       .Field("lineDrawArea", &DragDrop2D::lineDrawArea)
       .Field("create_line", &DragDrop2D::create_line);
   c.Handler("Release", &DragDrop2D::Release);

@@ -6,28 +6,16 @@
 
 #include <vector>
 
-#include "platform/math/Vec.hpp"
-#include "platform/script/Behaviour.hpp"
+#include "cream/CreamLine.hpp"
 
 namespace dk::game {
 
-class DragDrop2D : public dk::Behaviour {
+class DragDrop2D : public CreamLine {
  public:
-  // Content.
-  dk::ObjectRef line;           // template with a LineRenderer, copied per line
-  dk::ObjectRef lineParent;     // holds the line copies
+  // Content (and the line's, from CreamLine).
   dk::ObjectRef startingPoint;  // the bag's tip
-  float startWidth = 1;
-  float endWidth = 1;
-  float threshold = 0.001f;
   dk::ObjectRef lineDrawArea;
   // Internal.
-  std::vector<dk::Vec3> linePoints;
-  dk::ObjectRef thisCamera;
-  int lineCount = 0;
-  dk::Vec3 lastPos{3.4028235e38f, 3.4028235e38f, 3.4028235e38f};
-  dk::ObjectRef currLine;
-  bool isDrawLine = false;
   dk::Vec3 offset;
   dk::Vec3 BL, TR;
   bool initLine = false;
@@ -48,9 +36,7 @@ class DragDrop2D : public dk::Behaviour {
 
   // Samples the tip: a point further than `threshold` from the last one joins the line.
   void DrawLine();
-  void UpdateLine();
   void InitLine();
-  void ResetLine();
 
  private:
   dk::Vec3 TouchWorld() const;

@@ -202,10 +202,12 @@ TEST(DrawLine, EachStrokeIsItsOwnLineEvenWhenReleasedWithoutMoving) {
   int firstStroke = p.LastLine()->positionCount();
   EXPECT_GT(firstStroke, 5);
   p.Down({-1, 1, 0});
-  p.MoveTo({0, 1, 0});
+  p.MoveTo({1.5f, 1, 0});  // longer than the first stroke
   p.Up();
   ASSERT_EQ(p.LineCopies(), 2);
-  for (Vec3 q : p.LastLine()->points) EXPECT_GT(q.y, 0.5f) << "no point of the first stroke";
+  ASSERT_GT(p.LastLine()->positionCount(), firstStroke);
+  for (Vec3 q : p.LastLine()->points)
+    EXPECT_NEAR(q.y, 1, 0.05f) << "every point of the second line is on the second stroke";
 }
 
 }  // namespace

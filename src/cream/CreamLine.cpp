@@ -1,0 +1,44 @@
+#include "cream/CreamLine.hpp"
+
+#include "platform/object/World.hpp"
+#include "platform/render/Sprites.hpp"
+
+namespace dk::game {
+
+bool CreamLine::OpenLine(dk::Vec3 first) {
+  dk::World* w = dk::World::Current();
+  if (!w || !line) return false;
+  currLine = w->Instantiate(line);
+  currLine.SetParent(lineParent, true);
+  if (auto* r = currLine.GetComponent<dk::LineRenderer>()) {
+    r->SetPositionCount(1);
+    r->SetPosition(0, first);
+  }
+  isDrawLine = true;
+  return true;
+}
+
+void CreamLine::AddPoint(dk::Vec3 p) {
+  if (dk::Distance(lastPos, p) <= threshold) return;
+  lastPos = p;
+  linePoints.push_back(p);
+  if (isDrawLine) UpdateLine();
+}
+
+void CreamLine::UpdateLine() {
+  dk::LineRenderer* r = currLine.GetComponent<dk::LineRenderer>();
+  if (!r) return;  // wiped by a pass handler
+  r->startWidth = startWidth;
+  r->endWidth = endWidth;
+  int n = int(linePoints.size());
+  r->SetPositionCount(n);
+  for (int i = lineCount; i < n; ++i) r->SetPosition(i, linePoints[size_t(i)]);
+  lineCount = n;
+}
+
+void CreamLine::ResetLine() {
+  linePoints.clear();
+  isDrawLine = false;
+}
+
+}  // namespace dk::game
