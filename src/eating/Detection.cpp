@@ -2,6 +2,7 @@
 
 #include "cream/DragDrop2D.hpp"
 #include "cream/FCreaming.hpp"
+#include "eating/Overlap.hpp"
 #include "feedback/brindle.hpp"
 #include "game/GameManager.hpp"
 #include "ingredients/Drag.hpp"
@@ -19,21 +20,6 @@ namespace {
 constexpr float kKnifeAwayX = -20;
 constexpr int kLastGroup = 3;
 
-bool BoundsOf(dk::ObjectRef o, dk::Bounds& out) {
-  if (auto* c = o.GetComponent<dk::BoxCollider3D>(); c && dk::ColliderLive(*c)) {
-    out = c->bounds();
-    return true;
-  }
-  if (auto* c = o.GetComponent<dk::BoxCollider2D>(); c && dk::ColliderLive(*c)) {
-    dk::Bounds b = c->bounds();
-    b.min.z = -1e30f;  // a flat box meets at any depth
-    b.max.z = 1e30f;
-    out = b;
-    return true;
-  }
-  return false;
-}
-
 void SetAlpha(dk::ObjectRef o, float a) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->color = {1, 1, 1, a};
 }
@@ -47,13 +33,8 @@ void Detection::Start() {
   Tractor = dk::ObjectRef::Find("knife2");
 }
 
-bool Detection::Overlaps() const {
-  dk::Bounds mine, theirs;
-  return BoundsOf(gameObject(), mine) && BoundsOf(Tractor, theirs) && mine.Intersects(theirs);
-}
-
 void Detection::Update() {
-  if (!Overlaps()) return;
+  if (!BoxesMeet(gameObject(), Tractor)) return;
   x += kStep;
   y -= kStep;
   SetAlpha(gameObject(), x);

@@ -30,7 +30,6 @@ class Detection : public dk::Behaviour {
   static constexpr float kStep = 0.004f;
 
  private:
-  bool Overlaps() const;
   void Finish();
 };
 

@@ -1,6 +1,7 @@
 #include "eating/Detection1.hpp"
 
 #include "eating/FancyDrag3.hpp"
+#include "eating/Overlap.hpp"
 #include "feedback/brindle.hpp"
 #include "game/GameManager.hpp"
 #include "platform/base/Log.hpp"
@@ -18,14 +19,6 @@ void Detection1::Start() {
   Tractor = dk::ObjectRef::Find("cake-base");
 }
 
-bool Detection1::Overlapping() const {
-  auto* own = gameObject().GetComponent<dk::BoxCollider3D>();
-  auto* tool = Tractor.GetComponent<dk::BoxCollider3D>();
-  if (!own || !tool) return false;
-  return dk::ColliderLive(*own) && dk::ColliderLive(*tool) &&
-         own->bounds().Intersects(tool->bounds());
-}
-
 void Detection1::Update() {
   if (!Tractor || !gameObject().GetComponent<dk::BoxCollider3D>()) {
     // Without both colliders there is nothing to test; say so once.
@@ -33,7 +26,7 @@ void Detection1::Update() {
     warned_ = true;
     return;
   }
-  if (!Overlapping()) return;
+  if (!BoxesMeet(gameObject(), Tractor)) return;
   x += kGrowth;
   y -= kGrowth;
   gameObject().SetLocalScale({x, x, 0});

@@ -25,7 +25,6 @@ class Detection1 : public dk::Behaviour {
   void Update() override;
 
  private:
-  bool Overlapping() const;
   void Complete();
   bool warned_ = false;
 };
