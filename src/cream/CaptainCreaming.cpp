@@ -10,14 +10,7 @@ namespace {
 // Done3 hands over to the second bag, so its pass is pointed on that bag's
 // tip (CompleteCheck1); the last pass points nowhere, nothing follows it.
 constexpr CreamPass kPasses[] = {
-    {.handler = "Done1",
-     .cake = "Cake2",
-     .cakeTo = {-0.75f, -0.62f, 0},
-     .next = "Done3",
-     .group = 0,
-     .hit = 0,
-     .reveal = 0,
-     .praise = &brindle::good_job},
+    CakeJump("Done1", "Cake2", {-0.75f, -0.62f, 0}, "Done3", 0, 0, &brindle::good_job),
     {.handler = "Done3",
      .hideFirst = 0,
      .next = "Done4",

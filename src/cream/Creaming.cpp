@@ -8,14 +8,7 @@ using brindle_namespace::brindle;
 
 namespace {
 constexpr CreamPass kPasses[] = {
-    {.handler = "Done1",
-     .cake = "Cake2",
-     .cakeTo = {-0.62f, -0.16f, 0},
-     .next = "Done2",
-     .group = 0,
-     .hit = 0,
-     .reveal = 0,
-     .praise = &brindle::good_job},
+    CakeJump("Done1", "Cake2", {-0.62f, -0.16f, 0}, "Done2", 0, 0, &brindle::good_job),
     {.handler = "Done2",
      .wipe = false,
      .hit = 1,

@@ -44,6 +44,21 @@ struct CreamPass {
   const char* log = nullptr;                 // a debug-log line, last of all
 };
 
+// The pass most rows are: cake part `cake` jumps to `to`, cream part `part`
+// is hit and revealed with praise, and the check moves on to `next` over
+// ColliderAll[group].
+constexpr CreamPass CakeJump(const char* handler, const char* cake, dk::Vec3 to, const char* next,
+                             int group, int part, void (*praise)()) {
+  return {.handler = handler,
+          .cake = cake,
+          .cakeTo = to,
+          .next = next,
+          .group = group,
+          .hit = part,
+          .reveal = part,
+          .praise = praise};
+}
+
 // What a member says about itself beyond its passes.
 struct CreamMember {
   bool resetsCount = false;  // GameManager.Count starts at 0 with the scene
