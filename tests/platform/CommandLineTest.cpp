@@ -14,6 +14,7 @@
 #include "platform/host/Headless.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/script/Behaviour.hpp"
+#include "support/RunCommand.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {
@@ -94,22 +95,11 @@ TEST(CommandLine, ContentIsFoundBesideTheProgramThenInTheWorkingFolder) {
   fs::remove_all(root);
 }
 
-struct Outcome {
-  int exit = -1;
-  std::string out;
-};
+using Outcome = CommandRun;
 // The built game from a folder outside the repository, stdout and stderr together.
 Outcome Game(const std::string& args) {
-  std::string cmd = "cd " + fs::temp_directory_path().string() + " && " + DK_BIN_DIR +
-                    "/dessert-kitchen " + args + " 2>&1";
-  Outcome r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int status = pclose(p);
-  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return RunCommand("cd " + fs::temp_directory_path().string() + " && " + BuiltProgram() + " " +
+                    args + " 2>&1");
 }
 
 TEST(CommandLine, TheBinaryRunsFromAnyFolderAndRefusesUnknownScenes) {

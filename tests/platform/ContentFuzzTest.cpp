@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "support/RunCommand.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {
@@ -197,23 +198,10 @@ std::string ReplaceSomeValues(const std::string& text, std::mt19937& rng) {
   return doc.dump(1);
 }
 
-struct Outcome {
-  int exit = -1;  // -1: killed by a signal
-  std::string err;
-};
-
-Outcome RunGame(const std::string& args) {
-  // A hang is a fault too: the run is killed after 20 s.
-  std::string cmd = "timeout -s KILL 20 " + std::string(DK_BIN_DIR) + "/dessert-kitchen " + args +
-                    " 2>&1 >/dev/null";
-  Outcome o;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return o;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) o.err.append(buf, n);
-  int status = pclose(p);
-  o.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return o;
+// The game's error stream (stdout dropped). A hang is a fault too: the run is
+// killed after 20 s.
+CommandRun RunGame(const std::string& args) {
+  return RunCommand("timeout -s KILL 20 " + BuiltProgram() + " " + args + " 2>&1 >/dev/null");
 }
 
 // The shipped scenes and prefabs, mutated one file at a time and loaded by
@@ -269,22 +257,22 @@ TEST(ContentFuzz, ShippedFilesMutatedLoadOrExitTwoWithOneLine) {
         text = Mutate(original, rng);
     }
     std::ofstream(dir / t.file, std::ios::trunc | std::ios::binary) << text;
-    Outcome o = RunGame("--headless --frames 3 --scene \"" + t.scene + "\" --content " +
-                        dir.string() + " --settings " + (dir / "settings.json").string());
+    CommandRun o = RunGame("--headless --frames 3 --scene \"" + t.scene + "\" --content " +
+                           dir.string() + " --settings " + (dir / "settings.json").string());
     std::ofstream(dir / t.file, std::ios::trunc | std::ios::binary) << original;
 
-    bool oneLine = !o.err.empty() && o.err.find('\n') == o.err.size() - 1;
-    bool namesFile = o.err.find(t.file) != std::string::npos ||
-                     o.err.find("scenes/" + t.scene + ".json") != std::string::npos;
+    bool oneLine = !o.out.empty() && o.out.find('\n') == o.out.size() - 1;
+    bool namesFile = o.out.find(t.file) != std::string::npos ||
+                     o.out.find("scenes/" + t.scene + ".json") != std::string::npos;
     bool clean = o.exit == 0 ||
-                 (o.exit == 2 && oneLine && namesFile && o.err.size() <= kContentErrorCap + 100 &&
-                  o.err.rfind("dessert-kitchen: bad content: ", 0) == 0);
+                 (o.exit == 2 && oneLine && namesFile && o.out.size() <= kContentErrorCap + 100 &&
+                  o.out.rfind("dessert-kitchen: bad content: ", 0) == 0);
     if (o.exit == 0) ++loaded;
     if (o.exit == 2 && clean) ++refused;
     if (!clean) {
       ++faults;
       ADD_FAILURE() << "mutation " << i << " of " << t.file << ": exit " << o.exit << ", "
-                    << o.err.substr(0, 600);
+                    << o.out.substr(0, 600);
     }
   }
   double seconds =

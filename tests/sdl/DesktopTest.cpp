@@ -11,6 +11,7 @@
 
 #include "platform/host/Presenter.hpp"
 #include "platform/sdl/Desktop.hpp"
+#include "support/RunCommand.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {
@@ -39,15 +40,12 @@ TEST(Desktop, PlaysFramesInAWindowOnTheOffscreenDriverAndCleansUp) {
 TEST(Desktop, HeadlessScreenshotIsTheLastFrameOrAWarning) {
   auto dir = std::filesystem::temp_directory_path() / ("dk-shot-" + std::to_string(getpid()));
   auto run = [&](const std::string& driver, std::string& out) {
-    std::string cmd = "SDL_VIDEODRIVER=" + driver + " " + DK_BIN_DIR +
-                      "/dessert-kitchen --headless --scene 1 --frames 3 --settings " +
-                      (dir / "s.json").string() + " --screenshot " + (dir / "shots").string() +
-                      " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    test::CommandRun r = test::RunCommand("SDL_VIDEODRIVER=" + driver + " " + test::BuiltProgram() +
+                                          " --headless --scene 1 --frames 3 --settings " +
+                                          (dir / "s.json").string() + " --screenshot " +
+                                          (dir / "shots").string() + " 2>&1");
+    out += r.out;
+    return r.exit;
   };
   std::string out;
   EXPECT_EQ(run("offscreen", out), 0) << out;

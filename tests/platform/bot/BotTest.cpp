@@ -10,33 +10,23 @@
 #include "platform/bot/Session.hpp"
 #include "platform/bot/Walkthrough.hpp"
 #include "platform/content/ContentError.hpp"
+#include "support/RunCommand.hpp"
 
 namespace dk::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int exit = -1;
-  std::string out;
-  bool Has(const std::string& s) const { return out.find(s) != std::string::npos; }
-};
+using GameRun = CommandRun;
 
-// Runs the game binary (tests run from the repository root).
+// Runs the game with the demo scripts (tests run from the repository root).
 GameRun Game(const std::string& args) {
-  std::string bin = std::string(DK_BIN_DIR) + "/dk-bot-demo";  // the game plus the demo scripts
-  GameRun r;
+  std::string bin = BuiltProgram("dk-bot-demo");
   if (!fs::exists(bin)) {
     ADD_FAILURE() << "the game binary is not built: " << bin;
-    return r;
+    return {};
   }
-  FILE* p = popen((bin + " " + args + " 2>/dev/null").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int status = pclose(p);
-  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return RunCommand(bin + " " + args + " 2>/dev/null");
 }
 
 TEST(Autoplay, DemoWalkthroughsPlayEveryStepKind) {
