@@ -122,6 +122,7 @@ bool Atlas::Add(SDL_Surface* image, AtlasRegion& out) {
                    pixels.data());
   ++changes_;
   out.texture = page->texture;
+  out.opacity = MeasureOpacity(pixels.data(), w, h);
   out.w = w;
   out.h = h;
   out.u0 = float(x + kGutter) / float(page->w);

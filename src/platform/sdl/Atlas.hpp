@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/ImageOpacity.hpp"
+
 namespace dk::sdl {
 
 struct AtlasRegion {
   uint32_t texture = 0;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // v0 is the image's top row
   int w = 0, h = 0;                      // pixels
+  ImageOpacity opacity;                  // of the image's own pixels
 };
 
 class Atlas {

@@ -41,6 +41,14 @@ void DrawList::Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni) {
   it.indexCount += uint32_t(ni);
 }
 
+void DrawList::Cover(const PixelBox& reach, const PixelBox& opaque) {
+  if (items_.empty()) return;
+  DrawItem& it = items_.back();
+  it.reach = reach;
+  it.opaque = opaque;
+  it.reachKnown = true;
+}
+
 namespace {
 // Float order as unsigned order (-0 and +0 alike).
 uint32_t FloatOrder(float f) {
@@ -51,7 +59,7 @@ uint32_t FloatOrder(float f) {
 }
 }  // namespace
 
-void DrawList::Sort(bool groupByState, bool merge) {
+void DrawList::Sort(bool groupByState) {
   // Sorting packed keys beside the indices keeps the compares in one array.
   keys_.resize(items_.size());
   for (uint32_t i = 0; i < items_.size(); ++i) {
@@ -74,7 +82,6 @@ void DrawList::Sort(bool groupByState, bool merge) {
   });
   order_.resize(items_.size());
   for (size_t i = 0; i < keys_.size(); ++i) order_[i] = keys_[i].index;
-  if (merge) MergeRuns();
 }
 
 namespace {
@@ -155,6 +162,40 @@ void DrawList::MergeRuns() {
   merged_.resize(n);
   for (size_t k = 0; k < n; ++k) merged_[runStarts_[runOf_[k]]++] = order_[k];
   order_.swap(merged_);
+}
+
+int DrawList::Cull(CoverageMask& mask, const PixelMap& world) {
+  merged_.clear();
+  for (size_t k = order_.size(); k-- > 0;) {
+    const DrawItem& it = items_[order_[k]];
+    const StencilMode st = it.state.stencil;
+    if (st == StencilMode::WriteAdd || st == StencilMode::WriteRemove || it.vertexCount == 0 ||
+        it.vertexCount > kMaxItemVerts) {
+      merged_.push_back(order_[k]);
+      continue;
+    }
+    PixelBox reach = it.reach;
+    if (!it.reachKnown) {
+      const bool pixels = it.state.projection == Projection::Pixels;
+      const Vec2 sc = pixels ? Vec2{1, 1} : world.scale, of = pixels ? Vec2{0, 0} : world.offset;
+      reach = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+      for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
+        float x = verts_[v].x * sc.x + of.x, y = verts_[v].y * sc.y + of.y;
+        reach = {std::min(reach.x0, x), std::min(reach.y0, y), std::max(reach.x1, x),
+                 std::max(reach.y1, y)};
+      }
+    }
+    const ScissorRect& sc = it.state.scissor;
+    if (sc.w >= 0)
+      reach = {std::max(reach.x0, float(sc.x)), std::max(reach.y0, float(sc.y)),
+               std::min(reach.x1, float(sc.x + sc.w)), std::min(reach.y1, float(sc.y + sc.h))};
+    if (mask.Covers(reach)) continue;
+    merged_.push_back(order_[k]);
+    if (st == StencilMode::Off && sc.w < 0 && !it.opaque.empty()) mask.Add(it.opaque);
+  }
+  int left = int(order_.size() - merged_.size());
+  order_.assign(merged_.rbegin(), merged_.rend());
+  return left;
 }
 
 void DrawList::Emit(Batcher& b) const {

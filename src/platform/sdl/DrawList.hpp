@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/Batcher.hpp"
+#include "platform/sdl/Coverage.hpp"
 
 namespace dk::sdl {
 
@@ -19,6 +20,15 @@ struct DrawItem {
   uint64_t seq = 0;  // last tie-break: creation or hierarchy order
   DrawState state;
   uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  // Target pixels: where it may paint (else its vertices' bounds) and where
+  // it surely paints opaque pixels (empty when nowhere is sure).
+  PixelBox reach, opaque;
+  bool reachKnown = false;
+};
+
+// World units to target pixels: p * scale + offset.
+struct PixelMap {
+  Vec2 scale{1, 1}, offset{0, 0};
 };
 
 class DrawList {
@@ -29,11 +39,19 @@ class DrawList {
   void Quad(const Vertex (&v)[4]);
   // Triangles whose indices count from the first of these vertices.
   void Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni);
+  // Where the current item may paint and where it surely paints opaque.
+  void Cover(const PixelBox& reach, const PixelBox& opaque);
   // World order: key, phase, then farther first; equal places group by state
   // (fewer batches) when `groupByState`, else keep `seq` order; items equal
-  // in all of these keep the order they were added in. With
-  // `merge`, runs of one state are then joined where no overlap forbids it.
-  void Sort(bool groupByState, bool merge = false);
+  // in all of these keep the order they were added in.
+  void Sort(bool groupByState);
+  // Front to back through the sorted items: leaves out each one that paints
+  // only where `mask` says something later covers (or off the target), and
+  // adds the opaque pixels of each one kept. Mask passes always stay.
+  // `world` maps world units to the mask's pixels. Returns how many left.
+  int Cull(CoverageMask& mask, const PixelMap& world);
+  // Joins runs of one state where no overlap forbids it (after Sort/Cull).
+  void MergeRuns();
   // Hands the sorted items to the batcher; trailing mask passes are left out,
   // so nothing drawn after this list may test the stencil.
   void Emit(Batcher& b) const;
@@ -41,7 +59,6 @@ class DrawList {
   const std::vector<DrawItem>& items() const { return items_; }
 
  private:
-  void MergeRuns();
   std::vector<DrawItem> items_;
   std::vector<uint32_t> order_;
   struct SortKey {

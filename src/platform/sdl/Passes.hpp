@@ -20,6 +20,13 @@ struct PassContext {
   RenderTarget target;
   Vec2 viewCenter, viewSize;
   float pixelsPerUnit() const { return float(target.h) / viewSize.y; }
+  // World units to target pixels.
+  PixelMap pixelMap() const {
+    Vec2 scale{float(target.w) / viewSize.x, float(target.h) / viewSize.y};
+    return {scale,
+            {float(target.w) / 2 - viewCenter.x * scale.x,
+             float(target.h) / 2 - viewCenter.y * scale.y}};
+  }
   // A world point in target pixels (bottom-left origin).
   Vec2 ToPixels(Vec2 w) const {
     return {(w.x - viewCenter.x) / viewSize.x * float(target.w) + float(target.w) / 2,
@@ -47,5 +54,12 @@ void CollectUi(PassContext& ctx, DrawList& list);
 // region's texture; `fill` keeps only the left part (UI images).
 void SpriteQuad(const Affine& m, Vec2 size, const AtlasRegion& r, uint32_t rgba, bool flipX,
                 bool flipY, Vertex (&out)[4], float fill = 1);
+
+// Tells the list's current item where that quad can paint (its image's
+// non-transparent texels) and, when `mayOcclude` and the colour is opaque,
+// where it surely paints opaque pixels (an upright quad's opaque texels).
+void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 size,
+                 const AtlasRegion& r, uint32_t rgba, bool flipX, bool flipY, bool mayOcclude,
+                 float fill = 1);
 
 }  // namespace dk::sdl

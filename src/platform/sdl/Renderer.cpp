@@ -10,14 +10,12 @@
 
 namespace dk::sdl {
 
-namespace {}  // namespace
-
 bool Renderer::Init(std::string& error) {
   return batcher_.Init(error);
 }
 
 void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg,
-                       bool mergeRuns) {
+                       bool mergeRuns, bool cull) {
   World& world = host.world();
   Camera* cam = Camera::Main();
   center = cam ? cam->gameObject().Position().xy() : Vec2{0, 0};
@@ -42,8 +40,17 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   ui_.Clear();
   CollectWorld(ctx, scene_);
   CollectUi(ctx, ui_);
-  scene_.Sort(true, mergeRuns);
+  scene_.Sort(true);
   ui_.Sort(false);
+  culled_ = 0;
+  if (cull) {
+    // The UI is drawn over the scene: it covers first.
+    coverage_.Reset(target.w, target.h);
+    const PixelMap map = ctx.pixelMap();
+    culled_ = ui_.Cull(coverage_, map);
+    culled_ += scene_.Cull(coverage_, map);
+  }
+  if (mergeRuns) scene_.MergeRuns();
 }
 
 void Renderer::ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area) {
@@ -62,7 +69,7 @@ void Renderer::ClearTarget(const RenderTarget& target, Color bg, const ScissorRe
 FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInfo& debug) {
   Vec2 center, view;
   Color bg;
-  Collect(host, target, center, view, bg, true);
+  Collect(host, target, center, view, bg, true, true);
   ClearTarget(target, bg, {0, 0, target.w, target.h});
   batcher_.Begin(target, center, view);
   scene_.Emit(batcher_);
@@ -75,6 +82,7 @@ FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInf
   FrameStats s;
   s.drawCalls = batcher_.drawCalls();
   s.items = int(scene_.size() + ui_.size());
+  s.culled = culled_;
   return s;
 }
 
@@ -96,9 +104,10 @@ std::optional<FrameStats> Renderer::DrawChanges(Host& host, const RenderTarget& 
                                                 const DebugInfo& debug) {
   Vec2 center, view;
   Color bg;
-  // Kept in sorted order: joined runs would regroup as sprites move, and a
-  // frame whose commands regroup is redrawn whole.
-  Collect(host, target, center, view, bg, false);
+  // Kept in sorted order and whole: joined runs would regroup as sprites
+  // move, a sprite passing under another would come and go, and a frame
+  // whose commands regroup is redrawn whole.
+  Collect(host, target, center, view, bg, false, false);
   batcher_.Record(frame_, target, center, view);
   scene_.Emit(batcher_);
   ui_.Emit(batcher_);

@@ -22,7 +22,8 @@ namespace dk::sdl {
 
 struct FrameStats {
   int drawCalls = 0;
-  int items = 0;  // scene and UI drawables, masks counted twice
+  int items = 0;   // scene and UI drawables, masks counted twice
+  int culled = 0;  // of those, left out as wholly covered or off the target
 };
 
 class Renderer {
@@ -44,9 +45,11 @@ class Renderer {
 
  private:
   // Sets up the caches for this frame and fills the scene and UI lists;
+  // `cull` leaves out what opaque drawables in front cover wholly, and
   // `mergeRuns` joins runs of one state where no overlap forbids it.
   void Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg,
-               bool mergeRuns);
+               bool mergeRuns, bool cull);
+  int culled_ = 0;  // by the last Collect
   void ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area);
 
   Batcher batcher_;
@@ -54,6 +57,7 @@ class Renderer {
   TextCache text_;
   TransformCache transforms_;
   DrawList scene_, ui_;
+  CoverageMask coverage_;
   FrameRecord frame_, last_;  // DrawChanges: this frame and the one before
   bool haveLast_ = false;
   uint64_t lastHost_ = 0;  // the serial of the host drawn last

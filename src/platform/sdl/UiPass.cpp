@@ -83,8 +83,10 @@ void CollectUi(PassContext& ctx, DrawList& list) {
     if (scroll) st.scissor = scroll->clip;
     list.Begin(st, UiKey(canvas, img.sortingOrder), 0, ctx.transforms.Order(o));
     Vertex v[4];
-    SpriteQuad(m, img.size, s.region, PackColor(img.color), false, false, v, fill);
+    const uint32_t rgba = PackColor(img.color);
+    SpriteQuad(m, img.size, s.region, rgba, false, false, v, fill);
     list.Quad(v);
+    CoverSprite(ctx, list, m, img.size, s.region, rgba, false, false, !scroll, fill);
   });
   const float ppu = ctx.pixelsPerUnit();
   ForEachLive<UIText>(ctx, [&](UIText& t, ObjectRef o) {
@@ -111,8 +113,10 @@ void CollectUi(PassContext& ctx, DrawList& list) {
     place.origin = at;
     list.Begin(st, UiKey(canvas, t.sortingOrder), 0, ctx.transforms.Order(o));
     Vertex v[4];
-    SpriteQuad(place, size, *r, PackColor(t.color), false, false, v);
+    const uint32_t rgba = PackColor(t.color);
+    SpriteQuad(place, size, *r, rgba, false, false, v);
     list.Quad(v);
+    CoverSprite(ctx, list, place, size, *r, rgba, false, false, !scroll);
   });
 }
 

@@ -40,8 +40,11 @@ void AddSprite(PassContext& ctx, DrawList& list, ObjectRef o, const std::string&
   st.stencil = stencil;
   list.Begin(st, order, m.origin.z, ctx.transforms.Order(o));
   Vertex v[4];
-  SpriteQuad(m, SizeOf(s, size), s.region, PackColor(color), flipX, flipY, v);
+  const uint32_t rgba = PackColor(color);
+  SpriteQuad(m, SizeOf(s, size), s.region, rgba, flipX, flipY, v);
   list.Quad(v);
+  CoverSprite(ctx, list, m, SizeOf(s, size), s.region, rgba, flipX, flipY,
+              stencil == StencilMode::Off);
 }
 
 void AddMask(PassContext& ctx, DrawList& list, const SpriteMask& mask, ObjectRef o) {
@@ -138,6 +141,36 @@ void SpriteQuad(const Affine& m, Vec2 size, const AtlasRegion& r, uint32_t rgba,
   out[1] = {br.x, br.y, u1, vBottom, rgba};
   out[2] = {tr.x, tr.y, u1, vTop, rgba};
   out[3] = {tl.x, tl.y, u0, vTop, rgba};
+}
+
+void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 size,
+                 const AtlasRegion& r, uint32_t rgba, bool flipX, bool flipY, bool mayOcclude,
+                 float fill) {
+  if (r.w <= 0 || r.h <= 0 || (flipX && fill < 1)) return;  // the vertices' bounds will do
+  const PixelMap px = ctx.pixelMap();
+  // A texel box (grown or shrunk by `margin` texels) in target pixels.
+  auto toPixels = [&](const TexelBox& t, int margin) {
+    float x0 = float(std::max(t.x0 - margin, 0)), x1 = float(std::min(t.x1 + margin, r.w));
+    float y0 = float(std::max(t.y0 - margin, 0)), y1 = float(std::min(t.y1 + margin, r.h));
+    x1 = std::min(x1, float(r.w) * fill);
+    PixelBox b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    if (!(x1 > x0 && y1 > y0)) return PixelBox{};
+    for (float tx : {x0, x1})
+      for (float ty : {y0, y1}) {
+        float lx = size.x * (tx / float(r.w) - 0.5f), ly = size.y * (0.5f - ty / float(r.h));
+        Vec2 w = m.Apply2(flipX ? -lx : lx, flipY ? -ly : ly);
+        float x = w.x * px.scale.x + px.offset.x, y = w.y * px.scale.y + px.offset.y;
+        b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+      }
+    return b;
+  };
+  // Filtering reads a texel either side of a sample: a texel more each way
+  // for where the image reaches, a texel less for where it is surely opaque.
+  PixelBox reach = toPixels(r.opacity.content, 1), opaque;
+  const bool upright = m.ax.y == 0 && m.ay.x == 0;
+  if (mayOcclude && upright && (rgba >> 24) == 255 && !r.opacity.opaque.empty())
+    opaque = toPixels(r.opacity.opaque, -1);
+  list.Cover(reach, opaque);
 }
 
 void CollectWorld(PassContext& ctx, DrawList& list) {

@@ -1,0 +1,158 @@
+// Leaving out what opaque drawables in front cover: the frame must come out
+// byte for byte as if everything were drawn.
+#ifdef DK_HAVE_SDL
+
+#include <cstring>
+#include <random>
+
+#include "platform/render/Sprites.hpp"
+#include "platform/sdl/Framebuffer.hpp"
+#include "platform/sdl/GlApi.hpp"
+#include "platform/sdl/ImageOpacity.hpp"
+#include "platform/sdl/Renderer.hpp"
+#include "platform/ui/UI.hpp"
+#include "sdl/RenderFixture.hpp"
+
+namespace dk::test {
+namespace {
+
+TEST(ImageOpacity, ContentBoxAndLargestOpaqueRectangle) {
+  // Rows of alpha: '.' 0, '+' 128, '#' 255.
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    sdl::TexelBox content, opaque;
+  };
+  const Case cases[] = {
+      {"all opaque", {"##", "##"}, {0, 0, 2, 2}, {0, 0, 2, 2}},
+      {"all transparent", {"..", ".."}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      {"soft edge around a core", {"....", ".++.", ".+#.", "...."}, {1, 1, 3, 3}, {2, 2, 3, 3}},
+      {"an L: the tall bar beats the short wide one",
+       {"#...", "#...", "#...", "####"},
+       {0, 0, 4, 4},
+       {0, 0, 1, 4}},
+      {"a wide block under a soft row",
+       {"++++", "####", "###.", "###."},
+       {0, 0, 4, 4},
+       {0, 1, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    int h = int(c.rows.size()), w = int(c.rows[0].size());
+    std::vector<uint8_t> px(size_t(w * h * 4), 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        char ch = c.rows[size_t(y)][size_t(x)];
+        px[size_t((y * w + x) * 4 + 3)] = ch == '#' ? 255 : ch == '+' ? 128 : 0;
+      }
+    sdl::ImageOpacity o = sdl::MeasureOpacity(px.data(), w, h);
+    EXPECT_EQ(o.content, c.content) << c.what;
+    EXPECT_EQ(o.opaque, c.opaque) << c.what;
+  }
+}
+
+class Coverage : public RenderTest {
+ protected:
+  // The same frame drawn whole (a first DrawChanges draws everything, in
+  // sorted order, leaving nothing out), read back.
+  sdl::Image DrawnWhole(Host& host) {
+    presenter().window().MakeCurrent();
+    sdl::Framebuffer fb;
+    std::string error;
+    EXPECT_TRUE(fb.Ensure(600, 900, error)) << error;
+    sdl::Renderer& r = presenter().renderer();
+    r.ForgetLastFrame();
+    r.DrawChanges(host, {fb.id(), 0, 0, 600, 900});
+    sdl::Image img = fb.Read();
+    sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return img;
+  }
+  static size_t Differ(const sdl::Image& a, const sdl::Image& b) {
+    size_t n = 0;
+    for (int y = 0; y < a.h; ++y)
+      for (int x = 0; x < a.w; ++x) n += std::memcmp(a.At(x, y), b.At(x, y), 4) != 0;
+    return n;
+  }
+};
+
+TEST_F(Coverage, ACrowdUnderOpaqueSpritesAndUiIsLeftOutPixelForPixel) {
+  TestHost t("Empty", "render");
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> x(-3.4f, 3.4f), y(-4.9f, 4.9f), size(0.15f, 0.9f);
+  const char* shapes[] = {"shapes/square", "shapes/circle", "shapes/cupcake", "shapes/stripes"};
+  for (int i = 0; i < 3000; ++i) {
+    ObjectRef o = t.host.world().Create("sprite");
+    o.SetPosition({x(rng), y(rng), float(rng() % 3)});
+    if (i % 7 == 0) o.SetEulerAngles({0, 0, float(rng() % 90)});
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = shapes[rng() % 4];
+    r.size = {size(rng), size(rng)};
+    if (i % 17 == 0) r.size = r.size * 4;  // magnified: a texel spans pixels
+    r.sortingOrder = int(rng() % 6);
+    r.flipX = i % 5 == 0;
+    r.flipY = i % 9 == 0;
+    float a = i % 6 == 0 ? 0.6f : 1;
+    r.color = {float(rng() % 256) / 255, float(rng() % 256) / 255, 1, a};
+    if (i % 11 == 1) r.maskInteraction = MaskInteraction::VisibleInsideMask;
+    if (i % 13 == 2) r.maskInteraction = MaskInteraction::VisibleOutsideMask;
+  }
+  ObjectRef mask = t.host.world().Create("Mask");
+  mask.AddComponent<SpriteMask>().sprite = "shapes/circle";
+  mask.SetLocalScale({2.5f, 2.5f, 1});
+  // A panel over the scene, and a half-filled bar on it.
+  ObjectRef canvas = t.host.world().Create("Canvas");
+  canvas.AddComponent<UICanvas>();
+  ObjectRef panel = t.host.world().Create("Panel", canvas);
+  panel.SetPosition({0.5f, 1.5f, 0});
+  auto& img = panel.AddComponent<UIImage>();
+  img.sprite = "shapes/stripes";
+  img.size = {3, 2};
+  ObjectRef bar = t.host.world().Create("Bar", canvas);
+  bar.SetPosition({-1, -3, 0});
+  auto& fill = bar.AddComponent<UIImage>();
+  fill.size = {2.5f, 0.5f};
+  fill.filled = true;
+  fill.SetFillAmount(0.4f);
+  fill.sortingOrder = 1;
+  t.Frames(1);
+
+  sdl::FrameStats stats;
+  sdl::Image culled = Render(t.host, &stats);
+  EXPECT_GT(stats.culled, 1000) << "most of a crowd this deep is covered";
+  EXPECT_EQ(Differ(culled, DrawnWhole(t.host)), 0u) << "pixels unlike the frame drawn whole";
+
+  // See-through in front covers nothing.
+  for (Component* c : t.host.world().ComponentsOf(TypeOf<SpriteRenderer>()))
+    static_cast<SpriteRenderer&>(*c).color.a = 0.9f;
+  img.color.a = 0.9f;
+  fill.color.a = 0.9f;
+  Render(t.host, &stats);
+  EXPECT_LT(stats.culled, 400) << "only what lies off the target";
+}
+
+TEST_F(Coverage, FilteredEdgesOfAMagnifiedSpriteDoNotCover) {
+  TestHost t("Empty", "render");
+  // The square's 100 texels over 300 pixels: its outer pixel and a half
+  // blend with the transparent gutter, so a sprite there still shows.
+  ObjectRef front = t.host.world().Create("Front");
+  auto& f = front.AddComponent<SpriteRenderer>();
+  f.sprite = "shapes/square";
+  f.size = {3, 3};
+  f.sortingOrder = 1;
+  for (float x : {1.5f - 0.012f, 0.5f}) {  // by the edge, well inside
+    auto& b = t.host.world().Create("Back").AddComponent<SpriteRenderer>();
+    b.gameObject().SetPosition({x, 0, 0});
+    b.sprite = "shapes/square";
+    b.size = {0.02f, 0.02f};
+    b.color = {1, 0, 0, 1};
+  }
+  t.Frames(1);
+  sdl::FrameStats stats;
+  sdl::Image culled = Render(t.host, &stats);
+  EXPECT_EQ(stats.culled, 1) << "only the sprite well inside";
+  EXPECT_EQ(Differ(culled, DrawnWhole(t.host)), 0u);
+}
+
+}  // namespace
+}  // namespace dk::test
+
+#endif  // DK_HAVE_SDL
