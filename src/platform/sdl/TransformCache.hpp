@@ -1,5 +1,7 @@
-// TransformCache: world placement and activity of scene objects, computed
-// once per drawn frame (each parent once, however many children draw).
+// TransformCache: world placement and activity of scene objects, looked at
+// once per drawn frame (each parent once, however many children draw) and
+// computed again only when the object's local placement or its parent's
+// changed since.
 #pragma once
 
 #include <cstdint>
@@ -35,9 +37,13 @@ class TransformCache {
 
  private:
   struct Entry {
-    uint32_t stamp = 0;
+    uint32_t stamp = 0;    // the frame it was last looked at in (0: never)
+    uint32_t changed = 0;  // the frame its transform was last computed in
+    uint32_t gen = 0, parent = 0, parentGen = 0;
     bool active = false;
     uint64_t order = 0;
+    Vec3 position, scale;  // the local placement `m` was computed from
+    Quat rotation;
     Affine m;
   };
   Entry* Resolve(ObjectRef r);
