@@ -1,5 +1,5 @@
 // Renderer costs, offscreen at 600 × 900: draw calls per frame and the median
-// frame time (collect, sort, batch, draw and wait for the GPU) for 10,000
+// frame time (collect, sort, cull, batch, draw and wait for the GPU) for 10,000
 // sprites from one atlas, alone and under four sprite masks with sorting
 // ranges, flat and at mixed depths; and SDL's own renderer drawing the very
 // same sprites with SDL_RenderGeometry on the same GL ES stack in the same
@@ -132,6 +132,7 @@ void RenderSprites(benchmark::State& state, Layout layout) {
   });
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["drawables"] = stats.items;
+  state.counters["culled"] = stats.culled;
 }
 
 void BM_Sprites10k_Ours(benchmark::State& state) {

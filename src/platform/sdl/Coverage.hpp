@@ -14,6 +14,7 @@ namespace dk::sdl {
 struct PixelBox {
   float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
   bool empty() const { return !(x1 >= x0 && y1 >= y0); }
+  bool operator==(const PixelBox&) const = default;
 };
 
 class CoverageMask {

@@ -8,6 +8,10 @@
 namespace dk::sdl {
 
 void DrawList::Clear() {
+  items_.swap(lastItems_);
+  verts_.swap(lastVerts_);
+  indices_.swap(lastIndices_);
+  order_.swap(lastOrder_);
   items_.clear();
   order_.clear();
   verts_.clear();
@@ -162,6 +166,13 @@ void DrawList::MergeRuns() {
   merged_.resize(n);
   for (size_t k = 0; k < n; ++k) merged_[runStarts_[runOf_[k]]++] = order_[k];
   order_.swap(merged_);
+}
+
+bool DrawList::RepeatsLast() const {
+  // Vertices are plain floats and bytes: compared as memory, bit for bit.
+  return items_ == lastItems_ && indices_ == lastIndices_ && verts_.size() == lastVerts_.size() &&
+         (verts_.empty() ||
+          std::memcmp(verts_.data(), lastVerts_.data(), verts_.size() * sizeof(Vertex)) == 0);
 }
 
 int DrawList::Cull(CoverageMask& mask, const PixelMap& world) {

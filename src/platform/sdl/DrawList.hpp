@@ -24,15 +24,18 @@ struct DrawItem {
   // it surely paints opaque pixels (empty when nowhere is sure).
   PixelBox reach, opaque;
   bool reachKnown = false;
+  bool operator==(const DrawItem&) const = default;
 };
 
 // World units to target pixels: p * scale + offset.
 struct PixelMap {
   Vec2 scale{1, 1}, offset{0, 0};
+  bool operator==(const PixelMap&) const = default;
 };
 
 class DrawList {
  public:
+  // Starts a new frame; the last one is kept to compare with.
   void Clear();
   // Starts an item; geometry added next belongs to it.
   void Begin(const DrawState& s, int64_t key, float z, uint64_t seq, int phase = 0);
@@ -52,6 +55,11 @@ class DrawList {
   int Cull(CoverageMask& mask, const PixelMap& world);
   // Joins runs of one state where no overlap forbids it (after Sort/Cull).
   void MergeRuns();
+  // True when this frame's items and geometry are the last frame's, bit for
+  // bit: its sorted, culled and merged order would be the same too.
+  bool RepeatsLast() const;
+  // Takes the last frame's final order (only when RepeatsLast).
+  void ReuseLastOrder() { order_ = lastOrder_; }
   // Hands the sorted items to the batcher; trailing mask passes are left out,
   // so nothing drawn after this list may test the stencil.
   void Emit(Batcher& b) const;
@@ -59,15 +67,15 @@ class DrawList {
   const std::vector<DrawItem>& items() const { return items_; }
 
  private:
-  std::vector<DrawItem> items_;
-  std::vector<uint32_t> order_;
+  std::vector<DrawItem> items_, lastItems_;
+  std::vector<uint32_t> order_, lastOrder_;
   struct SortKey {
     uint64_t key, place, seq;
     uint32_t texture, index;
   };
   std::vector<SortKey> keys_;
-  std::vector<Vertex> verts_;
-  std::vector<uint16_t> indices_;
+  std::vector<Vertex> verts_, lastVerts_;
+  std::vector<uint16_t> indices_, lastIndices_;
   // MergeRuns' scratch, kept between frames.
   std::vector<int32_t> cells_;  // per grid cell: the last run drawn there
   std::vector<uint32_t> runOf_, runStarts_, merged_;

@@ -40,13 +40,21 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   ui_.Clear();
   CollectWorld(ctx, scene_);
   CollectUi(ctx, ui_);
+  // A frame that repeats the last one (a still scene) is arranged as it was.
+  const PixelMap map = ctx.pixelMap();
+  const Arrangement how{map, target.w, target.h, mergeRuns, cull};
+  if (how == arranged_ && scene_.RepeatsLast() && ui_.RepeatsLast()) {
+    scene_.ReuseLastOrder();
+    ui_.ReuseLastOrder();
+    return;
+  }
+  arranged_ = how;
   scene_.Sort(true);
   ui_.Sort(false);
   culled_ = 0;
   if (cull) {
     // The UI is drawn over the scene: it covers first.
     coverage_.Reset(target.w, target.h);
-    const PixelMap map = ctx.pixelMap();
     culled_ = ui_.Cull(coverage_, map);
     culled_ += scene_.Cull(coverage_, map);
   }

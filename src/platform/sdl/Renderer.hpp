@@ -49,7 +49,15 @@ class Renderer {
   // `mergeRuns` joins runs of one state where no overlap forbids it.
   void Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg,
                bool mergeRuns, bool cull);
-  int culled_ = 0;  // by the last Collect
+  // How the lists were last sorted, culled and merged, and what that left out.
+  struct Arrangement {
+    PixelMap map;
+    int w = -1, h = -1;
+    bool merged = false, culled = false;
+    bool operator==(const Arrangement&) const = default;
+  };
+  Arrangement arranged_;
+  int culled_ = 0;
   void ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area);
 
   Batcher batcher_;

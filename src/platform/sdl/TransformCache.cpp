@@ -24,8 +24,7 @@ TransformCache::Entry* TransformCache::Resolve(ObjectRef r) {
   const Quat& q = o->localRotation();
   const Vec3 s = o->localScale;
   const bool same = self.stamp != 0 && self.gen == r.generation() &&
-                    self.parent == o->parent.index() &&
-                    self.parentGen == o->parent.generation() &&
+                    self.parent == o->parent.index() && self.parentGen == o->parent.generation() &&
                     self.position == o->localPosition && self.scale == s &&
                     self.rotation.x == q.x && self.rotation.y == q.y && self.rotation.z == q.z &&
                     self.rotation.w == q.w && (!parent || parent->changed <= self.changed);
