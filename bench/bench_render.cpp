@@ -110,7 +110,9 @@ void TimeFrames(benchmark::State& state, Frame&& frame) {
   state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
 }
 
-void RenderSprites(benchmark::State& state, Layout layout) {
+// `moving`: a tenth of the sprites step along between frames, so no frame
+// repeats the one before.
+void RenderSprites(benchmark::State& state, Layout layout, bool moving = false) {
   dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
   if (!presenter) return;
   dk::HostConfig cfg;
@@ -126,7 +128,14 @@ void RenderSprites(benchmark::State& state, Layout layout) {
   if (!OffscreenTarget(state, *presenter, fbo, target)) return;
   dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);  // rasterise once
   dk::sdl::gl.Finish();
+  std::vector<dk::ObjectRef> movers;
+  if (moving)
+    for (dk::Component* c : host.world().ComponentsOf(dk::TypeOf<dk::SpriteRenderer>()))
+      if (movers.size() < 1000) movers.push_back(c->gameObject());
+  int frame = 0;
   TimeFrames(state, [&] {
+    float step = (++frame % 2 ? 0.01f : -0.01f);
+    for (dk::ObjectRef o : movers) o.SetLocalPosition(o.LocalPosition() + dk::Vec3{step, 0, 0});
     stats = presenter->renderer().Draw(host, target);
     dk::sdl::gl.Finish();
   });
@@ -138,6 +147,10 @@ void RenderSprites(benchmark::State& state, Layout layout) {
 void BM_Sprites10k_Ours(benchmark::State& state) {
   RenderSprites(state, kNoMasks);
   state.SetLabel("10k sprites, no masks (what SDL's renderer can draw)");
+}
+void BM_Sprites10kMoving_Ours(benchmark::State& state) {
+  RenderSprites(state, kNoMasks, true);
+  state.SetLabel("10k sprites, no masks, a tenth moving every frame");
 }
 void BM_Sprites10kMasked_Ours(benchmark::State& state) {
   RenderSprites(state, kFlat);
@@ -272,6 +285,7 @@ void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
 
 BENCHMARK(BM_Sprites10k_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Sprites10k_SdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Sprites10kMoving_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Sprites10kMasked_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Sprites10kMixedDepth_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
