@@ -24,6 +24,22 @@ bool Separated(const WorldBox& a, const WorldBox& b, Vec3 n) {
   return axis & (Abs(Dot(b.center - a.center, n)) > Radius(a, n) + Radius(b, n));
 }
 
+float Dot2(Vec2 a, Vec2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+
+// The planar forms of the two above, for a direction in the plane.
+float Radius(const PlanarBox& b, Vec2 n) {
+  return Abs(Dot2(b.axis[0], n)) * b.half.x + Abs(Dot2(b.axis[1], n)) * b.half.y +
+         Abs(Dot2(b.axis[2], n)) * b.half.z;
+}
+
+bool Separated(const PlanarBox& a, const PlanarBox& b, Vec2 n) {
+  bool axis = !(Dot2(n, n) < 1e-12f);
+  Vec2 d{b.center.x - a.center.x, b.center.y - a.center.y};
+  return axis & (Abs(Dot2(d, n)) > Radius(a, n) + Radius(b, n));
+}
+
 bool AabbOverlap2D(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y;
 }
@@ -87,16 +103,24 @@ WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize) {
   return b;
 }
 
+PlanarBox Planar(const WorldBox& b) {
+  return {b.center.xy(), {b.axis[0].xy(), b.axis[1].xy(), b.axis[2].xy()}, b.half};
+}
+
 bool Overlap2D(const WorldBox& a, const WorldBox& b) {
   if (!AabbOverlap2D(a.bounds, b.bounds)) return false;
   if (a.axisAligned && b.axisAligned) return true;
+  return OutlinesOverlap2D(Planar(a), Planar(b));
+}
+
+bool OutlinesOverlap2D(const PlanarBox& a, const PlanarBox& b) {
   // Separating axes in the plane: the normals of each outline's two edges.
   // All four are tried: which one separates is too random to branch on.
   bool separated = false;
-  for (const WorldBox* box : {&a, &b})
+  for (const PlanarBox* box : {&a, &b})
     for (int i = 0; i < 2; ++i) {
-      Vec3 e = box->axis[i];
-      separated |= Separated(a, b, {-e.y, e.x, 0});
+      Vec2 e = box->axis[i];
+      separated |= Separated(a, b, Vec2{-e.y, e.x});
     }
   return !separated;
 }

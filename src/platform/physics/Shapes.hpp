@@ -15,8 +15,20 @@ class SceneObject;
 // and all its parents.
 WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize);
 
+// A box as the camera sees it: what the 2D overlap test reads, in less than
+// half the memory of the whole box (a step tests thousands of them).
+struct PlanarBox {
+  Vec2 center;
+  Vec2 axis[3];  // x and y of the box's axes
+  Vec3 half;
+};
+PlanarBox Planar(const WorldBox& b);
+
 // Overlap of two boxes seen from the camera: x and y only.
 bool Overlap2D(const WorldBox& a, const WorldBox& b);
+// The same for two boxes whose bounds are known to overlap: only the test of
+// their turned outlines.
+bool OutlinesOverlap2D(const PlanarBox& a, const PlanarBox& b);
 // Overlap of two boxes in space.
 bool Overlap3D(const WorldBox& a, const WorldBox& b);
 

@@ -90,6 +90,7 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   constexpr uint8_t kListens = T::enterHook | T::stayHook;
   entries_.clear();
   boxes_.clear();
+  planar_.clear();
   traits_.clear();
   ids_.clear();
   bounds_.clear();
@@ -103,7 +104,10 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
     SceneObject* o = c->ownerObject();
     idOrder = idOrder && (ids_.empty() || ids_.back() < col.colliderId());
     entries_.push_back({c, o, col.colliderId(), (o->scriptHooks() & kListens) != 0});
-    boxes_.push_back(box);
+    if constexpr (T::planar)
+      planar_.push_back(Planar(box));
+    else
+      boxes_.push_back(box);
     traits_.push_back(
         uint8_t((box.axisAligned ? kAligned : 0) | (o->parentObject() ? kNested : 0)));
     ids_.push_back(col.colliderId());
@@ -132,8 +136,10 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   }
   for (size_t q = 0; q < nt; ++q) {
     auto [i, j] = candidates_[turned_[q]];
-    meets_[turned_[q]] =
-        T::planar ? Overlap2D(boxes_[i], boxes_[j]) : Overlap3D(boxes_[i], boxes_[j]);
+    if constexpr (T::planar)
+      meets_[turned_[q]] = OutlinesOverlap2D(planar_[i], planar_[j]);
+    else
+      meets_[turned_[q]] = Overlap3D(boxes_[i], boxes_[j]);
   }
   pairs_.resize(nc);
   size_t count = 0;

@@ -18,6 +18,7 @@
 
 #include "platform/physics/Broadphase.hpp"
 #include "platform/physics/Colliders.hpp"
+#include "platform/physics/Shapes.hpp"
 
 namespace dk {
 
@@ -54,7 +55,8 @@ class TriggerWorld {
 
   std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
   std::vector<Entry> entries_;
-  std::vector<WorldBox> boxes_;
+  std::vector<WorldBox> boxes_;    // the 3D world's
+  std::vector<PlanarBox> planar_;  // the 2D world's
   std::vector<uint8_t> traits_;
   std::vector<uint32_t> ids_;
   std::vector<Bounds> bounds_;
