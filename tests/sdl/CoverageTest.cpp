@@ -5,6 +5,7 @@
 #include <cstring>
 #include <random>
 
+#include "core/GameTestHost.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/sdl/Framebuffer.hpp"
 #include "platform/sdl/GlApi.hpp"
@@ -150,6 +151,16 @@ TEST_F(Coverage, FilteredEdgesOfAMagnifiedSpriteDoNotCover) {
   sdl::Image culled = Render(t.host, &stats);
   EXPECT_EQ(stats.culled, 1) << "only the sprite well inside";
   EXPECT_EQ(Differ(culled, DrawnWhole(t.host)), 0u);
+}
+
+TEST_F(Coverage, EveryShippedSceneDrawsTheSameWithWhatIsCoveredLeftOut) {
+  GameRun game("", {}, "shipped");
+  for (const std::string& scene : game.host.buildOrder()) {
+    game.host.LoadSceneNow(scene);
+    game.Seconds(1);
+    sdl::Image culled = Render(game.host);
+    EXPECT_EQ(Differ(culled, DrawnWhole(game.host)), 0u) << scene;
+  }
 }
 
 }  // namespace
