@@ -96,7 +96,13 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   bounds_.clear();
   groups_.clear();
   bool idOrder = true;  // ids grow along the list (they are handed out as colliders are made)
-  for (Component* c : world.ComponentsOf(TypeOf<typename T::Box>())) {
+  const auto& components = world.ComponentsOf(TypeOf<typename T::Box>());
+  for (size_t k = 0, n = components.size(); k < n; ++k) {
+    // Colliders and their objects lie all over the heap: ask for the ones a
+    // few steps ahead while this one is worked on.
+    if (k + 8 < n) __builtin_prefetch(components[k + 8]);
+    if (k + 4 < n && components[k + 4]) __builtin_prefetch(components[k + 4]->ownerObject());
+    Component* c = components[k];
     if (!c || !ColliderLive(*c)) continue;
     auto& col = static_cast<C&>(*c);
     WorldBox box = col.worldBox();
