@@ -2,6 +2,7 @@
 
 #include "eating/EatAgain.hpp"
 #include "eating/EatScript.hpp"
+#include "eating/EndScreen.hpp"
 #include "eating/FinalScene.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
@@ -134,6 +135,7 @@ dk::Routine SceneFive::Next1() {
     topping.RemoveComponent<FancyDrag2>();
     topping.RemoveComponent<dk::BoxCollider3D>();
   }
+  MakeEatable(holder);  // a bite takes the candies it lands on too
   dk::Tween::Move(Named("eatagain"), kEatAgainAt, 1).SetDelay(kEatAgainAfter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "eating/EatScript.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/toolkit/Toolkit.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace dk::game {
@@ -22,6 +23,8 @@ void MakeEatable(dk::ObjectRef dessert) {
   if (!dessert) return;
   if (auto* r = dessert.GetComponent<dk::SpriteRenderer>())
     r->maskInteraction = dk::MaskInteraction::VisibleOutsideMask;
+  if (auto* t = dessert.GetComponent<dk::ToolkitSprite>())
+    t->maskInteraction = dk::MaskInteraction::VisibleOutsideMask;
   if (auto* m = dessert.GetComponent<dk::SpriteMask>()) m->enabled = false;
   for (int i = 0, n = dessert.ChildCount(); i < n; ++i) MakeEatable(dessert.Child(i));
 }

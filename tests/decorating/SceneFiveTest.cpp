@@ -109,6 +109,10 @@ TEST(SceneFive, TheEndScreenAttachesEatingOnceFreezesToppingsAndBringsEatAgainLa
   EXPECT_TRUE(hidden("CakeBase"));
   EXPECT_TRUE(hidden("7"));
   EXPECT_FALSE(hidden("Plate"));
+  const ToolkitSprite& candy = ObjectRef::Find("Holder").Child(0).Get<ToolkitSprite>();
+  EXPECT_EQ(candy.maskInteraction, MaskInteraction::VisibleOutsideMask) << "bites take candies too";
+  EXPECT_TRUE(candy.sortingOrder >= hole.backSortingOrder &&
+              candy.sortingOrder <= hole.frontSortingOrder);
   ASSERT_EQ(eaten.Child(0).ChildCount(), 1);
   EXPECT_EQ(eaten.Child(0).Child(0).Get<SpriteRenderer>().sprite, "plain/bite_edge");
   ObjectRef again = ObjectRef::Find("eatagain");

@@ -10,6 +10,7 @@
 
 #include "platform/render/Sprites.hpp"
 #include "platform/sdl/SpriteLibrary.hpp"
+#include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
 #include "sdl/RenderFixture.hpp"
 
@@ -63,6 +64,25 @@ TEST_F(RenderTest, MaskFollowsItsObjectAndInteractionChanges) {
                         {"now inside: the circle shows", 0, -2, kBlue},
                         {"now inside: beyond the circle hides", 1.3f, -2, kWhite},
                     });
+}
+
+TEST_F(RenderTest, ToolkitSpritesCanBeCutByAMask) {
+  TestHost t("Empty", "render");
+  ObjectRef bite = t.host.world().Create("Bite");
+  auto& mask = bite.AddComponent<SpriteMask>();
+  mask.sprite = "shapes/circle";
+  mask.size = {2, 2};
+  ObjectRef candy = t.host.world().Create("Candy");
+  auto& tk = candy.AddComponent<ToolkitSprite>();
+  tk.collection = "shapes";
+  tk.spriteName = "square";
+  tk.size = {4, 4};
+  tk.color = {1, 1, 0, 1};
+  tk.maskInteraction = MaskInteraction::VisibleOutsideMask;
+  t.Frames(1);
+  sdl::Image img = Render(t.host);
+  ExpectPixels(img,
+               {{"the bite takes the middle", 0, 0, kWhite}, {"the rest stays", 1.6f, 0, kYellow}});
 }
 
 TEST_F(RenderTest, SortingOrderThenDepthTintAndTransforms) {

@@ -275,7 +275,7 @@ def ui_button(name, pos, spr, size, target, handler, order=2, children=()):
                             "onClick": press(target, handler)}], children=children)
 
 
-BITE_EDGE = 15  # above the cake's pieces, below the candies and the bag
+BITE_EDGE = 21  # above the cake's pieces and the thrown candies (20): a bite cuts both
 
 
 def scene5():

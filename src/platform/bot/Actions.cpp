@@ -29,8 +29,9 @@ bool Related(const SceneObject* a, const SceneObject* b) {
   return false;
 }
 
-// Why `name` cannot be pressed right now; empty when it can.
-std::string NotPressable(const std::string& name, Vec2& screen) {
+// Why `name` cannot be pressed right now (a press there must land on it, or
+// on `landsOn` when given); empty when it can.
+std::string NotPressable(const std::string& name, const std::string& landsOn, Vec2& screen) {
   ObjectRef o = FindObject(name);
   if (!o.IsValid()) return "there is no object \"" + name + "\"";
   auto sp = ToScreen(PressPoint(o));
@@ -45,7 +46,9 @@ std::string NotPressable(const std::string& name, Vec2& screen) {
   }
   auto top = TopmostUnderPointer(*sp);
   if (!top) return "nothing can be pressed at \"" + name + "\" (no collider under it)";
-  if (!Related(top->object.Get(), o.Get()))
+  ObjectRef meant = landsOn.empty() ? o : FindObject(landsOn);
+  if (!meant.IsValid()) return "there is no object \"" + landsOn + "\" to land on";
+  if (!Related(top->object.Get(), meant.Get()))
     return "a press on \"" + name + "\" would land on \"" + top->object.Name() + "\"";
   return {};
 }
@@ -55,7 +58,7 @@ StepOutcome WaitPressable(Player& p, const std::string& name, const Step& s, Vec
   std::string why;
   p.session().RunUntil(
       [&] {
-        why = NotPressable(name, screen);
+        why = NotPressable(name, s.landsOn, screen);
         return why.empty();
       },
       timeout);

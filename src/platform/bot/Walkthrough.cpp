@@ -23,7 +23,7 @@ struct StepKeys {
 // Every step kind with the keys it takes ("do" and "comment" always allowed).
 const std::vector<StepKeys>& Kinds() {
   static const std::vector<StepKeys> kinds = {
-      {"tap", {"object"}, {"timeout"}},
+      {"tap", {"object"}, {"timeout", "landsOn"}},
       {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout"}},
       {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
@@ -160,7 +160,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   allowed.insert(def->optional.begin(), def->optional.end());
   r.Keys(j, allowed);
 
-  for (auto* key : {"object", "to", "target", "group", "via", "scene", "text", "sprite",
+  for (auto* key : {"object", "to", "target", "group", "via", "landsOn", "scene", "text", "sprite",
                     "component", "service", "call", "name"}) {
     if (!j.contains(key)) continue;
     std::string v = r.String(j, key);
@@ -170,6 +170,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
     if (k == "target") s.target = v;
     if (k == "group") s.group = v;
     if (k == "via") s.via = v;
+    if (k == "landsOn") s.landsOn = v;
     if (k == "scene") s.scene = v;
     if (k == "text") s.text = v;
     if (k == "sprite") s.sprite = v;

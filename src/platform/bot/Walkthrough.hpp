@@ -33,6 +33,7 @@ struct Step {
   int index = 0;     // 1-based, for reports
   std::string kind;  // the "do" of the file
   std::string object, to, target, group, via;
+  std::string landsOn;       // tap: the object whose collider takes the press (default: `object`)
   std::vector<Vec3> points;  // drag along these world points
   std::string scene, text, sprite, component, service, call, name;
   std::optional<float> seconds, timeout, moveSeconds;

@@ -180,8 +180,8 @@ void CollectWorld(PassContext& ctx, DrawList& list) {
   });
   ForEachLive<ToolkitSprite>(ctx, [&](ToolkitSprite& t, ObjectRef o) {
     if (t.spriteName.empty()) return;
-    AddSprite(ctx, list, o, t.FullName(), t.size, t.color, t.sortingOrder, StencilMode::Off, false,
-              false);
+    AddSprite(ctx, list, o, t.FullName(), t.size, t.color, t.sortingOrder,
+              StencilFor(t.maskInteraction), false, false);
   });
   ForEachLive<SpriteMask>(ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); });
   ForEachLive<LineRenderer>(ctx, [&](LineRenderer& l, ObjectRef o) { AddLine(ctx, list, l, o); });

@@ -43,7 +43,8 @@ DK_REGISTER_CLASS(ToolkitSprite) {
       .Field("spriteName", &ToolkitSprite::spriteName)
       .Field("color", &ToolkitSprite::color)
       .Field("sortingOrder", &ToolkitSprite::sortingOrder)
-      .Field("size", &ToolkitSprite::size);
+      .Field("size", &ToolkitSprite::size)
+      .Field("maskInteraction", &ToolkitSprite::maskInteraction);
 }
 
 DK_REGISTER_CLASS(ToolkitButton) {

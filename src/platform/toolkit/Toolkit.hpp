@@ -7,6 +7,7 @@
 
 #include "platform/math/Vec.hpp"
 #include "platform/object/Component.hpp"
+#include "platform/render/Sprites.hpp"
 #include "platform/script/HandlerBinding.hpp"
 
 namespace dk {
@@ -18,6 +19,8 @@ class ToolkitSprite : public Component {
   Color color;
   int sortingOrder = 0;
   Vec2 size{0, 0};
+  // As on a sprite renderer: a bite (a sprite mask) can cut a thrown topping too.
+  MaskInteraction maskInteraction = MaskInteraction::None;
   void SetSprite(std::string name) { spriteName = std::move(name); }
   std::string FullName() const { return collection + "/" + spriteName; }
 };
