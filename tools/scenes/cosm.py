@@ -243,7 +243,7 @@ def lipstick():
         obj("Decorations", children=deco),
         obj("Lineparent"), area, template, tool,
         obj("TemplateMain", (-20, 0, 0), [spr(C + "gem_heart", (0.5, 0.5), 11, mask=1)]),
-        obj("DepthMask", (-20, 2, 0), [spr(C + "bite", (0.8, 0.8), 80)]),
+        obj("DepthMask", (-20, 2, 0), [spr(C + "bite", (1.0, 1.0), 80)]),  # 0.8 hole, rim round it
         obj("ContainerA"), obj("ContainerB"),
         obj("click_5", comps=[audio("click_05")]),
         obj("effectsPartical", (shape_x, 0.6, -0.5), [{"type": "ParticleEmitter", "preset": "confetti"}]),

@@ -1,5 +1,8 @@
 """Sprites of the cosmetics line: the lipstick to paint, the nail polish kit,
 the little moulded soaps and lip balms, and the end screen."""
+import random
+
+from sprites.bites import scallop_d
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
 
 # Colour index -> (base, dark, light); the content's colour buttons pass the index.
@@ -136,17 +139,19 @@ def _vanity(c):
         c.path(heart_d(x, y, 14), fill=PINK, sw=3)
 
 
-@sprite("cosmetics", "bite", 90, 90, sw=0)
+@sprite("cosmetics", "bite", 150, 150, sw=4)
 def _bite(c):
-    # Drawn in the mat's colour, so a bite hides the lipstick beneath it.
-    d = "M45,4 "
-    for i in range(12):
-        a0 = math.radians(i * 30)
-        a1 = math.radians(i * 30 + 30)
-        r = 40 if i % 2 else 36
-        d += (f"Q{f(45 + 46 * math.cos((a0 + a1) / 2 - 1.57))},{f(45 + 46 * math.sin((a0 + a1) / 2 - 1.57))} "
-              f"{f(45 + r * math.cos(a1 - 1.57))},{f(45 + r * math.sin(a1 - 1.57))} ")
-    c.path(d + "Z", fill="#fff0f6", stroke=None)
+    # The candy lipstick's bite: the hole drawn in the mat's colour (the mat
+    # is the only thing behind), ringed by a crumbly candy rim like the
+    # cakes' bites. A later bite covers an earlier one's rim, as bites do.
+    outer, inner = scallop_d(75, 75, 60, bump=0.12), scallop_d(75, 75, 46)
+    c.path(outer, fill=RED, stroke=None)
+    c.path(inner, fill="#fff0f6", sw=4)
+    rng = random.Random(11)
+    for _ in range(14):
+        a = rng.uniform(0, 2 * math.pi)
+        rr = rng.uniform(52, 60)
+        c.circle(75 + rr * math.cos(a), 75 + rr * math.sin(a), rng.uniform(2, 3.5), fill=RED_D, stroke=None)
 
 
 for _n, _draw in [("gem_heart", lambda c: c.path(heart_d(30, 30, 24), fill=RED, sw=4)),
