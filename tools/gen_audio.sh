@@ -181,10 +181,24 @@ mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav" "$TMP/n.wav"
 seamless "$TMP/c.wav" "$TMP/d.wav" 0.1 2.0
 sx "$TMP/d.wav" "${FMT[@]}" "$OUT/mixer.wav" gain -n -6
 
-# oven_tick: one small clockwork tick
+# oven_tick: a clockwork tick-tock a second long, which the ovens loop while
+# they bake (a lone tick looped back to back would buzz)
 syn "$TMP/a.wav" "0.035 sine 3000" "fade l 0 0.035 0.033"
 grain white 4.0 0.012 "$TMP/b.wav" "bandpass 4000 2q fade l 0 0.012 0.011"
-mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav"; ship "$TMP/c.wav" oven_tick -6
+mixdown "$TMP/tick.wav" "$TMP/a.wav" "$TMP/b.wav"
+syn "$TMP/a.wav" "0.035 sine 2300" "fade l 0 0.035 0.033"
+grain white 4.3 0.012 "$TMP/b.wav" "bandpass 3000 2q fade l 0 0.012 0.011"
+mixdown "$TMP/tock.wav" "$TMP/a.wav" "$TMP/b.wav"
+at "$TMP/tock.wav" 0.5 "$TMP/tock_d.wav"
+sx "$TMP/tick.wav" "$TMP/tick_p.wav" pad 0 1
+mixdown "$TMP/c.wav" "$TMP/tick_p.wav" "$TMP/tock_d.wav"
+sx "$TMP/c.wav" "$TMP/tt.wav" trim 0 1
+ship "$TMP/tt.wav" oven_tick -6
+# oven_timer: seven seconds of it, for the plain cake's oven, which plays its
+# tick once for the whole bake
+sx "$TMP/tt.wav" "$TMP/tt.wav" "$TMP/tt.wav" "$TMP/tt.wav" "$TMP/tt.wav" "$TMP/tt.wav" "$TMP/tt.wav" \
+    "$TMP/timer.wav"
+ship "$TMP/timer.wav" oven_timer -6
 
 # oven_ding: a bell - slightly inharmonic upper partials die away first
 syn "$TMP/c.wav" "0.7 sine 5270 sine mix 3960 sine mix 2650" "fade l 0 0.7 0.69"

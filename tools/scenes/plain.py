@@ -191,7 +191,7 @@ def scene3():
                                          "relative": True, "duration": 0.8, "loops": -1,
                                          "loopType": "restart"}]),
         next_button("Scene_3"),
-        audio("touch", "click_07"), audio("t", "whoosh"), audio("Tick", "oven_tick"),
+        audio("touch", "click_07"), audio("t", "whoosh"), audio("Tick", "oven_timer"),
         audio("Comp", "oven_ding"),
         sparks("effectsPartical", (0, 2.96, -1), "confetti", count=50),
         obj("P", (0, -1.6, -1), [{"type": "ParticleEmitter", "preset": "burst", "count": 40},
