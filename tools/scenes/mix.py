@@ -298,7 +298,7 @@ def recipe(lines):
         obj("Text", active=False, children=line_objs),
         obj("LineCovers", children=masks),
         obj("PageClip", comps=[mask_comp((4.4, 6.2), 156)]),
-        obj("Cross", (1.5, 2.3, -0.1), [spr("ui/btn_close", 160, (0.85, 0.85)), box([0.85, 0.85]),
+        obj("Cross", (1.72, 2.56, -0.1), [spr("ui/btn_close", 160, (0.85, 0.85)), box([0.85, 0.85]),
                                          button("Mixing", "CrossBtn")], active=False)])
     return page, ["RecipePage/LineCovers/" + m["name"] for m in masks]
 

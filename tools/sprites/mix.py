@@ -282,9 +282,10 @@ def recipe_page(c):
     c.rect(10, 10, 480, 680, rx=26, fill=CREAM)
     for y in range(150, 660, 100):
         c.line(50, y, 450, y, stroke=PEACH_L, sw=4)
-    c.rect(40, 30, 420, 80, rx=24, fill=PINK_L, sw=5)
-    c.path(heart_d(250, 70, 22), fill=PINK, sw=4)
-    for x in (110, 390):
+    # The header leaves the right of its row to the close button.
+    c.rect(40, 30, 330, 80, rx=24, fill=PINK_L, sw=5)
+    c.path(heart_d(205, 70, 22), fill=PINK, sw=4)
+    for x in (95, 315):
         c.path(twinkle_d(x, 70, 16), fill=BUTTER, sw=3.5)
     c.face(250, 640, 0.8)
 
