@@ -177,6 +177,29 @@ TEST_F(RenderTest, LinesAreStripsThatTaperFromStartToEndWidth) {
                     });
 }
 
+// A line keeps its mesh between frames only while nothing about it changes.
+TEST_F(RenderTest, ALineThatGrowsMovesOrChangesIsDrawnAnew) {
+  TestHost t("Empty", "render");
+  ObjectRef o = t.host.world().Create("Line");
+  auto& line = o.AddComponent<LineRenderer>();
+  line.useWorldSpace = false;
+  line.points = {{-2, 0, 0}, {0, 0, 0}};
+  line.startWidth = line.endWidth = 0.3f;
+  line.color = {1, 0, 0, 1};
+  t.Frames(1);
+  Render(t.host);
+  Render(t.host);  // the same line again, from the cache
+  line.points.push_back({0, 2, 0});
+  ExpectPixels(Render(t.host), {{"the first part", -1, 0, kRed}, {"the new part", 0, 1, kRed}});
+  o.SetPosition({1, 0, 0});
+  ExpectPixels(Render(t.host),
+               {{"moved with its object", 1, 1, kRed}, {"not left behind", 0, 1, kWhite}});
+  line.color = {0, 0, 1, 1};
+  line.endWidth = 1.2f;
+  ExpectPixels(Render(t.host),
+               {{"a new colour", -0.5f, 0, kBlue}, {"a new width", 1.4f, 1.8f, kBlue}});
+}
+
 // The cream line: round caps and joins at any turn, no spikes, and clipped to
 // a mask when it asks to be.
 TEST_F(RenderTest, LinesHaveRoundCapsAndJoinsAndCanStayInsideAMask) {

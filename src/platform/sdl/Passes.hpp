@@ -6,6 +6,7 @@
 #include "platform/object/World.hpp"
 #include "platform/sdl/Batcher.hpp"
 #include "platform/sdl/DrawList.hpp"
+#include "platform/sdl/LineCache.hpp"
 #include "platform/sdl/SpriteLibrary.hpp"
 #include "platform/sdl/TextCache.hpp"
 #include "platform/sdl/TransformCache.hpp"
@@ -17,6 +18,7 @@ struct PassContext {
   TransformCache& transforms;
   SpriteLibrary& sprites;
   TextCache& text;
+  LineCache& lines;
   RenderTarget target;
   Vec2 viewCenter, viewSize;
   float pixelsPerUnit() const { return float(target.h) / viewSize.y; }

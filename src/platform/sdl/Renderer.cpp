@@ -35,11 +35,12 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   text_.BeginFrame();
   transforms_.Begin(world);
 
-  PassContext ctx{world, transforms_, sprites_, text_, target, center, view};
+  PassContext ctx{world, transforms_, sprites_, text_, lines_, target, center, view};
   scene_.Clear();
   ui_.Clear();
   CollectWorld(ctx, scene_);
   CollectUi(ctx, ui_);
+  lines_.EndFrame();
   // A frame that repeats the last one (a still scene) is arranged as it was.
   const PixelMap map = ctx.pixelMap();
   const Arrangement how{map, target.w, target.h, mergeRuns, cull};

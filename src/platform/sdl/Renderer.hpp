@@ -9,6 +9,7 @@
 
 #include "platform/sdl/Batcher.hpp"
 #include "platform/sdl/DrawList.hpp"
+#include "platform/sdl/LineCache.hpp"
 #include "platform/sdl/Overlays.hpp"
 #include "platform/sdl/SpriteLibrary.hpp"
 #include "platform/sdl/TextCache.hpp"
@@ -64,6 +65,7 @@ class Renderer {
   SpriteLibrary sprites_;
   TextCache text_;
   TransformCache transforms_;
+  LineCache lines_;
   DrawList scene_, ui_;
   CoverageMask coverage_;
   FrameRecord frame_, last_;  // DrawChanges: this frame and the one before

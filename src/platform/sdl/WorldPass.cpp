@@ -76,7 +76,6 @@ void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectR
   if (line.points.empty() || line.color.a <= 0) return;
   const Affine& m = ctx.transforms.Get(o);
   static thread_local std::vector<Vec2> p;
-  static thread_local LineMesh mesh;
   p.resize(line.points.size());
   for (size_t i = 0; i < p.size(); ++i) {
     Vec3 q = line.points[i];
@@ -96,7 +95,7 @@ void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectR
   st.texture = r.texture;
   st.stencil = StencilFor(line.maskInteraction);
   float z = line.useWorldSpace ? line.points[0].z : m.origin.z;
-  mesh.Build(p, style, [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
+  ctx.lines.Draw(&line, p, style, [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
     list.Begin(st, line.sortingOrder, z, ctx.transforms.Order(o));
     list.Mesh(v, nv, idx, ni);
   });
