@@ -2,6 +2,7 @@
 // byte for byte as if everything were drawn.
 #ifdef DK_HAVE_SDL
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -120,6 +121,32 @@ TEST_F(Coverage, ACrowdUnderOpaqueSpritesAndUiIsLeftOutPixelForPixel) {
   sdl::Image culled = Render(t.host, &stats);
   EXPECT_GT(stats.culled, 1000) << "most of a crowd this deep is covered";
   EXPECT_EQ(Differ(culled, DrawnWhole(t.host)), 0u) << "pixels unlike the frame drawn whole";
+
+  // A window redraws only what changed, leaving out there what is covered:
+  // the kept pixels must still be the whole frame's.
+  {
+    presenter().window().MakeCurrent();
+    sdl::Framebuffer kept;
+    std::string error;
+    ASSERT_TRUE(kept.Ensure(600, 900, error)) << error;
+    sdl::Renderer& r = presenter().renderer();
+    r.ForgetLastFrame();
+    sdl::RenderTarget target{kept.id(), 0, 0, 600, 900};
+    r.DrawChanges(t.host, target);
+    // A few sprites in the middle move: the redraw is a small area away
+    // from the corner, under the panel and among the crowd.
+    for (Component* c : t.host.world().ComponentsOf(TypeOf<SpriteRenderer>())) {
+      ObjectRef o = c->gameObject();
+      Vec3 p = o.Position();
+      if (std::abs(p.x - 0.8f) < 0.4f && std::abs(p.y - 1.2f) < 0.4f)
+        o.SetPosition(p + Vec3{0.2f, 0.1f, 0});
+    }
+    ASSERT_TRUE(r.DrawChanges(t.host, target).has_value());
+    sdl::Image part = kept.Read();
+    sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    EXPECT_EQ(Differ(part, Render(t.host)), 0u)
+        << "a redraw of what changed, unlike the whole frame";
+  }
 
   // See-through in front covers nothing.
   for (Component* c : t.host.world().ComponentsOf(TypeOf<SpriteRenderer>()))

@@ -27,7 +27,7 @@ FrameRecord Squares(std::vector<Vec2> centres, uint32_t texture = 1) {
   for (Vec2 c : centres) {
     sdl::DrawState s;
     s.texture = texture;
-    f.commands.push_back({s, uint32_t(f.vertices.size()), 4, uint32_t(f.indices.size()), 6});
+    f.commands.push_back({s, uint32_t(f.vertices.size()), 4, uint32_t(f.indices.size()), 6, {}});
     for (Vec2 d : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}})
       f.vertices.push_back({c.x + d.x, c.y + d.y, 0, 0, 0xffffffffu});
     for (uint16_t i : {0, 1, 2, 0, 2, 3}) f.indices.push_back(i);

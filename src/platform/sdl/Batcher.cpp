@@ -135,11 +135,12 @@ void Batcher::Begin(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize) {
   gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // textures and colours are premultiplied
 }
 
-void Batcher::Add(const DrawState& s, const Vertex* v, int nv, const uint16_t* idx, int ni) {
+void Batcher::Add(const DrawState& s, const Vertex* v, int nv, const uint16_t* idx, int ni,
+                  const Cover& cover) {
   if (nv <= 0 || ni <= 0) return;
   if (record_) {
     record_->commands.push_back({s, uint32_t(record_->vertices.size()), uint32_t(nv),
-                                 uint32_t(record_->indices.size()), uint32_t(ni)});
+                                 uint32_t(record_->indices.size()), uint32_t(ni), cover});
     record_->vertices.insert(record_->vertices.end(), v, v + nv);
     record_->indices.insert(record_->indices.end(), idx, idx + ni);
     return;
@@ -175,7 +176,34 @@ ScissorRect Intersect(const ScissorRect& a, const ScissorRect& clip) {
 
 void Batcher::Replay(const FrameRecord& f, const ScissorRect& clip) {
   Begin(f.target, f.viewCenter, f.viewSize);
-  for (const DrawCommand& c : f.commands) {
+  // Front to back inside the clip: what later opaque commands cover there
+  // need not be drawn again (the same rule as a whole frame's culling).
+  const size_t n = f.commands.size();
+  replaySkip_.assign(n, 0);
+  replayMask_.Reset(clip.w, clip.h);
+  const float dx = float(clip.x), dy = float(clip.y);
+  auto local = [&](const PixelBox& b) {
+    return PixelBox{b.x0 - dx, b.y0 - dy, b.x1 - dx, b.y1 - dy};
+  };
+  for (size_t k = n; k-- > 0;) {
+    const DrawCommand& c = f.commands[k];
+    const StencilMode st = c.state.stencil;
+    if (st == StencilMode::WriteAdd || st == StencilMode::WriteRemove) continue;
+    PixelBox reach = c.cover.reach;
+    const ScissorRect& sc = c.state.scissor;
+    if (sc.w >= 0)
+      reach = {std::max(reach.x0, float(sc.x)), std::max(reach.y0, float(sc.y)),
+               std::min(reach.x1, float(sc.x + sc.w)), std::min(reach.y1, float(sc.y + sc.h))};
+    if (replayMask_.Covers(local(reach))) {
+      replaySkip_[k] = 1;
+      continue;
+    }
+    if (st == StencilMode::Off && sc.w < 0 && !c.cover.opaque.empty())
+      replayMask_.Add(local(c.cover.opaque));
+  }
+  for (size_t k = 0; k < n; ++k) {
+    if (replaySkip_[k]) continue;
+    const DrawCommand& c = f.commands[k];
     DrawState s = c.state;
     s.scissor = Intersect(s.scissor, clip);
     if (s.scissor.w <= 0 || s.scissor.h <= 0) continue;

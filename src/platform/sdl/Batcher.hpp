@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/Vec.hpp"
+#include "platform/sdl/Coverage.hpp"
 
 namespace dk::sdl {
 
@@ -55,6 +56,7 @@ struct RenderTarget {
 struct DrawCommand {
   DrawState state;
   uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  Cover cover;  // target pixels, for leaving out what a replay would paint over
 };
 struct FrameRecord {
   RenderTarget target;
@@ -82,16 +84,18 @@ class Batcher {
   bool Init(std::string& error);
   // Starts a frame on `t`; world units map through the camera rectangle.
   void Begin(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize);
-  // Appends triangles (indices relative to `verts`).
+  // Appends triangles (indices relative to `verts`); `cover` (target pixels)
+  // lets a replay leave them out where something opaque drawn later covers.
   void Add(const DrawState& s, const Vertex* verts, int vertexCount, const uint16_t* indices,
-           int indexCount);
+           int indexCount, const Cover& cover = {});
   void Quad(const DrawState& s, const Vertex (&v)[4]);
   void Flush();
   // From here to StopRecording, Add and Quad only append to `into` (no GL).
   void Record(FrameRecord& into, const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize);
   void StopRecording() { record_ = nullptr; }
   // Draws a recorded frame with every command clipped to `clip` (target
-  // pixels); commands wholly outside it are left out.
+  // pixels); commands wholly outside it, or wholly under opaque commands
+  // drawn after them inside it, are left out.
   void Replay(const FrameRecord& f, const ScissorRect& clip);
   // Draw calls since Begin.
   int drawCalls() const { return drawCalls_; }
@@ -111,6 +115,8 @@ class Batcher {
   std::vector<uint16_t> indices_;
   DrawState state_;
   FrameRecord* record_ = nullptr;
+  CoverageMask replayMask_;
+  std::vector<uint8_t> replaySkip_;
   RenderTarget target_;
   Vec2 viewCenter_, viewSize_{6, 9};
   int drawCalls_ = 0;

@@ -17,6 +17,12 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
+// Where a drawable may paint and where it surely paints opaque pixels.
+struct Cover {
+  PixelBox reach{-1e30f, -1e30f, 1e30f, 1e30f};  // unknown: everywhere
+  PixelBox opaque;
+};
+
 class CoverageMask {
  public:
   // Nothing covered, on a target of w × h pixels.

@@ -45,7 +45,7 @@ void DrawList::Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni) {
   it.indexCount += uint32_t(ni);
 }
 
-void DrawList::Cover(const PixelBox& reach, const PixelBox& opaque) {
+void DrawList::SetCover(const PixelBox& reach, const PixelBox& opaque) {
   if (items_.empty()) return;
   DrawItem& it = items_.back();
   it.reach = reach;
@@ -175,16 +175,10 @@ bool DrawList::RepeatsLast() const {
           std::memcmp(verts_.data(), lastVerts_.data(), verts_.size() * sizeof(Vertex)) == 0);
 }
 
-int DrawList::Cull(CoverageMask& mask, const PixelMap& world) {
-  merged_.clear();
-  for (size_t k = order_.size(); k-- > 0;) {
-    const DrawItem& it = items_[order_[k]];
-    const StencilMode st = it.state.stencil;
-    if (st == StencilMode::WriteAdd || st == StencilMode::WriteRemove || it.vertexCount == 0 ||
-        it.vertexCount > kMaxItemVerts) {
-      merged_.push_back(order_[k]);
-      continue;
-    }
+void DrawList::FindReach(const PixelMap& world) {
+  reach_.resize(items_.size());
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& it = items_[i];
     PixelBox reach = it.reach;
     if (!it.reachKnown) {
       const bool pixels = it.state.projection == Projection::Pixels;
@@ -200,9 +194,23 @@ int DrawList::Cull(CoverageMask& mask, const PixelMap& world) {
     if (sc.w >= 0)
       reach = {std::max(reach.x0, float(sc.x)), std::max(reach.y0, float(sc.y)),
                std::min(reach.x1, float(sc.x + sc.w)), std::min(reach.y1, float(sc.y + sc.h))};
-    if (mask.Covers(reach)) continue;
+    reach_[i] = reach;
+  }
+}
+
+int DrawList::Cull(CoverageMask& mask) {
+  merged_.clear();
+  for (size_t k = order_.size(); k-- > 0;) {
+    const DrawItem& it = items_[order_[k]];
+    const StencilMode st = it.state.stencil;
+    if (st == StencilMode::WriteAdd || st == StencilMode::WriteRemove || it.vertexCount == 0 ||
+        it.vertexCount > kMaxItemVerts) {
+      merged_.push_back(order_[k]);
+      continue;
+    }
+    if (mask.Covers(reach_[order_[k]])) continue;
     merged_.push_back(order_[k]);
-    if (st == StencilMode::Off && sc.w < 0 && !it.opaque.empty()) mask.Add(it.opaque);
+    if (st == StencilMode::Off && it.state.scissor.w < 0 && !it.opaque.empty()) mask.Add(it.opaque);
   }
   int left = int(order_.size() - merged_.size());
   order_.assign(merged_.rbegin(), merged_.rend());
@@ -222,7 +230,7 @@ void DrawList::Emit(Batcher& b) const {
     // An item larger than one batch would overflow the 16-bit indices.
     if (it.vertexCount == 0 || it.vertexCount > kMaxItemVerts) continue;
     b.Add(it.state, verts_.data() + it.firstVertex, int(it.vertexCount),
-          indices_.data() + it.firstIndex, int(it.indexCount));
+          indices_.data() + it.firstIndex, int(it.indexCount), {reach_[order_[k]], it.opaque});
   }
 }
 

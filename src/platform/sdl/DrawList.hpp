@@ -43,7 +43,10 @@ class DrawList {
   // Triangles whose indices count from the first of these vertices.
   void Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni);
   // Where the current item may paint and where it surely paints opaque.
-  void Cover(const PixelBox& reach, const PixelBox& opaque);
+  void SetCover(const PixelBox& reach, const PixelBox& opaque);
+  // Works out where each item may paint (target pixels, inside its scissor):
+  // what it was told, else its vertices' bounds through `world`.
+  void FindReach(const PixelMap& world);
   // World order: key, phase, then farther first; equal places group by state
   // (fewer batches) when `groupByState`, else keep `seq` order; items equal
   // in all of these keep the order they were added in.
@@ -51,8 +54,9 @@ class DrawList {
   // Front to back through the sorted items: leaves out each one that paints
   // only where `mask` says something later covers (or off the target), and
   // adds the opaque pixels of each one kept. Mask passes always stay.
-  // `world` maps world units to the mask's pixels. Returns how many left.
-  int Cull(CoverageMask& mask, const PixelMap& world);
+  // Returns how many it left out.
+  // After FindReach.
+  int Cull(CoverageMask& mask);
   // Joins runs of one state where no overlap forbids it (after Sort/Cull).
   void MergeRuns();
   // True when this frame's items and geometry are the last frame's, bit for
@@ -68,6 +72,7 @@ class DrawList {
 
  private:
   std::vector<DrawItem> items_, lastItems_;
+  std::vector<PixelBox> reach_;  // FindReach's, per item
   std::vector<uint32_t> order_, lastOrder_;
   struct SortKey {
     uint64_t key, place, seq;

@@ -41,8 +41,10 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   CollectWorld(ctx, scene_);
   CollectUi(ctx, ui_);
   lines_.EndFrame();
-  // A frame that repeats the last one (a still scene) is arranged as it was.
   const PixelMap map = ctx.pixelMap();
+  scene_.FindReach(map);
+  ui_.FindReach(map);
+  // A frame that repeats the last one (a still scene) is arranged as it was.
   const Arrangement how{map, target.w, target.h, mergeRuns, cull};
   if (how == arranged_ && scene_.RepeatsLast() && ui_.RepeatsLast()) {
     scene_.ReuseLastOrder();
@@ -56,8 +58,8 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   if (cull) {
     // The UI is drawn over the scene: it covers first.
     coverage_.Reset(target.w, target.h);
-    culled_ = ui_.Cull(coverage_, map);
-    culled_ += scene_.Cull(coverage_, map);
+    culled_ = ui_.Cull(coverage_);
+    culled_ += scene_.Cull(coverage_);
   }
   if (mergeRuns) scene_.MergeRuns();
 }

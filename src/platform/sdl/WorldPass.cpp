@@ -169,7 +169,7 @@ void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 s
   const bool upright = m.ax.y == 0 && m.ay.x == 0;
   if (mayOcclude && upright && (rgba >> 24) == 255 && !r.opacity.opaque.empty())
     opaque = toPixels(r.opacity.opaque, -1);
-  list.Cover(reach, opaque);
+  list.SetCover(reach, opaque);
 }
 
 void CollectWorld(PassContext& ctx, DrawList& list) {
