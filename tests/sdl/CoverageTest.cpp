@@ -54,25 +54,12 @@ TEST(ImageOpacity, ContentBoxAndLargestOpaqueRectangle) {
 
 class Coverage : public RenderTest {
  protected:
-  // The same frame drawn whole (a first DrawChanges draws everything, in
-  // sorted order, leaving nothing out), read back.
+  // The same frame with nothing left out, read back.
   sdl::Image DrawnWhole(Host& host) {
-    presenter().window().MakeCurrent();
-    sdl::Framebuffer fb;
-    std::string error;
-    EXPECT_TRUE(fb.Ensure(600, 900, error)) << error;
-    sdl::Renderer& r = presenter().renderer();
-    r.ForgetLastFrame();
-    r.DrawChanges(host, {fb.id(), 0, 0, 600, 900});
-    sdl::Image img = fb.Read();
-    sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    presenter().renderer().SetCulling(false);
+    sdl::Image img = Render(host);
+    presenter().renderer().SetCulling(true);
     return img;
-  }
-  static size_t Differ(const sdl::Image& a, const sdl::Image& b) {
-    size_t n = 0;
-    for (int y = 0; y < a.h; ++y)
-      for (int x = 0; x < a.w; ++x) n += std::memcmp(a.At(x, y), b.At(x, y), 4) != 0;
-    return n;
   }
 };
 
@@ -125,14 +112,8 @@ TEST_F(Coverage, ACrowdUnderOpaqueSpritesAndUiIsLeftOutPixelForPixel) {
   // A window redraws only what changed, leaving out there what is covered:
   // the kept pixels must still be the whole frame's.
   {
-    presenter().window().MakeCurrent();
-    sdl::Framebuffer kept;
-    std::string error;
-    ASSERT_TRUE(kept.Ensure(600, 900, error)) << error;
-    sdl::Renderer& r = presenter().renderer();
-    r.ForgetLastFrame();
-    sdl::RenderTarget target{kept.id(), 0, 0, 600, 900};
-    r.DrawChanges(t.host, target);
+    KeptTarget kept(presenter());
+    kept.Draw(t.host);
     // A few sprites in the middle move: the redraw is a small area away
     // from the corner, under the panel and among the crowd.
     for (Component* c : t.host.world().ComponentsOf(TypeOf<SpriteRenderer>())) {
@@ -141,10 +122,8 @@ TEST_F(Coverage, ACrowdUnderOpaqueSpritesAndUiIsLeftOutPixelForPixel) {
       if (std::abs(p.x - 0.8f) < 0.4f && std::abs(p.y - 1.2f) < 0.4f)
         o.SetPosition(p + Vec3{0.2f, 0.1f, 0});
     }
-    ASSERT_TRUE(r.DrawChanges(t.host, target).has_value());
-    sdl::Image part = kept.Read();
-    sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    EXPECT_EQ(Differ(part, Render(t.host)), 0u)
+    ASSERT_TRUE(kept.Draw(t.host).has_value());
+    EXPECT_EQ(Differ(kept.Read(), DrawnWhole(t.host)), 0u)
         << "a redraw of what changed, unlike the whole frame";
   }
 

@@ -63,18 +63,12 @@ class WindowRedraw : public RenderTest {};
 TEST_F(WindowRedraw, DrawingOnlyWhatChangedGivesTheWholeFrame) {
   TestHost t("Showcase", "render");
   t.Frames(1);
-  presenter().window().MakeCurrent();
-  sdl::Framebuffer kept;
-  std::string error;
-  ASSERT_TRUE(kept.Ensure(600, 900, error)) << error;
-  sdl::Renderer& r = presenter().renderer();
-  r.ForgetLastFrame();
-  sdl::RenderTarget target{kept.id(), 0, 0, 600, 900};
-  ASSERT_TRUE(r.DrawChanges(t.host, target).has_value()) << "the first frame draws";
-  EXPECT_FALSE(r.DrawChanges(t.host, target).has_value()) << "the same frame draws nothing";
+  KeptTarget kept(presenter());
+  ASSERT_TRUE(kept.Draw(t.host).has_value()) << "the first frame draws";
+  EXPECT_FALSE(kept.Draw(t.host).has_value()) << "the same frame draws nothing";
 
   // A mark in a corner far from the cupcake: a redraw of only what changed leaves it.
-  sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, kept.id());
+  sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, kept.fb.id());
   sdl::gl.Enable(GL_SCISSOR_TEST);
   sdl::gl.Scissor(0, 0, 20, 20);
   sdl::gl.ClearColor(1, 0, 1, 1);
@@ -82,7 +76,7 @@ TEST_F(WindowRedraw, DrawingOnlyWhatChangedGivesTheWholeFrame) {
   sdl::gl.Disable(GL_SCISSOR_TEST);
   ObjectRef cupcake = ObjectRef::Find("Cupcake");
   cupcake.SetLocalPosition(cupcake.LocalPosition() + Vec3{0.4f, -0.3f, 0});
-  ASSERT_TRUE(r.DrawChanges(t.host, target).has_value());
+  ASSERT_TRUE(kept.Draw(t.host).has_value());
   sdl::Image part = kept.Read();
   sdl::Image whole = Render(t.host);
   ASSERT_EQ(part.rgba.size(), whole.rgba.size());

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/sdl/Framebuffer.hpp"
+#include "platform/sdl/GlApi.hpp"
+#include "platform/sdl/Renderer.hpp"
 #include "platform/sdl/SdlPresenter.hpp"
 #include "support/TestHost.hpp"
 
@@ -35,6 +40,37 @@ inline Rgb PixelAt(const sdl::Image& img, float x, float y) {
   const uint8_t* p = img.At(px, py);
   return {p[0], p[1], p[2]};
 }
+
+// How many pixels of two images of one size differ.
+inline size_t Differ(const sdl::Image& a, const sdl::Image& b) {
+  size_t n = 0;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) n += std::memcmp(a.At(x, y), b.At(x, y), 4) != 0;
+  return n;
+}
+
+// A 600 × 900 framebuffer that keeps its pixels between frames, as the
+// window's does: `Draw` redraws only what changed since its last call (the
+// first draws everything).
+struct KeptTarget {
+  explicit KeptTarget(sdl::SdlPresenter& p) : presenter(p) {
+    p.window().MakeCurrent();
+    std::string error;
+    EXPECT_TRUE(fb.Ensure(600, 900, error)) << error;
+    p.renderer().ForgetLastFrame();
+  }
+  std::optional<sdl::FrameStats> Draw(Host& host) {
+    presenter.window().MakeCurrent();
+    return presenter.renderer().DrawChanges(host, {fb.id(), 0, 0, 600, 900});
+  }
+  sdl::Image Read() {
+    sdl::Image img = fb.Read();
+    sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return img;
+  }
+  sdl::SdlPresenter& presenter;
+  sdl::Framebuffer fb;
+};
 
 class RenderTest : public ::testing::Test {
  protected:

@@ -177,29 +177,14 @@ ScissorRect Intersect(const ScissorRect& a, const ScissorRect& clip) {
 void Batcher::Replay(const FrameRecord& f, const ScissorRect& clip) {
   Begin(f.target, f.viewCenter, f.viewSize);
   // Front to back inside the clip: what later opaque commands cover there
-  // need not be drawn again (the same rule as a whole frame's culling).
+  // need not be drawn again.
   const size_t n = f.commands.size();
   replaySkip_.assign(n, 0);
-  replayMask_.Reset(clip.w, clip.h);
-  const float dx = float(clip.x), dy = float(clip.y);
-  auto local = [&](const PixelBox& b) {
-    return PixelBox{b.x0 - dx, b.y0 - dy, b.x1 - dx, b.y1 - dy};
-  };
-  for (size_t k = n; k-- > 0;) {
-    const DrawCommand& c = f.commands[k];
-    const StencilMode st = c.state.stencil;
-    if (st == StencilMode::WriteAdd || st == StencilMode::WriteRemove) continue;
-    PixelBox reach = c.cover.reach;
-    const ScissorRect& sc = c.state.scissor;
-    if (sc.w >= 0)
-      reach = {std::max(reach.x0, float(sc.x)), std::max(reach.y0, float(sc.y)),
-               std::min(reach.x1, float(sc.x + sc.w)), std::min(reach.y1, float(sc.y + sc.h))};
-    if (replayMask_.Covers(local(reach))) {
-      replaySkip_[k] = 1;
-      continue;
-    }
-    if (st == StencilMode::Off && sc.w < 0 && !c.cover.opaque.empty())
-      replayMask_.Add(local(c.cover.opaque));
+  if (culling_) {
+    replayMask_.Reset(clip.w, clip.h);
+    for (size_t k = n; k-- > 0;)
+      replaySkip_[k] = LeaveOut(replayMask_, float(clip.x), float(clip.y), f.commands[k].state,
+                                f.commands[k].cover);
   }
   for (size_t k = 0; k < n; ++k) {
     if (replaySkip_[k]) continue;
@@ -211,6 +196,20 @@ void Batcher::Replay(const FrameRecord& f, const ScissorRect& clip) {
         int(c.indexCount));
   }
   Flush();
+}
+
+bool LeaveOut(CoverageMask& mask, float ox, float oy, const DrawState& s, const Cover& c) {
+  if (s.stencil == StencilMode::WriteAdd || s.stencil == StencilMode::WriteRemove) return false;
+  PixelBox reach = c.reach;
+  const ScissorRect& sc = s.scissor;
+  if (sc.w >= 0)
+    reach = {std::max(reach.x0, float(sc.x)), std::max(reach.y0, float(sc.y)),
+             std::min(reach.x1, float(sc.x + sc.w)), std::min(reach.y1, float(sc.y + sc.h))};
+  if (mask.Covers({reach.x0 - ox, reach.y0 - oy, reach.x1 - ox, reach.y1 - oy})) return true;
+  const PixelBox& o = c.opaque;
+  if (s.stencil == StencilMode::Off && sc.w < 0 && !o.empty())
+    mask.Add({o.x0 - ox, o.y0 - oy, o.x1 - ox, o.y1 - oy});
+  return false;
 }
 
 void Batcher::Quad(const DrawState& s, const Vertex (&v)[4]) {

@@ -45,6 +45,13 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+// One step of the front-to-back walk that leaves out covered drawables: true
+// when a drawable of state `s` can paint only where `mask` is covered (or
+// nowhere inside the mask); otherwise what it surely paints opaque joins the
+// mask. Boxes are target pixels; the mask's pixel (0, 0) is target pixel
+// (ox, oy). Mask passes are never left out and cover nothing.
+bool LeaveOut(CoverageMask& mask, float ox, float oy, const DrawState& s, const Cover& c);
+
 // Where a frame goes: a framebuffer and the game area inside it.
 struct RenderTarget {
   uint32_t framebuffer = 0;
@@ -97,6 +104,8 @@ class Batcher {
   // pixels); commands wholly outside it, or wholly under opaque commands
   // drawn after them inside it, are left out.
   void Replay(const FrameRecord& f, const ScissorRect& clip);
+  // Off: replays draw every command (to compare with, and for debugging).
+  void SetCulling(bool on) { culling_ = on; }
   // Draw calls since Begin.
   int drawCalls() const { return drawCalls_; }
   const RenderTarget& target() const { return target_; }
@@ -115,6 +124,7 @@ class Batcher {
   std::vector<uint16_t> indices_;
   DrawState state_;
   FrameRecord* record_ = nullptr;
+  bool culling_ = true;
   CoverageMask replayMask_;
   std::vector<uint8_t> replaySkip_;
   RenderTarget target_;

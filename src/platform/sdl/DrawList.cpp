@@ -190,10 +190,6 @@ void DrawList::FindReach(const PixelMap& world) {
                  std::max(reach.y1, y)};
       }
     }
-    const ScissorRect& sc = it.state.scissor;
-    if (sc.w >= 0)
-      reach = {std::max(reach.x0, float(sc.x)), std::max(reach.y0, float(sc.y)),
-               std::min(reach.x1, float(sc.x + sc.w)), std::min(reach.y1, float(sc.y + sc.h))};
     reach_[i] = reach;
   }
 }
@@ -202,15 +198,10 @@ int DrawList::Cull(CoverageMask& mask) {
   merged_.clear();
   for (size_t k = order_.size(); k-- > 0;) {
     const DrawItem& it = items_[order_[k]];
-    const StencilMode st = it.state.stencil;
-    if (st == StencilMode::WriteAdd || st == StencilMode::WriteRemove || it.vertexCount == 0 ||
-        it.vertexCount > kMaxItemVerts) {
-      merged_.push_back(order_[k]);
-      continue;
-    }
-    if (mask.Covers(reach_[order_[k]])) continue;
+    // Emit drops what draws nothing or would overflow a batch: kept as it is.
+    const bool emitted = it.vertexCount > 0 && it.vertexCount <= kMaxItemVerts;
+    if (emitted && LeaveOut(mask, 0, 0, it.state, {reach_[order_[k]], it.opaque})) continue;
     merged_.push_back(order_[k]);
-    if (st == StencilMode::Off && it.state.scissor.w < 0 && !it.opaque.empty()) mask.Add(it.opaque);
   }
   int left = int(order_.size() - merged_.size());
   order_.assign(merged_.rbegin(), merged_.rend());

@@ -44,8 +44,8 @@ class DrawList {
   void Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni);
   // Where the current item may paint and where it surely paints opaque.
   void SetCover(const PixelBox& reach, const PixelBox& opaque);
-  // Works out where each item may paint (target pixels, inside its scissor):
-  // what it was told, else its vertices' bounds through `world`.
+  // Works out where each item may paint (target pixels): what it was told,
+  // else its vertices' bounds through `world`.
   void FindReach(const PixelMap& world);
   // World order: key, phase, then farther first; equal places group by state
   // (fewer batches) when `groupByState`, else keep `seq` order; items equal

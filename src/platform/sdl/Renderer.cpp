@@ -80,7 +80,7 @@ void Renderer::ClearTarget(const RenderTarget& target, Color bg, const ScissorRe
 FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInfo& debug) {
   Vec2 center, view;
   Color bg;
-  Collect(host, target, center, view, bg, true, true);
+  Collect(host, target, center, view, bg, true, culling_);
   ClearTarget(target, bg, {0, 0, target.w, target.h});
   batcher_.Begin(target, center, view);
   scene_.Emit(batcher_);

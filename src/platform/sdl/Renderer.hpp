@@ -40,6 +40,12 @@ class Renderer {
                                         const DebugInfo& debug = {});
   // Copies a texture (a kept game area) onto the whole of `target`.
   void Blit(uint32_t texture, const RenderTarget& target);
+  // Off: every drawable is drawn, covered or not (to compare with, and for
+  // debugging); the frame looks the same either way.
+  void SetCulling(bool on) {
+    culling_ = on;
+    batcher_.SetCulling(on);
+  }
   // The next DrawChanges draws the whole frame (a new or lost target).
   void ForgetLastFrame() { haveLast_ = false; }
   SpriteLibrary& sprites() { return sprites_; }
@@ -58,6 +64,7 @@ class Renderer {
     bool operator==(const Arrangement&) const = default;
   };
   Arrangement arranged_;
+  bool culling_ = true;
   int culled_ = 0;
   void ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area);
 
