@@ -2,7 +2,9 @@
 // that the sort decides the order and the batcher only sees runs of state.
 // After the sort, an item moves up to join the last run of its state when
 // nothing it overlaps is drawn in between: no pixel sees another order, and
-// sprites at mixed depths batch like flat ones.
+// sprites at mixed depths batch like flat ones. Before that, what opaque
+// items in front cover wholly can be left out. The last frame is kept, so a
+// frame that repeats it keeps its order without sorting again.
 #pragma once
 
 #include <cstdint>
@@ -51,11 +53,10 @@ class DrawList {
   // (fewer batches) when `groupByState`, else keep `seq` order; items equal
   // in all of these keep the order they were added in.
   void Sort(bool groupByState);
-  // Front to back through the sorted items: leaves out each one that paints
-  // only where `mask` says something later covers (or off the target), and
-  // adds the opaque pixels of each one kept. Mask passes always stay.
-  // Returns how many it left out.
-  // After FindReach.
+  // After FindReach, front to back through the sorted items: leaves out each
+  // one that paints only where `mask` says something later covers (or off
+  // the target), and adds the opaque pixels of each one kept. Mask passes
+  // always stay. Returns how many it left out.
   int Cull(CoverageMask& mask);
   // Joins runs of one state where no overlap forbids it (after Sort/Cull).
   void MergeRuns();
