@@ -97,9 +97,9 @@ def cookies3():
     objects = camera_and_room()
     objects += [
         obj("Oven", (oven_at[0], oven_at[1], 0), [
-            sr("kitchen/oven", (4, 4.2), 2), box((3.6, 3.8)),
+            sr("cookies/oven", (4, 4.2), 2), box((3.6, 3.8)),
             button("Baking", "DoorBtn", script="CookingBaking")], children=[
-            obj("OvenDoor", (0, 0, -0.01), [sr("kitchen/oven_door", (4, 4.2), 1)]),
+            obj("OvenDoor", (0, 0, -0.01), [sr("cookies/oven_door", (4, 4.2), 1)]),
         ]),
         obj("Tray", (-5, -2.2, -0.2), [
             sr("kitchen/cookie_tray", (2.3, 1.45), 6), box((2.3, 1.45)),
@@ -120,7 +120,7 @@ def cookies3():
         obj("Burst", (0, -1.6, -0.6), [particles("confetti", [1, 0.85, 0.5, 1], count=40), audio("oven_ding")]),
         obj("Baking", comps=[{
             "type": "CookingBaking",
-            "Doors": ["cookies/oven_door_open", "kitchen/oven_door"],
+            "Doors": ["cookies/oven_door_open", "cookies/oven_door"],
             "DoorObj": "Oven", "POTOBJ": "Tray", "bar": "bar",
             "Hands": ["HandDoor", "HandTray"],
             "PotChange": ["cookies/tray_cookies_baked"],

@@ -464,7 +464,7 @@ def oven(play_handler):
                                        button("Baking", "DoorBtn")], [
         obj("Door", (-0.16, 0, -0.05), [spr("kitchen/oven_door", 12, (4, 4.2))]),
         obj("Rack"),
-        obj("Glow", (0, -0.45, 0), [spr("mixing/oven_glow", 6, (2.5, 1.35))], scale=[0, 0, 0]),
+        obj("Glow", (0, -0.6, 0), [spr("mixing/oven_glow", 6, (2.2, 1.9))], scale=[0, 0, 0]),
         obj("KnobOff", (knob_at[0], knob_at[1], -0.05), [spr("mixing/knob_off", 13, (0.6, 0.6))]),
         obj("KnobOn", (knob_at[0], knob_at[1], -0.05), [spr("mixing/knob_on", 13, (0.6, 0.6))], active=False),
         obj("KnobBtn", (knob_at[0], knob_at[1], -0.3), [box([0.8, 0.8], enabled=False),

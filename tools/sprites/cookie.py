@@ -7,7 +7,7 @@ import math
 import random
 
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
-from sprites.front import BOWL_RIM
+from sprites.front import BOWL_RIM, OVEN_MOUTH_WIDE, oven_body, oven_door_shape
 from sprites.mix import pool
 
 DOUGH, DOUGH_D, DOUGH_L = "#f6d6a8", "#d9a86c", "#fff0d8"
@@ -120,13 +120,25 @@ def tray_cookies_baked(c):
         star_cookie(c, x, y, 40, BAKED, BAKED_D, face=(i == 1))
 
 
+@sprite(COOKIE, "oven", 400, 420)
+def oven(c):
+    oven_body(c, OVEN_MOUTH_WIDE)  # a whole tray goes in
+
+
+@sprite(COOKIE, "oven_door", 400, 420)
+def oven_door(c):
+    oven_door_shape(c, 0.2, OVEN_MOUTH_WIDE)
+
+
 @sprite(COOKIE, "oven_door_open", 400, 420)
 def oven_door_open(c):
-    # the door folded down under the oven mouth: a slanted panel with its handle
-    c.poly([(58, 330), (342, 330), (380, 408), (20, 408)], fill=STEEL)
-    c.poly([(90, 342), (310, 342), (334, 394), (66, 394)], fill=SKY_L, sw=4)
-    c.rect(150, 396, 100, 16, rx=8, fill=PINK_D)
-    c.shine(120, 352, 40, 3, rot=0, op=0.9)
+    # the door folded down from the oven's mouth: a slanted panel with its handle
+    x0 = OVEN_MOUTH_WIDE[0]
+    x1 = x0 + OVEN_MOUTH_WIDE[2]
+    c.poly([(x0, 350), (x1, 350), (x1 + 28, 408), (x0 - 28, 408)], fill=STEEL)
+    c.poly([(x0 + 24, 360), (x1 - 24, 360), (x1 - 4, 396), (x0 + 4, 396)], fill=SKY_L, sw=4)
+    c.rect((x0 + x1) / 2 - 50, 398, 100, 14, rx=7, fill=PINK_D)
+    c.shine(x0 + 30, 368, 40, 3, rot=0, op=0.9)
 
 
 # ---------------------------------------------------------------- icing scene

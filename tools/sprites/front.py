@@ -960,7 +960,15 @@ def oil_bottle(c):
     c.shine(22, 124, 4, 16, rot=0, op=0.9)
 
 
-OVEN_DOOR = (40, 170, 320, 200)  # x, y, w, h of the door on the oven canvas
+# x, y, w, h of an oven's mouth on its canvas. The sliding-door ovens' is
+# narrow enough that the door, slid open to the left (local x -4.22 on an
+# oven at the centre), leaves the screen whole; the cookie oven's door folds
+# down instead, so its mouth takes a whole tray.
+OVEN_MOUTH = (100, 168, 200, 204)
+OVEN_MOUTH_WIDE = (40, 170, 320, 200)
+# A sliding door sits this far right on its own canvas: shut, its object is
+# at local x -0.16, so the panel lines up with the mouth.
+DOOR_SHIFT = 16
 
 
 def rrect_d(x, y, w, h, r):
@@ -969,8 +977,9 @@ def rrect_d(x, y, w, h, r):
             f"V{f(y + r)} A{f(r)},{f(r)} 0 0 1 {f(x + r)},{f(y)} Z")
 
 
-def oven_door_shape(c, glass_opacity):
-    x, y, w, h = OVEN_DOOR
+def oven_door_shape(c, glass_opacity, mouth, shift=0):
+    x, y, w, h = mouth
+    x += shift
     # the frame has a real hole where the glass is
     c.path(rrect_d(x, y, w, h, 20) + " " + rrect_d(x + 40, y + 48, w - 80, h - 80, 20), fill=PEACH_L,
            extra={"fill-rule": "evenodd"})
@@ -982,8 +991,7 @@ def oven_door_shape(c, glass_opacity):
     c.shine(x + 90, y + 19, 40, 3, rot=0, op=0.9)
 
 
-@sprite("kitchen", "oven", 400, 420)
-def oven(c):
+def oven_body(c, mouth):
     for x in (50, 330):
         c.rect(x, 388, 22, 26, rx=6, fill=PEACH_D)
     c.rect(14, 14, 372, 384, rx=34, fill=PEACH)
@@ -1002,18 +1010,26 @@ def oven(c):
     c.face(134, 84, 0.7, smile=True, cheeks=True)
     c.circle(264, 62, 7, fill=RED, sw=4)
     c.circle(264, 94, 7, fill=MINT, sw=4)
-    # warm glow inside, seen through the door glass
-    x, y, w, h = OVEN_DOOR
-    c.rect(x + 40, y + 48, w - 80, h - 80, rx=20, fill="#ffb877", stroke=None)
-    c.rect(x + 40, y + 48, w - 80, 34, rx=20, fill="#ffd29a", stroke=None)
-    c.rect(x + 56, y + 100, w - 112, 8, rx=4, fill="#ea8a55", stroke=None)
-    oven_door_shape(c, 0.15)
+    # the open mouth: a warm, dim inside with a rack, seen when the door
+    # is open and, through the glass, when it is shut (baking lights it)
+    x, y, w, h = mouth
+    c.rect(x, y, w, h, rx=20, fill="#9c6a55")
+    c.rect(x + 10, y + 10, w - 20, 44, rx=14, fill="#b98068", stroke=None)
+    c.line(x + 14, y + h - 64, x + w - 14, y + h - 64, stroke=STEEL, sw=6)
+    for k in range(1, 6):
+        c.line(x + w * k / 6, y + h - 70, x + w * k / 6, y + h - 58, stroke=STEEL, sw=4)
+    c.rect(x, y, w, h, rx=20, fill=None)
+
+
+@sprite("kitchen", "oven", 400, 420)
+def oven(c):
+    oven_body(c, OVEN_MOUTH)
 
 
 @sprite("kitchen", "oven_door", 400, 420)
 def oven_door(c):
     # same canvas as the oven; see-through glass so a cake drawn between shows
-    oven_door_shape(c, 0.2)
+    oven_door_shape(c, 0.2, OVEN_MOUTH, DOOR_SHIFT)
 
 
 TIN = (130, 72, 240, 50, 28)  # cx, top, w, h, ry shared by pot, pot_batter, pot_baked
