@@ -29,7 +29,7 @@ TEST(CookingBaking, TrayBakesAndTheNextButtonLeadsOn) {
   run.Press("Tray");
   run.Seconds(4.2f);  // in, door shut, oven down: baking
   EXPECT_EQ(ObjectRef::Find("Tray").Parent(), ObjectRef::Find("Oven"));
-  EXPECT_EQ(SpriteOf("OvenDoor"), "kitchen/oven_door");
+  EXPECT_EQ(SpriteOf("OvenDoor"), "cookies/oven_door");
   EXPECT_TRUE(ObjectRef::Find("bar").ActiveSelf());
   EXPECT_TRUE(ObjectRef::Find("Heat").Get<AudioSource>().isPlaying());
   EXPECT_EQ(SpriteOf("shape-1"), "cookies/tray_cookies_raw");
