@@ -36,15 +36,7 @@ constexpr CreamPass kPasses[] = {
      .reveal = 0,
      .praise = &brindle::good_job,
      .extra = &BowlBack},
-    {.handler = "Done2",
-     .wipe = false,
-     .hit = 1,
-     .reveal = 1,
-     .praise = &brindle::amazing,
-     .finish = true,
-     .celebrate = &brindle::particles_1,
-     .nextX = 2.2f,
-     .nextDelay = 0.2f},
+    Closing("Done2", 0, 1, 1, &brindle::amazing),
 };
 }  // namespace
 

@@ -9,15 +9,7 @@ using brindle_namespace::brindle;
 namespace {
 constexpr CreamPass kPasses[] = {
     CakeJump("Done1", "Cake2", {-0.62f, -0.16f, 0}, "Done2", 0, 0, &brindle::good_job),
-    {.handler = "Done2",
-     .wipe = false,
-     .hit = 1,
-     .reveal = 1,
-     .praise = &brindle::amazing,
-     .finish = true,
-     .celebrate = &brindle::particles_1,
-     .nextX = 2.2f,
-     .nextDelay = 0.2f},
+    Closing("Done2", 0, 1, 1, &brindle::amazing),
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "feedback/brindle.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/script/Behaviour.hpp"
@@ -57,6 +58,23 @@ constexpr CreamPass CakeJump(const char* handler, const char* cake, dk::Vec3 to,
           .hit = part,
           .reveal = part,
           .praise = praise};
+}
+
+// The last pass of a scene: the lines stay, cream part `reveal` shows with
+// praise, the bag goes, sparkles, and the Next button slides in.
+constexpr CreamPass Closing(const char* handler, int bag, int hit, int reveal, void (*praise)(),
+                            const char* log = nullptr) {
+  return {.handler = handler,
+          .bag = bag,
+          .wipe = false,
+          .hit = hit,
+          .reveal = reveal,
+          .praise = praise,
+          .finish = true,
+          .celebrate = &brindle_namespace::brindle::particles_1,
+          .nextX = 2.2f,
+          .nextDelay = 0.2f,
+          .log = log};
 }
 
 // What a member says about itself beyond its passes.

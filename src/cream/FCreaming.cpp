@@ -42,15 +42,7 @@ constexpr CreamPass kPasses[] = {
      .reveal = 4,
      .praise = &brindle::amazing_u,
      .extra = &KnifeIn},
-    {.handler = "Done2",
-     .wipe = false,
-     .hit = 1,
-     .reveal = 4,
-     .praise = &brindle::amazing,
-     .finish = true,
-     .celebrate = &brindle::particles_1,
-     .nextX = 2.2f,
-     .nextDelay = 0.2f},
+    Closing("Done2", 0, 1, 4, &brindle::amazing),
 };
 }  // namespace
 

@@ -23,21 +23,6 @@ constexpr CreamPass SecondBag(const char* handler, int i, const char* next, void
           .showPart = i + 1};
 }
 
-constexpr CreamPass Closing(const char* handler, int bag, int hit, int reveal, void (*praise)(),
-                            const char* log = nullptr) {
-  return {.handler = handler,
-          .bag = bag,
-          .wipe = false,
-          .hit = hit,
-          .reveal = reveal,
-          .praise = praise,
-          .finish = true,
-          .celebrate = &brindle::particles_1,
-          .nextX = 2.2f,
-          .nextDelay = 0.2f,
-          .log = log};
-}
-
 // Done3 hands over to the second bag, so its pass is pointed on that bag's
 // tip (CompleteCheck1). Done9 and Done2 run only if content sends them.
 constexpr CreamPass kPasses[] = {
