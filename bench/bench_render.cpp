@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +59,16 @@ bool OffscreenTarget(benchmark::State& state, dk::sdl::SdlPresenter& presenter,
   }
   target = {fbo.id(), 0, 0, 600, 900};
   return true;
+}
+
+// A host on `content`, its build order read, not echoing its log.
+std::unique_ptr<dk::Host> QuietHost(const char* content) {
+  dk::HostConfig cfg;
+  cfg.contentDir = content;
+  auto host = std::make_unique<dk::Host>(cfg);
+  host->log().echo = false;
+  host->LoadBuildOrder();
+  return host;
 }
 
 // 10,000 sprites over ten sorting orders; with masks, a quarter are visible
@@ -115,11 +126,8 @@ void TimeFrames(benchmark::State& state, Frame&& frame) {
 void RenderSprites(benchmark::State& state, Layout layout, bool moving = false) {
   dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
   if (!presenter) return;
-  dk::HostConfig cfg;
-  cfg.contentDir = DK_BENCH_RENDER_CONTENT;
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto owned = QuietHost(DK_BENCH_RENDER_CONTENT);
+  dk::Host& host = *owned;
   host.LoadSceneNow("Empty");
   Populate(host, layout);
   host.Frame(1.0f / 60);
@@ -182,11 +190,8 @@ SDL_Surface* ReadPage(const dk::sdl::AtlasRegion& r, int size) {
 void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
   dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
   if (!presenter) return;
-  dk::HostConfig cfg;
-  cfg.contentDir = DK_BENCH_RENDER_CONTENT;
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto owned = QuietHost(DK_BENCH_RENDER_CONTENT);
+  dk::Host& host = *owned;
   host.LoadSceneNow("Empty");
   Populate(host, kNoMasks);
   host.Frame(1.0f / 60);
@@ -291,29 +296,35 @@ BENCHMARK(BM_Sprites10kMixedDepth_Ours)->Unit(benchmark::kMillisecond)->UseRealT
 
 // Every scene of the shipped build order, a second in: its draw calls per
 // frame (the budget is 30) and its frame time.
-void BM_ShippedScene(benchmark::State& state) {
-  dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
-  if (!presenter) return;
-  dk::HostConfig cfg;
-  cfg.contentDir = DK_BENCH_SHIPPED_CONTENT;
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
-  const std::string scene = host.buildOrder()[size_t(state.range(0))];
-  state.SetLabel(scene);
-  host.LoadSceneNow(scene);
-  host.RunFrames(60, 1.0f / 60);
+std::unique_ptr<dk::Host> ShippedHost() {
+  return QuietHost(DK_BENCH_SHIPPED_CONTENT);
+}
+
+// Draws the host's frame once, then once per iteration, each time waiting
+// for the GPU; reports the draw calls and drawables.
+void DrawEachIteration(benchmark::State& state, dk::sdl::SdlPresenter& presenter, dk::Host& host) {
   dk::sdl::Framebuffer fbo;
   dk::sdl::RenderTarget target;
-  if (!OffscreenTarget(state, *presenter, fbo, target)) return;
-  dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
+  if (!OffscreenTarget(state, presenter, fbo, target)) return;
+  dk::sdl::FrameStats stats = presenter.renderer().Draw(host, target);
   dk::sdl::gl.Finish();
   for (auto _ : state) {
-    stats = presenter->renderer().Draw(host, target);
+    stats = presenter.renderer().Draw(host, target);
     dk::sdl::gl.Finish();
   }
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["drawables"] = stats.items;
+}
+
+void BM_ShippedScene(benchmark::State& state) {
+  dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
+  if (!presenter) return;
+  auto host = ShippedHost();
+  const std::string scene = host->buildOrder()[size_t(state.range(0))];
+  state.SetLabel(scene);
+  host->LoadSceneNow(scene);
+  host->RunFrames(60, 1.0f / 60);
+  DrawEachIteration(state, *presenter, *host);
 }
 
 // "0.Mixing", the busiest kitchen, at its busiest moments: the flour's
@@ -321,37 +332,23 @@ void BM_ShippedScene(benchmark::State& state) {
 void BM_MixingMoments(benchmark::State& state) {
   dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
   if (!presenter) return;
-  dk::HostConfig cfg;
-  cfg.contentDir = DK_BENCH_SHIPPED_CONTENT;
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
-  host.LoadSceneNow("0.Mixing");
-  host.RunFrames(60, 1.0f / 60);
+  auto host = ShippedHost();
+  host->LoadSceneNow("0.Mixing");
+  host->RunFrames(60, 1.0f / 60);
   if (state.range(0) == 0) {
     dk::ObjectRef::Find("Floor").SetPosition(dk::ObjectRef::Find("bowl").Position());
-    host.RunFrames(150, 1.0f / 60);
+    host->RunFrames(150, 1.0f / 60);
     state.SetLabel("pouring");
   } else {
     dk::ObjectRef mixer = dk::ObjectRef::Find("MixerSlot1").Child(0);
     mixer.SetActive(true);
-    host.RunFrames(1, 1.0f / 60);
+    host->RunFrames(1, 1.0f / 60);
     dk::Camera* cam = dk::Camera::Main();
-    host.input().SetPointer(true, cam->WorldToScreen(mixer.Position()));
-    host.RunFrames(90, 1.0f / 60);
+    host->input().SetPointer(true, cam->WorldToScreen(mixer.Position()));
+    host->RunFrames(90, 1.0f / 60);
     state.SetLabel("mixing");
   }
-  dk::sdl::Framebuffer fbo;
-  dk::sdl::RenderTarget target;
-  if (!OffscreenTarget(state, *presenter, fbo, target)) return;
-  dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
-  dk::sdl::gl.Finish();
-  for (auto _ : state) {
-    stats = presenter->renderer().Draw(host, target);
-    dk::sdl::gl.Finish();
-  }
-  state.counters["draw_calls"] = stats.drawCalls;
-  state.counters["drawables"] = stats.items;
+  DrawEachIteration(state, *presenter, *host);
 }
 BENCHMARK(BM_MixingMoments)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
