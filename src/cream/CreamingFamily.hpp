@@ -60,6 +60,37 @@ constexpr CreamPass CakeJump(const char* handler, const char* cake, dk::Vec3 to,
           .praise = praise};
 }
 
+// The pass that hands over to the second bag: the first group goes, cream
+// part 1 shows, the bags swap, and the next check is pointed on the second
+// bag's tip over ColliderAll[1].
+constexpr CreamPass HandOver(const char* handler, const char* next, void (*praise)()) {
+  return {.handler = handler,
+          .hideFirst = 0,
+          .next = next,
+          .group = 1,
+          .checkBag = 1,
+          .hit = 1,
+          .reveal = 1,
+          .praise = praise,
+          .swapTo = 1,
+          .showPart = 2};
+}
+
+// Pass `i` of the second bag: the last group goes, the bag reloads, cream
+// part `i` shows and part i + 1 is brought in, the check moves to `next`.
+constexpr CreamPass SecondBag(const char* handler, int i, const char* next, void (*praise)()) {
+  return {.handler = handler,
+          .bag = 1,
+          .hideFirst = i - 1,
+          .flyOff = true,
+          .next = next,
+          .group = i,
+          .hit = i,
+          .reveal = i,
+          .praise = praise,
+          .showPart = i + 1};
+}
+
 // The last pass of a scene: the lines stay, cream part `reveal` shows with
 // praise, the bag goes, sparkles, and the Next button slides in.
 constexpr CreamPass Closing(const char* handler, int bag, int hit, int reveal, void (*praise)(),

@@ -9,34 +9,11 @@ using brindle_namespace::brindle;
 namespace {
 constexpr int kNextCode = 13;
 
-// One pass of the second bag: hide the last group, reload the bag, point the next.
-constexpr CreamPass SecondBag(const char* handler, int i, const char* next, void (*praise)()) {
-  return {.handler = handler,
-          .bag = 1,
-          .hideFirst = i - 1,
-          .flyOff = true,
-          .next = next,
-          .group = i,
-          .hit = i,
-          .reveal = i,
-          .praise = praise,
-          .showPart = i + 1};
-}
-
 // Done3 hands over to the second bag, so its pass is pointed on that bag's
 // tip (CompleteCheck1). Done9 and Done2 run only if content sends them.
 constexpr CreamPass kPasses[] = {
     CakeJump("Done1", "Cake2", {-0.75f, -0.2f, 0}, "Done3", 0, 0, &brindle::good_job),
-    {.handler = "Done3",
-     .hideFirst = 0,
-     .next = "Done4",
-     .group = 1,
-     .checkBag = 1,
-     .hit = 1,
-     .reveal = 1,
-     .praise = &brindle::amazing,
-     .swapTo = 1,
-     .showPart = 2},
+    HandOver("Done3", "Done4", &brindle::amazing),
     SecondBag("Done4", 2, "Done5", &brindle::fantastic),
     SecondBag("Done5", 3, "Done6", &brindle::outstanding),
     SecondBag("Done6", 4, "Done7", &brindle::nice),
