@@ -1,6 +1,9 @@
 // Renderer: draws one host's world into a target: the scene sorted by
 // sorting order then depth with stencil masks, then the UI canvases, then
-// the overlays. Holds the sprite atlases and the label cache between frames.
+// the overlays, leaving out what opaque drawables in front cover wholly.
+// Holds between frames the sprite atlases, the label cache, the objects'
+// world transforms, the lines' meshes and the last frame's arrangement, each
+// used again only while what it came from is unchanged.
 #pragma once
 
 #include <cstdint>
