@@ -148,6 +148,24 @@ TEST_F(RenderTest, SpriteNamesStayInsideAndHugeDesignsAreCapped) {
   EXPECT_LE(std::max(huge.region.w, huge.region.h), sdl::kMaxSpritePixels);
   EXPECT_FLOAT_EQ(huge.worldSize.x, 300);
   EXPECT_TRUE(t.host.log().ContainsSubstring("\"ok/huge\" would be 30000 x 30000 px"));
+
+  // PNG sprites: a real one loads; one whose header claims a huge image is
+  // refused before decoding; anything else under a .png name is not read.
+  fs::path ok = root / "a" / "content" / "sprites" / "ok";
+  SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(px, nullptr);
+  ASSERT_EQ(IMG_SavePNG(px, (ok / "real.png").string().c_str()), 0);
+  SDL_FreeSurface(px);
+  std::string bomb("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 33);
+  std::ofstream(ok / "bomb.png", std::ios::binary) << bomb;
+  std::ofstream(ok / "fake.png", std::ios::binary) << "BM not a png at all";
+  const sdl::SpriteInfo& real = lib.Get("ok/real");
+  EXPECT_FALSE(real.placeholder);
+  EXPECT_FLOAT_EQ(real.worldSize.x, 0.08f);
+  EXPECT_TRUE(lib.Get("ok/bomb").placeholder);
+  EXPECT_TRUE(t.host.log().ContainsSubstring("\"ok/bomb\" is 30000 x 30000 px"));
+  EXPECT_TRUE(lib.Get("ok/fake").placeholder);
+  EXPECT_TRUE(t.host.log().ContainsSubstring("fake.png is not a PNG image"));
   fs::remove_all(root);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -57,6 +58,30 @@ std::vector<char> ReadAll(const std::string& path) {
   }
   SDL_RWclose(rw);
   return bytes;
+}
+
+// Opens `path` as a PNG and reads its size from the header, without decoding
+// the pixels; nullptr (nothing opened) when it is not a PNG.
+SDL_RWops* OpenPng(const std::string& path, int& w, int& h) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return nullptr;
+  unsigned char head[24];
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  bool png = SDL_RWread(rw, head, 1, sizeof head) == sizeof head &&
+             std::equal(kSignature, kSignature + 8, head) &&
+             std::equal(head + 12, head + 16, "IHDR");
+  if (!png) {
+    SDL_RWclose(rw);
+    return nullptr;
+  }
+  auto be32 = [&](int at) {
+    return int64_t(head[at]) << 24 | int64_t(head[at + 1]) << 16 | int64_t(head[at + 2]) << 8 |
+           int64_t(head[at + 3]);
+  };
+  w = int(std::min<int64_t>(be32(16), INT32_MAX));
+  h = int(std::min<int64_t>(be32(20), INT32_MAX));
+  SDL_RWseek(rw, 0, RW_SEEK_SET);
+  return rw;
 }
 
 SDL_Surface* NewRgba(int w, int h) {
@@ -201,7 +226,26 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
     image = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw) SDL_RWclose(rw);
   } else {
-    image = IMG_Load((base + ".png").c_str());
+    // Only a real PNG, and its size checked before a byte of it is decoded:
+    // a small file can claim a huge image.
+    int w = 0, h = 0;
+    SDL_RWops* rw = OpenPng(base + ".png", w, h);
+    if (!rw) {
+      if (SDL_RWops* any = SDL_RWFromFile((base + ".png").c_str(), "rb")) {
+        SDL_RWclose(any);
+        LogWarn("sprite " + Quoted(name) + ": " + base + ".png is not a PNG image");
+      }
+      return false;
+    }
+    if (w > kMaxSpritePixels || h > kMaxSpritePixels) {
+      SDL_RWclose(rw);
+      LogWarn("sprite " + Quoted(name) + " is " + std::to_string(w) + " x " + std::to_string(h) +
+              " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) +
+              " px a side");
+      return false;
+    }
+    image = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
     if (image) out.worldSize = {float(image->w) / 100, float(image->h) / 100};
   }
   if (!image) return false;
@@ -222,7 +266,7 @@ const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
       warned_[key] = true;
       if (inside)
         LogWarn("missing sprite " + Quoted(key) + " (no readable " + contentDir_ + "/sprites/" +
-                key + ".svg); drawing a placeholder");
+                key + ".svg or .png); drawing a placeholder");
       else
         LogWarn("sprite " + Quoted(key) + " is not a name inside sprites/; drawing a placeholder");
     }
