@@ -156,8 +156,14 @@ TEST_F(RenderTest, SpriteNamesStayInsideAndHugeDesignsAreCapped) {
   ASSERT_NE(px, nullptr);
   ASSERT_EQ(IMG_SavePNG(px, (ok / "real.png").string().c_str()), 0);
   SDL_FreeSurface(px);
-  std::string bomb("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 33);
-  std::ofstream(ok / "bomb.png", std::ios::binary) << bomb;
+  // A valid IHDR chunk claiming 30000 x 30000 RGBA, and no pixels.
+  const unsigned char bomb[] = {0x89, 'P',  'N',  'G',  '\r', '\n', 0x1a, '\n',  // signature
+                                0,    0,    0,    13,   'I',  'H',  'D',  'R',   // IHDR
+                                0,    0,    0x75, 0x30, 0,    0,    0x75, 0x30,  // 30000 x 30000
+                                8,    6,    0,    0,    0,                       // 8-bit RGBA
+                                0x66, 0x27, 0xf8, 0xba};                         // its CRC
+  std::ofstream(ok / "bomb.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bomb), sizeof bomb);
   std::ofstream(ok / "fake.png", std::ios::binary) << "BM not a png at all";
   const sdl::SpriteInfo& real = lib.Get("ok/real");
   EXPECT_FALSE(real.placeholder);
