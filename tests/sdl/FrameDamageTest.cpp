@@ -18,20 +18,22 @@ namespace {
 using sdl::FrameRecord;
 using sdl::ScissorRect;
 
-// A 600 × 900 target over the 6 × 9 world, with a unit square per centre.
+// A 600 × 900 target over the 6 × 9 world, with a unit square per centre,
+// recorded as the renderer records a window's frame.
 FrameRecord Squares(std::vector<Vec2> centres, uint32_t texture = 1) {
   FrameRecord f;
-  f.target = {0, 0, 0, 600, 900};
-  f.viewCenter = {0, 0};
-  f.viewSize = {6, 9};
+  sdl::Batcher b;
+  b.Record(f, {0, 0, 0, 600, 900}, {0, 0}, {6, 9});
   for (Vec2 c : centres) {
     sdl::DrawState s;
     s.texture = texture;
-    f.commands.push_back({s, uint32_t(f.vertices.size()), 4, uint32_t(f.indices.size()), 6, {}});
+    sdl::Vertex v[4];
+    int k = 0;
     for (Vec2 d : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}})
-      f.vertices.push_back({c.x + d.x, c.y + d.y, 0, 0, 0xffffffffu});
-    for (uint16_t i : {0, 1, 2, 0, 2, 3}) f.indices.push_back(i);
+      v[k++] = {c.x + d.x, c.y + d.y, 0, 0, 0xffffffffu};
+    b.Quad(s, v);
   }
+  b.StopRecording();
   return f;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/Batcher.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sdl/GlApi.hpp"
 
@@ -135,12 +136,31 @@ void Batcher::Begin(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize) {
   gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // textures and colours are premultiplied
 }
 
+PixelBox VertexReach(const Vertex* v, int n, Projection p, const PixelMap& world) {
+  const PixelMap m = p == Projection::Pixels ? PixelMap{} : world;
+  PixelBox b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (int i = 0; i < n; ++i) {
+    float x = v[i].x * m.sx + m.ox, y = v[i].y * m.sy + m.oy;
+    b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+  }
+  return b;
+}
+
+PixelMap WorldToPixels(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize) {
+  const float sx = float(t.w) / viewSize.x, sy = float(t.h) / viewSize.y;
+  return {sx, sy, float(t.w) / 2 - viewCenter.x * sx, float(t.h) / 2 - viewCenter.y * sy};
+}
+
 void Batcher::Add(const DrawState& s, const Vertex* v, int nv, const uint16_t* idx, int ni,
-                  const Cover& cover) {
+                  const Cover* cover) {
   if (nv <= 0 || ni <= 0) return;
   if (record_) {
+    Cover c = cover ? *cover
+                    : Cover{VertexReach(v, nv, s.projection,
+                                        WorldToPixels(target_, viewCenter_, viewSize_)),
+                            {}};
     record_->commands.push_back({s, uint32_t(record_->vertices.size()), uint32_t(nv),
-                                 uint32_t(record_->indices.size()), uint32_t(ni), cover});
+                                 uint32_t(record_->indices.size()), uint32_t(ni), c});
     record_->vertices.insert(record_->vertices.end(), v, v + nv);
     record_->indices.insert(record_->indices.end(), idx, idx + ni);
     return;
@@ -159,6 +179,9 @@ void Batcher::Record(FrameRecord& into, const RenderTarget& t, Vec2 viewCenter, 
   into.target = t;
   into.viewCenter = viewCenter;
   into.viewSize = viewSize;
+  target_ = t;
+  viewCenter_ = viewCenter;
+  viewSize_ = viewSize;
   record_ = &into;
 }
 

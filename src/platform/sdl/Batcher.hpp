@@ -45,6 +45,10 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+// The box of `n` vertices in target pixels, their world units mapped through
+// `world` (pixel vertices as they are): every pixel they paint lies in it.
+PixelBox VertexReach(const Vertex* v, int n, Projection p, const PixelMap& world);
+
 // One step of the front-to-back walk that leaves out covered drawables: true
 // when a drawable of state `s` can paint only where `mask` is covered (or
 // nowhere inside the mask); otherwise what it surely paints opaque joins the
@@ -58,12 +62,15 @@ struct RenderTarget {
   int x = 0, y = 0, w = 600, h = 900;  // viewport, GL convention (bottom-left)
 };
 
+// World units to pixels of `t`, for a camera showing `viewSize` around `viewCenter`.
+PixelMap WorldToPixels(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize);
+
 // One frame as the batcher was asked to draw it, before any GL call: a
 // window compares it with its last frame and redraws only what changed.
 struct DrawCommand {
   DrawState state;
   uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-  Cover cover;  // target pixels, for leaving out what a replay would paint over
+  Cover cover;  // target pixels: what it may change, what it surely paints opaque
 };
 struct FrameRecord {
   RenderTarget target;
@@ -91,10 +98,12 @@ class Batcher {
   bool Init(std::string& error);
   // Starts a frame on `t`; world units map through the camera rectangle.
   void Begin(const RenderTarget& t, Vec2 viewCenter, Vec2 viewSize);
-  // Appends triangles (indices relative to `verts`); `cover` (target pixels)
-  // lets a replay leave them out where something opaque drawn later covers.
+  // Appends triangles (indices relative to `verts`). `cover` (target pixels;
+  // null: the vertices' bounds, nothing sure to be opaque) bounds what a
+  // recorded frame's command can change, and lets a replay leave it out
+  // where something opaque drawn later covers.
   void Add(const DrawState& s, const Vertex* verts, int vertexCount, const uint16_t* indices,
-           int indexCount, const Cover& cover = {});
+           int indexCount, const Cover* cover = nullptr);
   void Quad(const DrawState& s, const Vertex (&v)[4]);
   void Flush();
   // From here to StopRecording, Add and Quad only append to `into` (no GL).

@@ -17,6 +17,12 @@ struct PixelBox {
   bool operator==(const PixelBox&) const = default;
 };
 
+// World units to target pixels: p * scale + offset.
+struct PixelMap {
+  float sx = 1, sy = 1, ox = 0, oy = 0;
+  bool operator==(const PixelMap&) const = default;
+};
+
 // Where a drawable may paint and where it surely paints opaque pixels.
 struct Cover {
   PixelBox reach{-1e30f, -1e30f, 1e30f, 1e30f};  // unknown: everywhere

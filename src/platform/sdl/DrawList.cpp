@@ -7,7 +7,8 @@
 
 namespace dk::sdl {
 
-void DrawList::Clear() {
+void DrawList::Clear(const PixelMap& world) {
+  world_ = world;
   items_.swap(lastItems_);
   verts_.swap(lastVerts_);
   indices_.swap(lastIndices_);
@@ -41,6 +42,9 @@ void DrawList::Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni) {
   auto base = uint16_t(it.vertexCount);
   verts_.insert(verts_.end(), v, v + nv);
   for (int i = 0; i < ni; ++i) indices_.push_back(uint16_t(base + idx[i]));
+  const PixelBox b = VertexReach(v, nv, it.state.projection, world_);
+  it.reach = {std::min(it.reach.x0, b.x0), std::min(it.reach.y0, b.y0), std::max(it.reach.x1, b.x1),
+              std::max(it.reach.y1, b.y1)};
   it.vertexCount += uint32_t(nv);
   it.indexCount += uint32_t(ni);
 }
@@ -50,7 +54,6 @@ void DrawList::SetCover(const PixelBox& reach, const PixelBox& opaque) {
   DrawItem& it = items_.back();
   it.reach = reach;
   it.opaque = opaque;
-  it.reachKnown = true;
 }
 
 namespace {
@@ -97,16 +100,17 @@ constexpr uint32_t kMaxItemVerts = 65532;
 void DrawList::MergeRuns() {
   size_t n = order_.size();
   if (n < 3) return;
-  // Each item's vertex bounds: a pixel it draws lies inside them.
+  // Items are compared by where they may paint (target pixels).
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-  for (const Vertex& v : verts_) {
-    x0 = std::min(x0, v.x);
-    y0 = std::min(y0, v.y);
-    x1 = std::max(x1, v.x);
-    y1 = std::max(y1, v.y);
+  for (uint32_t i : order_) {
+    const PixelBox& r = items_[i].reach;
+    if (items_[i].vertexCount == 0 || r.empty()) continue;
+    x0 = std::min(x0, r.x0);
+    y0 = std::min(y0, r.y0);
+    x1 = std::max(x1, r.x1);
+    y1 = std::max(y1, r.y1);
   }
   if (!(x1 >= x0 && y1 >= y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
-  const Projection projection = items_[order_[0]].state.projection;
   float sx = float(kGrid) / std::max(x1 - x0, 1e-6f), sy = float(kGrid) / std::max(y1 - y0, 1e-6f);
   auto cell = [](float v) { return std::clamp(int(v), 0, kGrid - 1); };
   cells_.assign(size_t(kGrid * kGrid), -1);
@@ -119,22 +123,15 @@ void DrawList::MergeRuns() {
       runOf_[k] = 0;
       continue;
     }
+    const PixelBox& box = it.reach;
+    // Geometry the batcher drops is compared with everything: it keeps its place.
+    const bool everywhere = it.vertexCount > kMaxItemVerts;
     int cx0 = 0, cy0 = 0, cx1 = kGrid - 1, cy1 = kGrid - 1;
-    // Another coordinate space (or geometry the batcher drops) is compared
-    // with everything: it keeps its place.
-    bool everywhere = it.state.projection != projection || it.vertexCount > kMaxItemVerts;
     if (!everywhere) {
-      float ix0 = INFINITY, iy0 = INFINITY, ix1 = -INFINITY, iy1 = -INFINITY;
-      for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
-        ix0 = std::min(ix0, verts_[v].x);
-        iy0 = std::min(iy0, verts_[v].y);
-        ix1 = std::max(ix1, verts_[v].x);
-        iy1 = std::max(iy1, verts_[v].y);
-      }
-      cx0 = cell((ix0 - x0) * sx);
-      cx1 = cell((ix1 - x0) * sx);
-      cy0 = cell((iy0 - y0) * sy);
-      cy1 = cell((iy1 - y0) * sy);
+      cx0 = cell((box.x0 - x0) * sx);
+      cx1 = cell((box.x1 - x0) * sx);
+      cy0 = cell((box.y0 - y0) * sy);
+      cy1 = cell((box.y1 - y0) * sy);
     }
     // The earliest run it may join: the last one holding anything it overlaps.
     int32_t after = -1;
@@ -175,32 +172,13 @@ bool DrawList::RepeatsLast() const {
           std::memcmp(verts_.data(), lastVerts_.data(), verts_.size() * sizeof(Vertex)) == 0);
 }
 
-void DrawList::FindReach(const PixelMap& world) {
-  reach_.resize(items_.size());
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const DrawItem& it = items_[i];
-    PixelBox reach = it.reach;
-    if (!it.reachKnown) {
-      const bool pixels = it.state.projection == Projection::Pixels;
-      const Vec2 sc = pixels ? Vec2{1, 1} : world.scale, of = pixels ? Vec2{0, 0} : world.offset;
-      reach = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-      for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
-        float x = verts_[v].x * sc.x + of.x, y = verts_[v].y * sc.y + of.y;
-        reach = {std::min(reach.x0, x), std::min(reach.y0, y), std::max(reach.x1, x),
-                 std::max(reach.y1, y)};
-      }
-    }
-    reach_[i] = reach;
-  }
-}
-
 int DrawList::Cull(CoverageMask& mask) {
   merged_.clear();
   for (size_t k = order_.size(); k-- > 0;) {
     const DrawItem& it = items_[order_[k]];
     // Emit drops what draws nothing or would overflow a batch: kept as it is.
     const bool emitted = it.vertexCount > 0 && it.vertexCount <= kMaxItemVerts;
-    if (emitted && LeaveOut(mask, 0, 0, it.state, {reach_[order_[k]], it.opaque})) continue;
+    if (emitted && LeaveOut(mask, 0, 0, it.state, {it.reach, it.opaque})) continue;
     merged_.push_back(order_[k]);
   }
   int left = int(order_.size() - merged_.size());
@@ -220,8 +198,9 @@ void DrawList::Emit(Batcher& b) const {
     if (k >= end && it.state.stencil != StencilMode::Off) continue;
     // An item larger than one batch would overflow the 16-bit indices.
     if (it.vertexCount == 0 || it.vertexCount > kMaxItemVerts) continue;
+    const Cover cover{it.reach, it.opaque};
     b.Add(it.state, verts_.data() + it.firstVertex, int(it.vertexCount),
-          indices_.data() + it.firstIndex, int(it.indexCount), {reach_[order_[k]], it.opaque});
+          indices_.data() + it.firstIndex, int(it.indexCount), &cover);
   }
 }
 

@@ -7,6 +7,7 @@
 // frame that repeats it keeps its order without sorting again.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -22,38 +23,30 @@ struct DrawItem {
   uint64_t seq = 0;  // last tie-break: creation or hierarchy order
   DrawState state;
   uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-  // Target pixels: where it may paint (else its vertices' bounds) and where
-  // it surely paints opaque pixels (empty when nowhere is sure).
-  PixelBox reach, opaque;
-  bool reachKnown = false;
+  // Target pixels: where it may paint (its vertices' bounds unless told
+  // better) and where it surely paints opaque pixels (empty: nowhere sure).
+  PixelBox reach{INFINITY, INFINITY, -INFINITY, -INFINITY}, opaque;
   bool operator==(const DrawItem&) const = default;
-};
-
-// World units to target pixels: p * scale + offset.
-struct PixelMap {
-  Vec2 scale{1, 1}, offset{0, 0};
-  bool operator==(const PixelMap&) const = default;
 };
 
 class DrawList {
  public:
-  // Starts a new frame; the last one is kept to compare with.
-  void Clear();
+  // Starts a new frame whose world units map to target pixels through
+  // `world`; the last frame is kept to compare with.
+  void Clear(const PixelMap& world);
   // Starts an item; geometry added next belongs to it.
   void Begin(const DrawState& s, int64_t key, float z, uint64_t seq, int phase = 0);
   void Quad(const Vertex (&v)[4]);
   // Triangles whose indices count from the first of these vertices.
   void Mesh(const Vertex* v, int nv, const uint16_t* idx, int ni);
-  // Where the current item may paint and where it surely paints opaque.
+  // After its geometry: where the current item may paint (tighter than its
+  // vertices) and where it surely paints opaque.
   void SetCover(const PixelBox& reach, const PixelBox& opaque);
-  // Works out where each item may paint (target pixels): what it was told,
-  // else its vertices' bounds through `world`.
-  void FindReach(const PixelMap& world);
   // World order: key, phase, then farther first; equal places group by state
   // (fewer batches) when `groupByState`, else keep `seq` order; items equal
   // in all of these keep the order they were added in.
   void Sort(bool groupByState);
-  // After FindReach, front to back through the sorted items: leaves out each
+  // Front to back through the sorted items: leaves out each
   // one that paints only where `mask` says something later covers (or off
   // the target), and adds the opaque pixels of each one kept. Mask passes
   // always stay. Returns how many it left out.
@@ -72,8 +65,8 @@ class DrawList {
   const std::vector<DrawItem>& items() const { return items_; }
 
  private:
+  PixelMap world_;
   std::vector<DrawItem> items_, lastItems_;
-  std::vector<PixelBox> reach_;  // FindReach's, per item
   std::vector<uint32_t> order_, lastOrder_;
   struct SortKey {
     uint64_t key, place, seq;

@@ -38,26 +38,16 @@ bool SameData(const FrameRecord& a, const FrameRecord& b, size_t i) {
                      x.indexCount * sizeof(uint16_t)) == 0;
 }
 
-// The pixels a command can touch: its vertices' bounds, a pixel wider for
-// filtering, inside its own scissor and the target.
+// The pixels a command can touch: where it said it may paint, a pixel
+// wider for filtering, inside its own scissor and the target.
 ScissorRect Bounds(const FrameRecord& f, const DrawCommand& c) {
-  float lx = 1e30f, ly = 1e30f, hx = -1e30f, hy = -1e30f;
+  const PixelBox& b = c.cover.reach;
+  if (b.empty()) return {0, 0, 0, 0};
   const float tw = float(f.target.w), th = float(f.target.h);
-  for (uint32_t i = 0; i < c.vertexCount; ++i) {
-    const Vertex& v = f.vertices[c.firstVertex + i];
-    float x = v.x, y = v.y;
-    if (c.state.projection == Projection::World) {
-      x = (x - f.viewCenter.x) / f.viewSize.x * tw + tw / 2;
-      y = (y - f.viewCenter.y) / f.viewSize.y * th + th / 2;
-    }
-    lx = std::min(lx, x);
-    ly = std::min(ly, y);
-    hx = std::max(hx, x);
-    hy = std::max(hy, y);
-  }
-  if (!(lx <= hx && ly <= hy)) return {0, 0, 0, 0};
-  float x0 = std::max(std::floor(lx) - 1, 0.0f), y0 = std::max(std::floor(ly) - 1, 0.0f);
-  float x1 = std::min(std::ceil(hx) + 1, tw), y1 = std::min(std::ceil(hy) + 1, th);
+  float x0 = std::clamp(std::floor(b.x0) - 1, 0.0f, tw),
+        y0 = std::clamp(std::floor(b.y0) - 1, 0.0f, th);
+  float x1 = std::clamp(std::ceil(b.x1) + 1, 0.0f, tw),
+        y1 = std::clamp(std::ceil(b.y1) + 1, 0.0f, th);
   ScissorRect r{int(x0), int(y0), std::max(0, int(x1) - int(x0)), std::max(0, int(y1) - int(y0))};
   if (c.state.scissor.w >= 0) {
     const ScissorRect& s = c.state.scissor;

@@ -23,16 +23,11 @@ struct PassContext {
   Vec2 viewCenter, viewSize;
   float pixelsPerUnit() const { return float(target.h) / viewSize.y; }
   // World units to target pixels.
-  PixelMap pixelMap() const {
-    Vec2 scale{float(target.w) / viewSize.x, float(target.h) / viewSize.y};
-    return {scale,
-            {float(target.w) / 2 - viewCenter.x * scale.x,
-             float(target.h) / 2 - viewCenter.y * scale.y}};
-  }
+  PixelMap pixelMap() const { return WorldToPixels(target, viewCenter, viewSize); }
   // A world point in target pixels (bottom-left origin).
   Vec2 ToPixels(Vec2 w) const {
-    return {(w.x - viewCenter.x) / viewSize.x * float(target.w) + float(target.w) / 2,
-            (w.y - viewCenter.y) / viewSize.y * float(target.h) + float(target.h) / 2};
+    const PixelMap m = pixelMap();
+    return {w.x * m.sx + m.ox, w.y * m.sy + m.oy};
   }
 };
 

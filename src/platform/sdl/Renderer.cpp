@@ -36,16 +36,14 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   transforms_.Begin(world);
 
   PassContext ctx{world, transforms_, sprites_, text_, lines_, target, center, view};
-  scene_.Clear();
-  ui_.Clear();
+  const PixelMap map = ctx.pixelMap();
+  scene_.Clear(map);
+  ui_.Clear(map);
   CollectWorld(ctx, scene_);
   CollectUi(ctx, ui_);
   lines_.EndFrame();
-  const PixelMap map = ctx.pixelMap();
-  scene_.FindReach(map);
-  ui_.FindReach(map);
   // A frame that repeats the last one (a still scene) is arranged as it was.
-  const Arrangement how{map, target.w, target.h, mergeRuns, cull};
+  const Arrangement how{target.w, target.h, mergeRuns, cull};
   if (how == arranged_ && scene_.RepeatsLast() && ui_.RepeatsLast()) {
     scene_.ReuseLastOrder();
     ui_.ReuseLastOrder();

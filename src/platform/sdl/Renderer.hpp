@@ -60,8 +60,8 @@ class Renderer {
   void Collect(Host& host, const RenderTarget& target, Vec2& center, Vec2& view, Color& bg,
                bool mergeRuns, bool cull);
   // How the lists were last sorted, culled and merged, and what that left out.
+  // (The drawables' pixel boxes already tell a moved camera.)
   struct Arrangement {
-    PixelMap map;
     int w = -1, h = -1;
     bool merged = false, culled = false;
     bool operator==(const Arrangement&) const = default;

@@ -158,7 +158,7 @@ void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 s
       for (float ty : {y0, y1}) {
         float lx = size.x * (tx / float(r.w) - 0.5f), ly = size.y * (0.5f - ty / float(r.h));
         Vec2 w = m.Apply2(flipX ? -lx : lx, flipY ? -ly : ly);
-        float x = w.x * px.scale.x + px.offset.x, y = w.y * px.scale.y + px.offset.y;
+        float x = w.x * px.sx + px.ox, y = w.y * px.sy + px.oy;
         b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
       }
     return b;
