@@ -4,19 +4,12 @@
 
 namespace dk::sdl {
 
-namespace {
-bool SameStyle(const LineStyle& a, const LineStyle& b) {
-  return a.startWidth == b.startWidth && a.endWidth == b.endWidth && a.rgba == b.rgba &&
-         a.u == b.u && a.v0 == b.v0 && a.v1 == b.v1 && a.tolerance == b.tolerance;
-}
-}  // namespace
-
 void LineCache::Draw(const void* key, const std::vector<Vec2>& points, const LineStyle& style,
                      const Sink& sink) {
   Line& line = lines_[key];
   // Plain floats: the same bits make the same mesh.
   const bool same =
-      !line.chunks.empty() && SameStyle(line.style, style) && line.points.size() == points.size() &&
+      !line.chunks.empty() && line.style == style && line.points.size() == points.size() &&
       !points.empty() &&
       std::memcmp(line.points.data(), points.data(), points.size() * sizeof(Vec2)) == 0;
   if (!same) {

@@ -23,6 +23,7 @@ struct LineStyle {
   uint32_t rgba = 0xffffffff;
   float u = 0.5f, v0 = 0, v1 = 1;  // the texture column and the rows of the two edges
   float tolerance = 0;             // how far (world units) an edge may move to drop a vertex pair
+  bool operator==(const LineStyle&) const = default;
 };
 
 class LineMesh {

@@ -60,28 +60,22 @@ std::vector<char> ReadAll(const std::string& path) {
   return bytes;
 }
 
-// Opens `path` as a PNG and reads its size from the header, without decoding
-// the pixels; nullptr (nothing opened) when it is not a PNG.
-SDL_RWops* OpenPng(const std::string& path, int& w, int& h) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return nullptr;
+// Reads the size of the PNG `rw` from its header without decoding the
+// pixels and rewinds it; false when it is not a PNG.
+bool PngSize(SDL_RWops* rw, int& w, int& h) {
   unsigned char head[24];
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   bool png = SDL_RWread(rw, head, 1, sizeof head) == sizeof head &&
              std::equal(kSignature, kSignature + 8, head) &&
              std::equal(head + 12, head + 16, "IHDR");
-  if (!png) {
-    SDL_RWclose(rw);
-    return nullptr;
-  }
+  if (!png) return false;
   auto be32 = [&](int at) {
     return int64_t(head[at]) << 24 | int64_t(head[at + 1]) << 16 | int64_t(head[at + 2]) << 8 |
            int64_t(head[at + 3]);
   };
   w = int(std::min<int64_t>(be32(16), INT32_MAX));
   h = int(std::min<int64_t>(be32(20), INT32_MAX));
-  SDL_RWseek(rw, 0, RW_SEEK_SET);
-  return rw;
+  return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
 }
 
 SDL_Surface* NewRgba(int w, int h) {
@@ -228,20 +222,19 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
   } else {
     // Only a real PNG, and its size checked before a byte of it is decoded:
     // a small file can claim a huge image.
+    SDL_RWops* rw = SDL_RWFromFile((base + ".png").c_str(), "rb");
+    if (!rw) return false;
     int w = 0, h = 0;
-    SDL_RWops* rw = OpenPng(base + ".png", w, h);
-    if (!rw) {
-      if (SDL_RWops* any = SDL_RWFromFile((base + ".png").c_str(), "rb")) {
-        SDL_RWclose(any);
-        LogWarn("sprite " + Quoted(name) + ": " + base + ".png is not a PNG image");
-      }
-      return false;
-    }
-    if (w > kMaxSpritePixels || h > kMaxSpritePixels) {
+    std::string refused;
+    if (!PngSize(rw, w, h))
+      refused = ": " + base + ".png is not a PNG image";
+    else if (w > kMaxSpritePixels || h > kMaxSpritePixels)
+      refused = " is " + std::to_string(w) + " x " + std::to_string(h) +
+                " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) +
+                " px a side";
+    if (!refused.empty()) {
       SDL_RWclose(rw);
-      LogWarn("sprite " + Quoted(name) + " is " + std::to_string(w) + " x " + std::to_string(h) +
-              " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) +
-              " px a side");
+      LogWarn("sprite " + Quoted(name) + refused);
       return false;
     }
     image = IMG_LoadPNG_RW(rw);
