@@ -5,6 +5,7 @@
 #include "eating/EndScreen.hpp"
 #include "eating/FinalScene.hpp"
 #include "feedback/brindle.hpp"
+#include "game/AutoScroll.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
@@ -87,16 +88,6 @@ void SceneFive::Tab(int k) {
   GameManager& gm = GameManager::Instance();
   gm.top += 1;
   if (gm.top >= kTabPressesForNext) dk::Tween::MoveX(Named("Button"), kNextButtonIn, 1);
-}
-
-dk::Routine SceneFive::AutoScroll(dk::ObjectRef view, float start, float end, float duration) {
-  co_await dk::Wait(0.5f);
-  float t = 0;
-  while (t < 1) {
-    t += dk::DeltaTime() / duration;
-    view.Get<dk::UIScrollView>().normalizedPosition = dk::Lerp(start, end, t);
-    co_await dk::NextFrame();
-  }
 }
 
 void SceneFive::ToppingSelect() {
