@@ -1,9 +1,7 @@
 #include "decorating/SceneFive.hpp"
 
 #include "eating/EatAgain.hpp"
-#include "eating/EatScript.hpp"
 #include "eating/EndScreen.hpp"
-#include "eating/FinalScene.hpp"
 #include "feedback/brindle.hpp"
 #include "game/AutoScroll.hpp"
 #include "game/ContentList.hpp"
@@ -30,8 +28,6 @@ using brindle_namespace::brindle;
 namespace {
 constexpr float kNextButtonIn = 2.35f, kNextButtonOut = 22.35f;
 constexpr float kEndButtonsY = 3.62f, kEndTextY = 2.51f;
-const dk::Vec3 kEatAgainAt{-2.32f, 1.37f, 0};
-constexpr float kEatAgainAfter = 10;
 // Where thrown toppings land.
 constexpr float kLandXMin = -1.75f, kLandXMax = 1.75f, kLandYMin = -1.33f, kLandYMax = 1.11f;
 
@@ -114,12 +110,7 @@ dk::Routine SceneFive::Next1() {
   dk::Tween::MoveY(Named("hoome"), kEndButtonsY, 1);
   dk::Tween::MoveY(Named("text"), kEndTextY, 1);
   dk::Tween::MoveX(Named("Button"), kNextButtonOut, 1);
-  dk::ObjectRef bg = Named("bg");
-  // A second press of the button would make every touch bite twice.
-  if (bg.Require() && !bg.GetComponent<EatScript>()) {
-    bg.AddComponent<FinalScene>();
-    bg.AddComponent<EatScript>();
-  }
+  AttachEating();
   dk::ObjectRef holder = Named("Holder");
   for (int i = 0, n = holder.ChildCount(); i < n; ++i) {
     dk::ObjectRef topping = holder.Child(i);
@@ -127,7 +118,7 @@ dk::Routine SceneFive::Next1() {
     topping.RemoveComponent<dk::BoxCollider3D>();
   }
   MakeEatable(holder);  // a bite takes the candies it lands on too
-  dk::Tween::Move(Named("eatagain"), kEatAgainAt, 1).SetDelay(kEatAgainAfter);
+  BringEatAgain();
 }
 
 void SceneFive::EatAgain() {
