@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     std::printf("%s", dk::UsageText());
     return 0;
   }
-  if (!opts->contentGiven) opts->contentDir = dk::DefaultContentDir(ExecutablePath(argv[0]));
+  const std::string self = ExecutablePath(argv[0]);
+  if (!opts->contentGiven) opts->contentDir = dk::DefaultContentDir(self);
   try {
     if (opts->listScenes) {
       auto order = dk::ContentStore(opts->contentDir).LoadBuildOrder();
@@ -56,7 +57,6 @@ int main(int argc, char** argv) {
     // Screenshots need the renderer, even for the bot on the offscreen driver.
     // A windowed run draws its own (F12), so it needs no second context.
     // Either way the desktop backend is loaded only now, when it is needed.
-    const std::string self = ExecutablePath(argv[0]);
     bool windowed = !opts->headless && opts->autoplay.empty() && opts->monkeyFrames <= 0;
     std::unique_ptr<dk::Presenter> presenter;
     if (!opts->screenshotDir.empty() && !windowed) {

@@ -3,19 +3,19 @@
 #include <string>
 
 #include "feedback/brindle.hpp"
+#include "game/AutoScroll.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
-#include "platform/ui/UI.hpp"
 
 namespace dk::game {
 
 namespace {
 constexpr const char* kPanel = "Panel (1)";
 constexpr float kMenuMusicVolume = 0.3f;
-constexpr float kScrollFrom = 1, kScrollTo = 0.1f, kScrollSeconds = 2, kScrollPause = 0.5f;
+constexpr float kScrollFrom = 1, kScrollTo = 0.1f, kScrollSeconds = 2;
 
 }  // namespace
 
@@ -39,17 +39,6 @@ void SelectionScreen::Start() {
 
   if (dk::ObjectRef panel = dk::ObjectRef::Find(kPanel))
     StartRoutine(AutoScroll(panel, kScrollFrom, kScrollTo, kScrollSeconds));
-}
-
-dk::Routine SelectionScreen::AutoScroll(dk::ObjectRef panel, float from, float to, float duration) {
-  co_await dk::Wait(kScrollPause);
-  float t = 0;
-  while (t < 1) {
-    t += dk::DeltaTime() / duration;
-    if (dk::UIScrollView* view = panel.GetComponent<dk::UIScrollView>())
-      view->normalizedPosition = dk::Lerp(from, to, dk::Clamp01(t));
-    co_await dk::NextFrame();
-  }
 }
 
 void SelectionScreen::Selection(int code) {

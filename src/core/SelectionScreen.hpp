@@ -12,9 +12,6 @@ class SelectionScreen : public dk::Behaviour {
  public:
   void Start() override;
   void Selection(int code);
-
-  // Both normalised positions of "Panel (1)" go from `from` to `to`.
-  dk::Routine AutoScroll(dk::ObjectRef panel, float from, float to, float duration);
 };
 
 }  // namespace dk::game

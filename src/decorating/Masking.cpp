@@ -235,12 +235,17 @@ void Masking::Shape2Pattern() {
 
 // ---- variants 3 and 4: two passes on one group
 
-dk::Routine Masking::EnablePatternShape3() {
-  PassClose(5, 5, &brindle::splendid);
+// The first pass paints `layer`; the second paints the one above it.
+dk::Routine Masking::SecondPass(int layer, const char* event) {
+  PassClose(layer, layer, &brindle::splendid);
   co_await dk::Wait(0.5f);
-  EnableLayer(6);
+  EnableLayer(layer + 1);
   ConePanel.SetActive(true);
-  RearmPass("Shape3Yellow");
+  RearmPass(event);
+}
+
+dk::Routine Masking::EnablePatternShape3() {
+  return SecondPass(5, "Shape3Yellow");
 }
 
 void Masking::Shape3Yellow() {
@@ -251,11 +256,7 @@ void Masking::Shape3Yellow() {
 }
 
 dk::Routine Masking::EnablePatternShape4() {
-  PassClose(7, 7, &brindle::splendid);
-  co_await dk::Wait(0.5f);
-  EnableLayer(8);
-  ConePanel.SetActive(true);
-  RearmPass("Shape4Yellow");
+  return SecondPass(7, "Shape4Yellow");
 }
 
 void Masking::Shape4Yellow() {

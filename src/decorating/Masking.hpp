@@ -71,6 +71,7 @@ class Masking : public dk::Behaviour {
  private:
   void ArmPass(int group, const char* event);
   void RearmPass(const char* event);
+  dk::Routine SecondPass(int layer, const char* event);
   void ToolEntry(const std::string* tip);
   void MoveTool(float x, dk::Ease ease);
   void HoldTool(bool on);

@@ -1,10 +1,9 @@
 #include "decorating/SceneFive.hpp"
 
 #include "eating/EatAgain.hpp"
-#include "eating/EatScript.hpp"
 #include "eating/EndScreen.hpp"
-#include "eating/FinalScene.hpp"
 #include "feedback/brindle.hpp"
+#include "game/AutoScroll.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
@@ -29,8 +28,6 @@ using brindle_namespace::brindle;
 namespace {
 constexpr float kNextButtonIn = 2.35f, kNextButtonOut = 22.35f;
 constexpr float kEndButtonsY = 3.62f, kEndTextY = 2.51f;
-const dk::Vec3 kEatAgainAt{-2.32f, 1.37f, 0};
-constexpr float kEatAgainAfter = 10;
 // Where thrown toppings land.
 constexpr float kLandXMin = -1.75f, kLandXMax = 1.75f, kLandYMin = -1.33f, kLandYMax = 1.11f;
 
@@ -89,16 +86,6 @@ void SceneFive::Tab(int k) {
   if (gm.top >= kTabPressesForNext) dk::Tween::MoveX(Named("Button"), kNextButtonIn, 1);
 }
 
-dk::Routine SceneFive::AutoScroll(dk::ObjectRef view, float start, float end, float duration) {
-  co_await dk::Wait(0.5f);
-  float t = 0;
-  while (t < 1) {
-    t += dk::DeltaTime() / duration;
-    view.Get<dk::UIScrollView>().normalizedPosition = dk::Lerp(start, end, t);
-    co_await dk::NextFrame();
-  }
-}
-
 void SceneFive::ToppingSelect() {
   Play("top");
   if (std::string pressed = PressedButtonSprite(); !pressed.empty()) name = pressed;
@@ -123,12 +110,7 @@ dk::Routine SceneFive::Next1() {
   dk::Tween::MoveY(Named("hoome"), kEndButtonsY, 1);
   dk::Tween::MoveY(Named("text"), kEndTextY, 1);
   dk::Tween::MoveX(Named("Button"), kNextButtonOut, 1);
-  dk::ObjectRef bg = Named("bg");
-  // A second press of the button would make every touch bite twice.
-  if (bg.Require() && !bg.GetComponent<EatScript>()) {
-    bg.AddComponent<FinalScene>();
-    bg.AddComponent<EatScript>();
-  }
+  AttachEating();
   dk::ObjectRef holder = Named("Holder");
   for (int i = 0, n = holder.ChildCount(); i < n; ++i) {
     dk::ObjectRef topping = holder.Child(i);
@@ -136,7 +118,7 @@ dk::Routine SceneFive::Next1() {
     topping.RemoveComponent<dk::BoxCollider3D>();
   }
   MakeEatable(holder);  // a bite takes the candies it lands on too
-  dk::Tween::Move(Named("eatagain"), kEatAgainAt, 1).SetDelay(kEatAgainAfter);
+  BringEatAgain();
 }
 
 void SceneFive::EatAgain() {

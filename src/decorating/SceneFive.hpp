@@ -60,7 +60,6 @@ class SceneFive : public dk::Behaviour {
   // CreamSp[i], or empty after a warning when content has no such entry.
   dk::ObjectRef CreamAt(int i) const;
   void Tab(int k);
-  dk::Routine AutoScroll(dk::ObjectRef view, float start, float end, float duration);
 };
 
 }  // namespace dk::game

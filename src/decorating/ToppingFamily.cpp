@@ -5,17 +5,16 @@
 #include "eating/EatAgain.hpp"
 #include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
+#include "game/AutoScroll.hpp"
 #include "game/ContentList.hpp"
 #include "game/SceneFlow.hpp"
 #include "game/TouchPoint.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/base/Time.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/tween/Tween.hpp"
-#include "platform/ui/UI.hpp"
 
 namespace dk::game {
 
@@ -60,21 +59,6 @@ void ToppingFamily::ShowPanel(int k) {
   for (int i = 0; i < int(Pannels.size()); ++i) Pannels[i].SetActive(i == k);
   if (dk::ObjectRef view = dk::ObjectRef::Find("Panel (1)"))
     StartRoutine(AutoScroll(view, 1, 0, 2));
-}
-
-dk::Routine ToppingFamily::AutoScroll(dk::ObjectRef view, float startPosition, float endPosition,
-                                      float duration) {
-  co_await dk::Wait(0.5f);
-  float t = 0;
-  while (t < 1) {
-    t += dk::DeltaTime() / duration;
-    if (dk::ObjectRef::Find("Panel (1)")) {
-      float k = std::clamp(t, 0.0f, 1.0f);
-      view.Get<dk::UIScrollView>().normalizedPosition =
-          startPosition + (endPosition - startPosition) * k;
-    }
-    co_await dk::NextFrame();
-  }
 }
 
 void ToppingFamily::Choose(int slot, int select) {

@@ -82,8 +82,6 @@ class ToppingFamily : public dk::Behaviour {
 
   // Places a copy for every pending slot when the touch is inside the box.
   void Place();
-  dk::Routine AutoScroll(dk::ObjectRef view, float startPosition, float endPosition,
-                         float duration);
 
   // The highest sorting order a flying copy may take: above the dessert,
   // below the feedback sparks and praise.

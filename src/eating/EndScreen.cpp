@@ -31,7 +31,8 @@ void MakeEatable(dk::ObjectRef dessert) {
 
 void AttachEating() {
   dk::ObjectRef bg = dk::ObjectRef::Find("bg");
-  if (!bg.Require()) return;
+  // Attached twice, every touch would bite twice.
+  if (!bg.Require() || bg.GetComponent<EatScript>()) return;
   bg.AddComponent<FinalScene>();
   bg.AddComponent<EatScript>();
 }

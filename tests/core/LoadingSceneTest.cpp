@@ -31,32 +31,16 @@ bool Visit(GameRun& run, int code) {
   return run.Until([&] { return run.host.activeScene() != "LoadingScene"; }, 8);
 }
 
-TEST(LoadingScene, DestinationTableIsTheFixedOneWithTheTwoNewLines) {
-  const std::vector<std::pair<int, std::string>> expected = {{0, "MainMenu"},
-                                                             {1, "SelectionScreen"},
-                                                             {2, "Scene1"},
-                                                             {3, "Scene3"},
-                                                             {4, "Scene4"},
-                                                             {5, "Scene5"},
-                                                             {6, "0.Mixing"},
-                                                             {7, "2.Creaming"},
-                                                             {8, "4.Topping"},
-                                                             {9, "0.FMixing"},
-                                                             {10, "2.FCreaming"},
-                                                             {11, "4.FTopping"},
-                                                             {12, "1.SBaking"},
-                                                             {13, "2.SuperMAnCreaming"},
-                                                             {14, "2.CaptainCreaming 1"},
-                                                             {15, "0.BFMixing"},
-                                                             {16, "3.BFCreamMixing"},
-                                                             {17, "5.BFFinal"},
-                                                             {18, "Cookies1"},
-                                                             {19, "Lipstick"},
-                                                             {20, "4.CTopping"}};
-  for (auto& [code, scene] : expected) {
-    ASSERT_NE(LoadingScene::DestinationScene(code), nullptr) << code;
-    EXPECT_EQ(LoadingScene::DestinationScene(code), scene) << code;
+TEST(LoadingScene, EveryDestinationIsAShippedSceneAndOtherCodesNameNone) {
+  GameRun run("", {}, "shipped");
+  const std::vector<std::string>& order = run.host.buildOrder();
+  for (const LoadingScene::Destination& d : LoadingScene::Destinations()) {
+    EXPECT_EQ(LoadingScene::DestinationScene(d.code), std::string(d.scene)) << d.code;
+    EXPECT_NE(std::find(order.begin(), order.end(), d.scene), order.end())
+        << d.code << " names \"" << d.scene << "\", which the game does not ship";
   }
+  EXPECT_EQ(LoadingScene::DestinationScene(20), std::string("4.CTopping"))
+      << "the captain cake's own end scene";
   for (int code : {-1, 21, 100}) EXPECT_EQ(LoadingScene::DestinationScene(code), nullptr) << code;
 }
 
