@@ -6,21 +6,6 @@
 #include "sdl/RenderFixture.hpp"
 
 namespace dk::test {
-namespace {
-
-struct Probe {
-  const char* what;
-  float x, y;
-  Rgb expected;
-};
-
-void ExpectStroke(const sdl::Image& img, std::initializer_list<Probe> probes) {
-  for (const Probe& p : probes)
-    EXPECT_TRUE(PixelAt(img, p.x, p.y).Near(p.expected))
-        << p.what << ": got " << PixelAt(img, p.x, p.y) << ", want " << p.expected;
-}
-
-}  // namespace
 
 TEST_F(RenderTest, MaskedStrokeDrawsOnlyInsideTheMask) {
   TestHost t("Empty", "render");
@@ -39,7 +24,7 @@ TEST_F(RenderTest, MaskedStrokeDrawsOnlyInsideTheMask) {
   line2.color = {0, 0, 1, 1};
   t.Frames(1);
   sdl::Image img = Render(t.host);
-  ExpectStroke(img, {
+  ExpectPixels(img, {
                         {"stroke inside the mask", 0, 0, kRed},
                         {"stroke near the mask's edge", 0.9f, 0, kRed},
                         {"stroke past the mask", 1.2f, 0, kWhite},

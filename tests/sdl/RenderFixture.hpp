@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,20 @@ inline Rgb PixelAt(const sdl::Image& img, float x, float y) {
   int px = int((x + 3) * float(img.w) / 6), py = int((4.5f - y) * float(img.h) / 9);
   const uint8_t* p = img.At(px, py);
   return {p[0], p[1], p[2]};
+}
+
+// What a child should see at a world point, and why.
+struct Probe {
+  const char* what;
+  float x, y;
+  Rgb expected;
+};
+
+inline void ExpectPixels(const sdl::Image& img, std::initializer_list<Probe> probes) {
+  for (const Probe& p : probes)
+    EXPECT_TRUE(PixelAt(img, p.x, p.y).Near(p.expected))
+        << p.what << " at (" << p.x << ", " << p.y << "): got " << PixelAt(img, p.x, p.y)
+        << ", want " << p.expected;
 }
 
 // How many pixels of two images of one size differ.

@@ -17,19 +17,6 @@
 namespace dk::test {
 namespace {
 
-struct Probe {
-  const char* what;
-  float x, y;
-  Rgb expected;
-};
-
-void ExpectPixels(const sdl::Image& img, std::initializer_list<Probe> probes) {
-  for (const Probe& p : probes)
-    EXPECT_TRUE(PixelAt(img, p.x, p.y).Near(p.expected))
-        << p.what << " at (" << p.x << ", " << p.y << "): got " << PixelAt(img, p.x, p.y)
-        << ", want " << p.expected;
-}
-
 TEST_F(RenderTest, MasksShowInsideAndOutsideAsTheirRangeSays) {
   TestHost t("Masks", "render");
   t.Frames(1);
