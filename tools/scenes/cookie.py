@@ -274,7 +274,7 @@ def cookies4():
         "type": "CompleteCheck", "nextObj": "CookieCreaming", "nextEvent": "Done1",
         "completeCheckGO": "cake/Piece0/Check0"}])
     spoon = obj("Spoon", (SPOON_REST[0], SPOON_REST[1], 0), [sr("cookies/spoon_white", (0.8, 2.4), 70)],
-                rot=(0, 0, 180), children=[tip])
+                rot=180, children=[tip])
     parent = obj("Parent", (PARENT_AT[0], PARENT_AT[1], -0.3), [
         box((1.0, 2.4), offset=SPOON_REST), {
             "type": "DragDrop2D", "line": "Line", "lineParent": "Lines", "startingPoint": "Parent/Spoon/Tip",
