@@ -75,9 +75,11 @@ def icon_star(c, cx, cy, r):
 
 def icon_x(c, cx, cy, r, col=WHITE):
     k = r * 0.3
-    for d in (f"M{f(cx - k)},{f(cy - k)} L{f(cx + k)},{f(cy + k)}", f"M{f(cx + k)},{f(cy - k)} L{f(cx - k)},{f(cy + k)}"):
+    bars = (f"M{f(cx - k)},{f(cy - k)} L{f(cx + k)},{f(cy + k)}", f"M{f(cx + k)},{f(cy - k)} L{f(cx - k)},{f(cy + k)}")
+    # both inks first, so neither bar's outline cuts across the other bar
+    for d in bars:
         c.path(d, fill=None, stroke=INK, sw=r * 0.2 + c.sw * 1.6)
-    for d in (f"M{f(cx - k)},{f(cy - k)} L{f(cx + k)},{f(cy + k)}", f"M{f(cx + k)},{f(cy - k)} L{f(cx - k)},{f(cy + k)}"):
+    for d in bars:
         c.path(d, fill=None, stroke=col, sw=r * 0.2)
 
 
