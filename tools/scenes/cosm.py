@@ -6,7 +6,7 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-from common import box, camera, obj, press, pulse, spr, write_json
+from common import box, camera, obj, press, pulse, spr, write
 
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
@@ -57,8 +57,8 @@ def sounds():
 
 
 def scene(objects, comment):
-    return {"version": 1, "comment": comment,
-            "objects": objects + [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]}
+    """A scene's objects with the pause panel and feedback, and its comment line."""
+    return objects + [{"prefab": "PausePanel"}, {"prefab": "Feedback"}], comment
 
 
 def placeholders(prefix, n, comps=None):
@@ -359,8 +359,8 @@ def cosmetics_end():
 def main():
     out = {"Lipstick": lipstick(), "NailPolish": nail_polish(), "Moulding": moulding(),
            "CosmeticsEnd": cosmetics_end()}
-    for name, data in out.items():
-        write_json(name, data)
+    for name, (objects, comment) in out.items():
+        write(name, objects, comment)
     print("scenes:", ", ".join(out))
 
 
