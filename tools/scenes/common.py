@@ -70,20 +70,16 @@ def camera():
     return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
 
 
-def write_json(name, data):
-    """Writes content/scenes/NAME.json as the loader reads it (indent 1, newline at the end)."""
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
-
-
 def write(name, objects, comment=None):
-    """Writes a scene of OBJECTS; the comment line is left out when there is none."""
+    """Writes content/scenes/NAME.json, a scene of OBJECTS, as the loader reads it
+    (indent 1, newline at the end); the comment line is left out when there is none."""
     scene = {"version": 1}
     if comment is not None:
         scene["comment"] = comment
     scene["objects"] = objects
-    write_json(name, scene)
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
+        json.dump(scene, fh, indent=1)
+        fh.write("\n")
 
 
 def pulse(value=1.08, duration=0.8):
