@@ -1,6 +1,6 @@
 """Pieces every scene generator shares: where scenes go, how a scene file is
-written, a plain scene object, and the looping pulse the kitchen's buttons
-and hints use."""
+written, a plain scene object, the common components (sprite, 2D box, button
+press) and the looping pulse the kitchen's buttons and hints use."""
 import json
 import os
 
@@ -9,7 +9,8 @@ OUT = os.path.join(ROOT, "content", "scenes")
 
 
 def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):
-    """One scene object; keys at their defaults are left out."""
+    """One scene object; keys at their defaults are left out. `rot` is the turn
+    about z in degrees."""
     o = {"name": name}
     if tag:
         o["tag"] = tag
@@ -18,7 +19,7 @@ def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=
     if pos is not None:
         o["position"] = list(pos)
     if rot is not None:
-        o["rotation"] = list(rot)
+        o["rotation"] = [0, 0, round(rot, 3)]
     if scale is not None:
         o["scale"] = list(scale)
     if comps:
@@ -28,20 +29,57 @@ def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=
     return o
 
 
-def write_json(name, data):
-    """Writes content/scenes/NAME.json as the loader reads it (indent 1, newline at the end)."""
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
-        json.dump(data, fh, indent=1)
-        fh.write("\n")
+def spr(sprite, size=None, order=0, color=None, enabled=True, mask=None):
+    """A SpriteRenderer; `mask` is the mask interaction (1 inside, 2 outside)."""
+    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
+    if size:
+        c["size"] = list(size)
+    if color:
+        c["color"] = color
+    if not enabled:
+        c["enabled"] = False
+    if mask:
+        c["maskInteraction"] = mask
+    return c
+
+
+def box(size, offset=None, enabled=True):
+    """A BoxCollider2D."""
+    c = {"type": "BoxCollider2D", "size": list(size)}
+    if offset:
+        c["offset"] = list(offset)
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def press(target, handler, arg=None, enabled=True, script=None):
+    """A ToolkitButton calling HANDLER on TARGET's script (or on its SCRIPT)."""
+    on = {"target": target, "handler": handler}
+    if arg is not None:
+        on["arg"] = arg
+    if script:
+        on["script"] = script
+    c = {"type": "ToolkitButton", "onPress": on}
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def camera():
+    return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
 
 
 def write(name, objects, comment=None):
-    """Writes a scene of OBJECTS; the comment line is left out when there is none."""
+    """Writes content/scenes/NAME.json, a scene of OBJECTS, as the loader reads it
+    (indent 1, newline at the end); the comment line is left out when there is none."""
     scene = {"version": 1}
     if comment is not None:
         scene["comment"] = comment
     scene["objects"] = objects
-    write_json(name, scene)
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as fh:
+        json.dump(scene, fh, indent=1)
+        fh.write("\n")
 
 
 def pulse(value=1.08, duration=0.8):

@@ -13,47 +13,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mix  # noqa: E402  (the mixing kitchen's pieces)
-from common import obj, pulse, write  # noqa: E402
+from common import box, camera, obj, press, pulse, spr, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
 
 
 # ---------------------------------------------------------------- building blocks
-def sr(sprite, size=None, order=0, color=None, mask=None, enabled=None):
-    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
-    if size:
-        c["size"] = list(size)
-    if color:
-        c["color"] = color
-    if mask is not None:
-        c["maskInteraction"] = mask
-    if enabled is not None:
-        c["enabled"] = enabled
-    return c
-
-
-def box(size, offset=None, enabled=None):
-    c = {"type": "BoxCollider2D", "size": list(size)}
-    if offset:
-        c["offset"] = list(offset)
-    if enabled is not None:
-        c["enabled"] = enabled
-    return c
-
-
-def button(target, handler, arg=None, enabled=None, script=None):
-    on = {"target": target, "handler": handler}
-    if arg is not None:
-        on["arg"] = arg
-    if script:
-        on["script"] = script
-    c = {"type": "ToolkitButton", "onPress": on}
-    if enabled is not None:
-        c["enabled"] = enabled
-    return c
-
-
 def audio(clip, loop=False, play=False):
     return {"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": play}
 
@@ -70,21 +36,21 @@ def bob(y, duration=0.6):
 
 def hint_hand(name, pos, active=True):
     x, y = pos
-    return obj(name, (x, y, -0.5), [sr("ui/hint_hand", (0.9, 1.12), 60), bob(y - 0.25)], active=active)
+    return obj(name, (x, y, -0.5), [spr("ui/hint_hand", (0.9, 1.12), 60), bob(y - 0.25)], active=active)
 
 
 def camera_and_room(table_y=-2.6):
     return [
-        obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera"),
-        obj("Background", (0, 0, 1), [sr("backgrounds/bg_kitchen", (6, 9), -100)]),
-        obj("Table", (0, table_y, 0.9), [sr("kitchen/table", (6.4, 3.2), -90)]),
+        camera(),
+        obj("Background", (0, 0, 1), [spr("backgrounds/bg_kitchen", (6, 9), -100)]),
+        obj("Table", (0, table_y, 0.9), [spr("kitchen/table", (6.4, 3.2), -90)]),
     ]
 
 
 def next_button(target, handler, y=-2.95, name="Next"):
     """A next button waiting off the right edge; the step slides it in to x 2.2."""
-    return obj(name, (4.6, y, -1), [sr("ui/btn_next", (1.35, 1.35), 80), box((1.35, 1.35)),
-                                    button(target, handler), pulse()])
+    return obj(name, (4.6, y, -1), [spr("ui/btn_next", (1.35, 1.35), 80), box((1.35, 1.35)),
+                                    press(target, handler), pulse()])
 
 
 def common_tail():
@@ -97,21 +63,21 @@ def cookies3():
     objects = camera_and_room()
     objects += [
         obj("Oven", (oven_at[0], oven_at[1], 0), [
-            sr("cookies/oven", (4, 4.2), 2), box((3.6, 3.8)),
-            button("Baking", "DoorBtn", script="CookingBaking")], children=[
-            obj("OvenDoor", (0, 0, -0.01), [sr("cookies/oven_door", (4, 4.2), 1)]),
+            spr("cookies/oven", (4, 4.2), 2), box((3.6, 3.8)),
+            press("Baking", "DoorBtn", script="CookingBaking")], children=[
+            obj("OvenDoor", (0, 0, -0.01), [spr("cookies/oven_door", (4, 4.2), 1)]),
         ]),
         obj("Tray", (-5, -2.2, -0.2), [
-            sr("kitchen/cookie_tray", (2.3, 1.45), 6), box((2.3, 1.45)),
-            button("Baking", "PotBtn", enabled=False, script="CookingBaking")],
+            spr("kitchen/cookie_tray", (2.3, 1.45), 6), box((2.3, 1.45)),
+            press("Baking", "PotBtn", enabled=False, script="CookingBaking")],
             scale=(1.233906, 1.233906, 1), children=[
-            obj("shape-1", (0, 0.02, -0.01), [sr("cookies/tray_cookies_raw", (1.9, 0.95), 7)]),
+            obj("shape-1", (0, 0.02, -0.01), [spr("cookies/tray_cookies_raw", (1.9, 0.95), 7)]),
         ]),
         hint_hand("HandDoor", (0.4, 0.3)),
         hint_hand("HandTray", (0.1, -3.0), active=False),
         obj("bar", (0, 3.0, -0.5), active=False, children=[
-            obj("BarBack", (0, 0, 0), [sr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
-            obj("BarFill", (0, 0, -0.01), [sr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=OUTSIDE)]),
+            obj("BarBack", (0, 0, 0), [spr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
+            obj("BarFill", (0, 0, -0.01), [spr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=OUTSIDE)]),
             obj("BarMask", (0, 0, -0.02), [{"type": "SpriteMask", "size": [3.9, 0.8], "customRange": True,
                                             "backSortingOrder": 31, "frontSortingOrder": 31}]),
         ]),
@@ -166,28 +132,28 @@ def cookies2():
     dx, dy = DOUGH_AT
     objects = camera_and_room(table_y=-1.9)
     objects += [
-        obj("flour-on-table", (dx, dy, 0.5), [sr("cookies/flour_table", (4.6, 2.6), -80, color=[1, 1, 1, 0])]),
-        obj("Floor", (-1.3, -1.15, 0.4), [sr("cookies/flour_heap", (2.0, 1.2), -70),
+        obj("flour-on-table", (dx, dy, 0.5), [spr("cookies/flour_table", (4.6, 2.6), -80, color=[1, 1, 1, 0])]),
+        obj("Floor", (-1.3, -1.15, 0.4), [spr("cookies/flour_heap", (2.0, 1.2), -70),
                                            {"type": "Animator", "controller": "cookies_flour"},
                                            {"type": "StopAni"}]),
-        obj("Dough", (dx, dy, 0.3), [sr("cookies/dough_ball", (1.7, 1.3), -60),
+        obj("Dough", (dx, dy, 0.3), [spr("cookies/dough_ball", (1.7, 1.3), -60),
                                        {"type": "Animator", "controller": "cookies_dough", "enabled": False},
                                        {"type": "StopAni"}], active=False),
-        obj("DoughSheet", (dx, dy, 0.3), [sr("cookies/dough_sheet", (3.6, 2.25), -60)], active=False),
-        obj("CutCookie", (dx, dy, 0.2), [sr("cookies/cookie_star_raw", (1.5, 1.5), -50, enabled=False)]),
+        obj("DoughSheet", (dx, dy, 0.3), [spr("cookies/dough_sheet", (3.6, 2.25), -60)], active=False),
+        obj("CutCookie", (dx, dy, 0.2), [spr("cookies/cookie_star_raw", (1.5, 1.5), -50, enabled=False)]),
         obj("CutterGroup", active=False, children=[
-            obj("Cutter", (dx, dy + 0.05, 0), [sr("cookies/cutter", (1.8, 1.8), 20), box((1.8, 1.8)),
-                                               button("Moulding", "MouldBtn")]),
+            obj("Cutter", (dx, dy + 0.05, 0), [spr("cookies/cutter", (1.8, 1.8), 20), box((1.8, 1.8)),
+                                               press("Moulding", "MouldBtn")]),
             hint_hand("HandCutter", (dx + 0.6, dy - 1.3)),
         ]),
-        obj("rolling-pil", (-5, dy, -0.2), [sr("kitchen/rolling_pin", (3.2, 0.8), 30), box((3.2, 0.9)), {
+        obj("rolling-pil", (-5, dy, -0.2), [spr("kitchen/rolling_pin", (3.2, 0.8), 30), box((3.2, 0.9)), {
             "type": "Drag", "mix3": "Dough", "Bar": "LoadingBar", "Part": "RollFx", "MixerSp": []}]),
         obj("RollFx", (dx, dy, -0.5), [particles("stream", [1, 1, 1, 1], count=18, loop=True, speed=1.0),
                                        audio("squish", loop=True)]),
         obj("LoadingBar", (0, 3.0, -0.5), [{"type": "Animator", "controller": "cookies_bar", "enabled": False}],
             active=False, children=[
-                obj("BarBack", (0, 0, 0), [sr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
-                obj("BarFill", (0, 0, -0.01), [sr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=INSIDE)]),
+                obj("BarBack", (0, 0, 0), [spr("ui/loading_bar_bg", (3.8, 0.5), 30)]),
+                obj("BarFill", (0, 0, -0.01), [spr("ui/loading_bar_fill", (3.8, 0.5), 31, mask=INSIDE)]),
                 obj("FillMask", (-3.9, 0, -0.02), [{"type": "SpriteMask", "size": [3.9, 0.8], "customRange": True,
                                                     "backSortingOrder": 31, "frontSortingOrder": 31}]),
             ]),
@@ -235,8 +201,8 @@ def guide(kind, size, name, active=True):
 
 
 def piece(k, kind, size, colour, pos, order, check):
-    icing = obj(f"Icing{k}", (0, 0, -0.01), [sr(f"cookies/icing_{kind}_{colour}", size, order + 1, mask=INSIDE)])
-    return obj(f"Piece{k}", (round(pos[0], 4), round(pos[1], 4), 0), [sr(f"cookies/piece_{kind}", size, order)],
+    icing = obj(f"Icing{k}", (0, 0, -0.01), [spr(f"cookies/icing_{kind}_{colour}", size, order + 1, mask=INSIDE)])
+    return obj(f"Piece{k}", (round(pos[0], 4), round(pos[1], 4), 0), [spr(f"cookies/piece_{kind}", size, order)],
                children=[icing, check])
 
 
@@ -256,16 +222,16 @@ def cookies4():
         else:
             pieces_loose.append(p)
     b0 = obj("B0", (round(B0_AT[0] - bx, 4), round(B0_AT[1] - by, 4), 0),
-             [sr("cookies/sign_red", (1.1, 1.1), 31), box((0.9, 0.9))], tag="B0", children=[
-                 obj("SignCookie", (0, 0, 0.01), [sr("cookies/sign_cookie", (1.1, 1.1), 30, color=[1, 1, 1, 0])]),
-                 obj("Redin1", (0, 0, -0.01), [sr("cookies/red_sugar", (1.25, 1.25), 32)]),
-                 obj("Icing5", (0, 0, -0.02), [sr("cookies/icing_sign_blue", (1.1, 1.1), 33, mask=INSIDE)]),
+             [spr("cookies/sign_red", (1.1, 1.1), 31), box((0.9, 0.9))], tag="B0", children=[
+                 obj("SignCookie", (0, 0, 0.01), [spr("cookies/sign_cookie", (1.1, 1.1), 30, color=[1, 1, 1, 0])]),
+                 obj("Redin1", (0, 0, -0.01), [spr("cookies/red_sugar", (1.25, 1.25), 32)]),
+                 obj("Icing5", (0, 0, -0.02), [spr("cookies/icing_sign_blue", (1.1, 1.1), 33, mask=INSIDE)]),
                  guide("round", (1.1, 1.1), "Check5", active=False),
              ])
-    deco = [obj(n, (0, round(-by, 4), -0.05), [sr(s, (2.4, 4.2), o, enabled=False)])
+    deco = [obj(n, (0, round(-by, 4), -0.05), [spr(s, (2.4, 4.2), o, enabled=False)])
             for n, s, o in (("BlackDecoObj", "cookies/deco_black_face", 41), ("white-cake", "cookies/deco_white_pearls", 42),
                             ("RedChange", "cookies/deco_red_hearts", 43))]
-    base = obj("cake-base", (bx, by, 0), [sr("cookies/board", (2.8, 0.84), 5)], children=[piece3, b0] + deco)
+    base = obj("cake-base", (bx, by, 0), [spr("cookies/board", (2.8, 0.84), 5)], children=[piece3, b0] + deco)
 
     def path_of(k):
         return "cake-base/Piece3" if k == 3 else f"cake/Piece{k}"
@@ -273,8 +239,8 @@ def cookies4():
     tip = obj("Tip", (TIP[0], TIP[1], 0), [box((0.22, 0.22)), {
         "type": "CompleteCheck", "nextObj": "CookieCreaming", "nextEvent": "Done1",
         "completeCheckGO": "cake/Piece0/Check0"}])
-    spoon = obj("Spoon", (SPOON_REST[0], SPOON_REST[1], 0), [sr("cookies/spoon_white", (0.8, 2.4), 70)],
-                rot=(0, 0, 180), children=[tip])
+    spoon = obj("Spoon", (SPOON_REST[0], SPOON_REST[1], 0), [spr("cookies/spoon_white", (0.8, 2.4), 70)],
+                rot=180, children=[tip])
     parent = obj("Parent", (PARENT_AT[0], PARENT_AT[1], -0.3), [
         box((1.0, 2.4), offset=SPOON_REST), {
             "type": "DragDrop2D", "line": "Line", "lineParent": "Lines", "startingPoint": "Parent/Spoon/Tip",
@@ -284,12 +250,12 @@ def cookies4():
     def tab(i, sprite, y):
         return obj(f"Tab{i}", (-2.35, y, -0.1), [
             {"type": "UIImage", "sprite": sprite, "size": [1.0, 1.0], "sortingOrder": 2},
-            box((1.0, 1.0)), button("CookieCreaming", "EnablePanels", arg=i)])
+            box((1.0, 1.0)), press("CookieCreaming", "EnablePanels", arg=i)])
 
     def choice(method, i, sprite, y):
         return obj(f"{method}{i}", (2.35, y, -0.1), [
             {"type": "UIImage", "sprite": sprite, "size": [1.1, 1.1], "sortingOrder": 3},
-            box((1.1, 1.1)), button("CookieCreaming", method, arg=i)])
+            box((1.1, 1.1)), press("CookieCreaming", method, arg=i)])
 
     panels = [
         obj("PanelBlack", children=[choice("Blackmethod", 0, "cookies/pick_black_face", 0.9),
@@ -303,8 +269,8 @@ def cookies4():
         tab(0, "cookies/tab_black", 1.3), tab(1, "cookies/tab_white", 0.15), tab(2, "cookies/tab_red", -1.0)] + panels)
 
     def end_button(name, sprite, handler, pos):
-        return obj(name, (pos[0], pos[1], -1), [sr(sprite, (1.15, 1.15), 85), box((1.15, 1.15)),
-                                                button("CookieCreaming", handler), pulse()])
+        return obj(name, (pos[0], pos[1], -1), [spr(sprite, (1.15, 1.15), 85), box((1.15, 1.15)),
+                                                press("CookieCreaming", handler), pulse()])
 
     eat = obj("Eat", active=False, children=[
         obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}]),
@@ -321,24 +287,24 @@ def cookies4():
         obj("Lines"),
         obj("cake", children=pieces_loose),
         base,
-        obj("cream-bowl", (1.92, 3.1, 0), [sr("cookies/bowl_white", (1.6, 1.1), 65)]),
+        obj("cream-bowl", (1.92, 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),
         parent,
-        obj("knifeCookies", (6.5, 1.0, -0.4), [sr("kitchen/knife", (2.4, 0.6), 75), box((1.5, 0.35), offset=(0.35, 0)),
+        obj("knifeCookies", (6.5, 1.0, -0.4), [spr("kitchen/knife", (2.4, 0.6), 75), box((1.5, 0.35), offset=(0.35, 0)),
                                                 {"type": "KnifeCol"}] + KNIFE_DRAG,
             children=[obj("Blade", (0.35, 0, 0))]),
         obj("KnifePart", (B0_AT[0], B0_AT[1], -0.6), [particles("crumbs", [0.88, 0.28, 0.37, 1], count=20, loop=True),
                                                       audio("cutting", loop=True)]),
-        obj("Red", (B0_AT[0], B0_AT[1], -0.05), [sr("cookies/red_sugar", (1.1, 1.1), 34)]),
-        obj("btn_NEXT", (4.6, -2.8, -1), [sr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
-                                          button("CookieCreaming", "EatingMethod"), pulse()]),
-        obj("eatagain", (-4.6, 1.37, -1), [sr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
-                                           button("CookieCreaming", "EatAgain"), pulse()]),
+        obj("Red", (B0_AT[0], B0_AT[1], -0.05), [spr("cookies/red_sugar", (1.1, 1.1), 34)]),
+        obj("btn_NEXT", (4.6, -2.8, -1), [spr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
+                                          press("CookieCreaming", "EatingMethod"), pulse()]),
+        obj("eatagain", (-4.6, 1.37, -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
+                                           press("CookieCreaming", "EatAgain"), pulse()]),
         obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
         eat,
         # The bite: a hole through the cookies (the board, below its range, stays whole) and its rim.
         obj("DepthMask", (-20, 0, 0), [{"type": "SpriteMask", "sprite": "cookies/bite", "size": [0.9, 0.9],
                                         "customRange": True, "backSortingOrder": 6, "frontSortingOrder": BITE_EDGE}],
-            children=[obj("Edge", (0, 0, 0), [sr("cookies/bite_edge", (1.125, 1.125), BITE_EDGE, mask=OUTSIDE)])]),
+            children=[obj("Edge", (0, 0, 0), [spr("cookies/bite_edge", (1.125, 1.125), BITE_EDGE, mask=OUTSIDE)])]),
         obj("ContainerB"),
         obj("ToppingParentEat"),
         obj("cream_s", comps=[audio("squish", loop=True)]),

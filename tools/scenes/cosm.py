@@ -6,49 +6,17 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-from common import obj, pulse, write_json
+from common import box, camera, obj, press, pulse, spr, write
 
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
 STROKE = {"pink": "#ff9ec7", "red": "#ff6b7f", "lav": "#c9b3ff", "peach": "#ffc3a0"}
 
 
-def spr(sprite, size=None, order=0, color=None, enabled=True, mask=None):
-    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
-    if size:
-        c["size"] = list(size)
-    if color:
-        c["color"] = color
-    if not enabled:
-        c["enabled"] = False
-    if mask:
-        c["maskInteraction"] = mask
-    return c
-
-
-def box2d(size, offset=None, enabled=True):
-    c = {"type": "BoxCollider2D", "size": list(size)}
-    if offset:
-        c["offset"] = list(offset)
-    if not enabled:
-        c["enabled"] = False
-    return c
-
-
 def box3d(size, center=None, enabled=True):
     c = {"type": "BoxCollider3D", "size": list(size)}
     if center:
         c["center"] = list(center)
-    if not enabled:
-        c["enabled"] = False
-    return c
-
-
-def press(target, handler, arg=None, enabled=True):
-    b = {"target": target, "handler": handler}
-    if arg is not None:
-        b["arg"] = arg
-    c = {"type": "ToolkitButton", "onPress": b}
     if not enabled:
         c["enabled"] = False
     return c
@@ -70,12 +38,7 @@ def button(name, pos, sprite, target, handler, arg=None, size=1.3, active=True, 
            canvas_order=3):
     return obj(name, pos, [
         {"type": "UIImage", "sprite": sprite, "size": [size, size], "sortingOrder": canvas_order},
-        box2d((size, size)), press(target, handler, arg, enabled)], active=active)
-
-
-def camera():
-    return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}],
-               tag="MainCamera")
+        box((size, size)), press(target, handler, arg, enabled)], active=active)
 
 
 def background(extra=None):
@@ -94,8 +57,8 @@ def sounds():
 
 
 def scene(objects, comment):
-    return {"version": 1, "comment": comment,
-            "objects": objects + [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]}
+    """A scene's objects with the pause panel and feedback, and its comment line."""
+    return objects + [{"prefab": "PausePanel"}, {"prefab": "Feedback"}], comment
 
 
 def placeholders(prefix, n, comps=None):
@@ -126,13 +89,13 @@ def lipstick():
         for cidx in range(3):
             x = bx0 + (bx1 - bx0) * (cidx + 0.5) / 3
             y = by0 + (by1 - by0) * (r + 0.5) / 4
-            group4.append(obj(f"Box{r}{cidx}", (round(x, 3), round(y, 3), 0), [box2d((0.28, 0.28))]))
+            group4.append(obj(f"Box{r}{cidx}", (round(x, 3), round(y, 3), 0), [box((0.28, 0.28))]))
     groups = []
     for g in range(7):
         if g == 4:
             groups.append(obj("Group4", (shape_x, shape_y, 0), children=group4, active=False))
         else:
-            groups.append(obj(f"Group{g}", children=[obj("Box", comps=[box2d((0.2, 0.2))])], active=False))
+            groups.append(obj(f"Group{g}", children=[obj("Box", comps=[box((0.2, 0.2))])], active=False))
     shape_children = [
         obj("Case", comps=[spr(C + "lip_case", size, 5)]),
         obj("Guide", comps=[spr(C + "lip_guide", size, 5)]),
@@ -160,11 +123,11 @@ def lipstick():
              obj("Mask2", active=False), obj("Mask3", active=False)]
     tool = obj("ToolParent", (7, -1.3, 0), [
         spr(C + "brush", (1.05, 2.31), 50),
-        box2d((0.9, 2.0), enabled=False),
+        box((0.9, 2.0), enabled=False),
         {"type": "DragDrop2D", "line": "StrokeTemplate", "lineParent": "Lineparent",
          "startingPoint": "ToolParent/Tip", "startWidth": 0.38, "endWidth": 0.38, "threshold": 0.02,
          "lineDrawArea": "DrawArea"}],
-        children=[obj("Tip", (0, 0, 0), [spr(C + "tip_pink", (1.05, 2.31), 51), box2d((0.22, 0.22), offset=(0, 1.05)),
+        children=[obj("Tip", (0, 0, 0), [spr(C + "tip_pink", (1.05, 2.31), 51), box((0.22, 0.22), offset=(0, 1.05)),
                                         {"type": "CompleteCheck", "nextObj": M, "nextEvent": "EnablePatternShape3",
                                          "completeCheckGO": "Allcolliders/Group4"}])])
     # The tool is inside the area while its tip can reach the bullet.
@@ -176,7 +139,7 @@ def lipstick():
             for i, s in enumerate(SHADES)]
     # Colour panel, lipstick choice, decoration panels (the lip pieces), candies.
     def piece(name, tag, sprite, pos):
-        return obj(name, pos, [spr(C + sprite, (1.05, 1.05), 70), box2d((0.9, 0.9)), {"type": "Drag"}], tag=tag)
+        return obj(name, pos, [spr(C + sprite, (1.05, 1.05), 70), box((0.9, 0.9)), {"type": "Drag"}], tag=tag)
 
     # A row above the lipstick, clear of the band the tool's tip sweeps
     # through when it leaves.
@@ -228,7 +191,7 @@ def lipstick():
                "strokeColors": [STROKE[s] for s in SHADES]}
     # Decoration panels show the close button with them.
     for d in deco[2:4]:
-        d["children"].append(obj("Close", (1.3, 0.62, -0.1), [spr("ui/btn_close", (0.7, 0.7), 72), box2d((0.7, 0.7)),
+        d["children"].append(obj("Close", (1.3, 0.62, -0.1), [spr("ui/btn_close", (0.7, 0.7), 72), box((0.7, 0.7)),
                                                                press(M, "CrossBtn", 0)]))
     canvas["children"] = [ch for ch in canvas["children"] if ch["name"] != "CrossBtn"]
     objs = [
@@ -264,13 +227,13 @@ def nail_polish():
         obj("Top", (0, 0, 0), [spr(C + "sheet_cover", (4.4, 3.2), 12)]),
         obj("Dotted", (0, 0, 0), [spr(C + "dotted", (4.2, 0.24), 13)]),
         obj("Coliiders", (0, 0, 0), children=markers),
-        obj("Cutter", (-1.9, -2.0, -0.1), [spr(C + "scissors", (1.7, 1.2), 20), box2d((1.5, 1.1)),
+        obj("Cutter", (-1.9, -2.0, -0.1), [spr(C + "scissors", (1.7, 1.2), 20), box((1.5, 1.1)),
                                            box3d((0.5, 0.5, 1), center=(0.3, 0, 0)), {"type": "Drag"},
                                            {"type": "NailCol", "triggeredObjs": 1, "Coliiders": "Sheet/Coliiders"}]),
     ])
     topmain = obj("Topmain", (0, 0.6, 0), active=False, children=[
         obj("Stickers", (0, 0, 0), [spr(C + "sticker_sheet", (4.2, 3.0), 8)]),
-        obj("CenterNaill", (-0.4, 0, -0.05), [spr(C + "nail_plain", (1.1, 1.5), 10), box2d((1.1, 1.5)),
+        obj("CenterNaill", (-0.4, 0, -0.05), [spr(C + "nail_plain", (1.1, 1.5), 10), box((1.1, 1.5)),
                                              box3d((1.1, 1.5, 1), enabled=False),
                                              press(N, "NailChange", enabled=False)]),
     ])
@@ -278,7 +241,7 @@ def nail_polish():
         obj("Backdrop", (0, 0.1, -0.2), [spr(C + "vanity_mat", (5.6, 6.4), 9)]),
         obj("HandNails", (0, 0.6, -0.3), [spr(C + "hand_nails", (3.6, 3.8), 10)]),
         obj("Stars", (0, 0.6, -0.5), [{"type": "ParticleEmitter", "preset": "confetti", "playOnAwake": True}]),
-        obj("NextBtn", (2.15, -2.75, -0.4), [spr("ui/btn_next", (1.25, 1.25), 95), box2d((1.25, 1.25)),
+        obj("NextBtn", (2.15, -2.75, -0.4), [spr("ui/btn_next", (1.25, 1.25), 95), box((1.25, 1.25)),
                                             press("Flow", "Next"), pulse()]),
     ])
     objs = [
@@ -288,7 +251,7 @@ def nail_polish():
                        "MainNail": "Topmain/CenterNaill", "PortionI": ["Sheet", "Topmain"],
                        "PortionII": "Finished"}]),
         obj("Flow", comps=[{"type": "CosmeticsFlow", "NextBtn": "Finished/NextBtn"}]),
-        obj("PolishBase", (0, 0.5, 0), [spr(C + "polish_closed", (2.2, 2.8), 10), box2d((2.0, 2.6)),
+        obj("PolishBase", (0, 0.5, 0), [spr(C + "polish_closed", (2.2, 2.8), 10), box((2.0, 2.6)),
                                         press(N, "BaseClick")]),
         hint_hand("Hand", (0.9, -1.3, -0.2)),
         obj("effectsPartical", (0, 0.5, -0.5), [{"type": "ParticleEmitter", "preset": "confetti"}]),
@@ -315,7 +278,7 @@ def moulding():
         spots.append(obj(f"Spot{i}", (x, y, 0), [spr(C + f"imprint_{shape}", (1.25, 1.25), 6, enabled=False)],
                          children=[soap]))
     spot0 = (-1.5, sheet_y + 0.75, 0)
-    mould = obj("Mould", spot0, active=False, comps=[box2d((1.5, 1.9), offset=(0, 0.6)), press(M, "MouldBtn")],
+    mould = obj("Mould", spot0, active=False, comps=[box((1.5, 1.9), offset=(0, 0.6)), press(M, "MouldBtn")],
                 children=[obj("MouldArt", (0, 0.6, -0.1), [spr(C + "mould_press", (1.7, 2.0), 20)])])
     bar = obj("LoadingBar", (0, 3.0, -0.2), active=False, comps=[
         {"type": "Animator", "controller": "cosm_RollBar", "enabled": False},
@@ -337,7 +300,7 @@ def moulding():
         obj("Flour", (0, -0.3, 0.2), [spr(C + "dough_sheet", (5.0, 3.6), -20, color=[1, 1, 1, 0.35])]),
         obj("Dough", (0, 0, 0), [spr(C + "dough_ball", (2.6, 2.0), 5),
                                  {"type": "Animator", "controller": "cosm_DoughRoll", "enabled": False}]),
-        obj("rolling-pil", (0, 1.6, -0.2), [spr("kitchen/rolling_pin", (3.4, 0.85), 25), box2d((3.2, 0.8)),
+        obj("rolling-pil", (0, 1.6, -0.2), [spr("kitchen/rolling_pin", (3.4, 0.85), 25), box((3.2, 0.8)),
                                             {"type": "Drag", "mix3": "Dough", "Bar": "LoadingBar", "Part": "RollFx"}],
             children=[hint_hand("Hand", (0.9, -0.9, -0.1))]),
         obj("RollFx", (0, 0.2, -0.5), [{"type": "ParticleEmitter", "preset": "crumbs", "loop": True},
@@ -345,8 +308,8 @@ def moulding():
         bar,
         obj("Dough1", (0, sheet_y, 0), active=False, comps=[spr(C + "dough_sheet", (5.2, 3.9), 4)], children=spots),
         mould,
-        obj("PipingBeg", (7, 2.45, -0.3), [spr(C + "bag_pink", (1.4, 2.3), 40), box2d((1.2, 2.0)), {"type": "Drag"}],
-            children=[obj("PipeChild", (0, -1.05, 0), [box3d((0.35, 0.35, 1)), box2d((0.2, 0.2), enabled=False)])]),
+        obj("PipingBeg", (7, 2.45, -0.3), [spr(C + "bag_pink", (1.4, 2.3), 40), box((1.2, 2.0)), {"type": "Drag"}],
+            children=[obj("PipeChild", (0, -1.05, 0), [box3d((0.35, 0.35, 1)), box((0.2, 0.2), enabled=False)])]),
         obj("Creaming", comps=[audio("squish", loop=True)]),
         obj("WaterDrip", comps=[audio("pop")]),
         sounds(),
@@ -363,7 +326,7 @@ def cosmetics_end():
     F = "Flow"
     k = 0.55
     kit = [obj("KitBox", (0, -0.3, 0), [spr(C + "kit_box", (5.2, 3.0), 2)])]
-    lip = obj("FinishedLipstick", (-1.6, 0.6, 0), rot=(0, 0, -8), children=[
+    lip = obj("FinishedLipstick", (-1.6, 0.6, 0), rot=-8, children=[
         obj(n, comps=[spr(C + sp, (2 * k * 2, 4.2 * k * 2), o)]) for n, sp, o in
         [("Case", "lip_case", 5), ("Base", "lip_base", 6), ("Bullet", "lip_bullet_red", 7),
          ("Cap", "lip_cap", 8), ("Ring", "lip_ring", 8), ("Jewel", "lip_jewel", 8)]])
@@ -396,8 +359,8 @@ def cosmetics_end():
 def main():
     out = {"Lipstick": lipstick(), "NailPolish": nail_polish(), "Moulding": moulding(),
            "CosmeticsEnd": cosmetics_end()}
-    for name, data in out.items():
-        write_json(name, data)
+    for name, (objects, comment) in out.items():
+        write(name, objects, comment)
     print("scenes:", ", ".join(out))
 
 

@@ -8,7 +8,7 @@ finished cream parts (hidden inside no mask until revealed), the line
 template drawn inside the cake's mask, the cream sound and a Next button."""
 import math
 
-from common import write
+from common import camera, press, pulse, write
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
 SPACING = 0.34  # between boxes along a guide
@@ -33,8 +33,7 @@ def sprite(name, spr, pos, size=None, order=0, **extra):
 
 def camera_and_room():
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "orthographicSize": 4.5}]},
+        camera(),
         sprite("Background", "backgrounds/bg_kitchen", (0, 0, 1), (6, 9), -100),
         sprite("Table", "kitchen/table", (0, -3.2, 0.9), (6, 3), -90),
     ]
@@ -143,9 +142,7 @@ def next_button(script, y=-2.75):
             "components": [{"type": "SpriteRenderer", "sprite": "ui/btn_next", "size": [1.3, 1.3],
                             "sortingOrder": 60},
                            {"type": "BoxCollider3D", "size": [1.3, 1.3, 0.2]},
-                           {"type": "ToolkitButton", "onPress": {"target": script, "handler": "Next"}},
-                           {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": 1.08,
-                            "duration": 0.7, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}]}
+                           press(script, "Next"), pulse(1.08, 0.7)]}
 
 
 def common_tail():
@@ -186,7 +183,7 @@ def hero_button(script, pos, spr, active=True):
     o = {"name": "superman", "position": [r(pos[0]), r(pos[1]), -0.5],
          "components": [{"type": "SpriteRenderer", "sprite": spr, "size": [1.2, 1.72], "sortingOrder": 45},
                         {"type": "BoxCollider3D", "size": [1.2, 1.7, 0.2]},
-                        {"type": "ToolkitButton", "onPress": {"target": script, "handler": "SuperMan"}},
+                        press(script, "SuperMan"),
                         {"type": "TweenAnimation", "kind": "moveY", "value": 0.12, "relative": True,
                          "duration": 0.8, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}]}
     if not active:

@@ -9,7 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from common import write  # noqa: E402
+from common import box, press, pulse, write  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
@@ -44,32 +44,13 @@ def spr(sprite, size, order, mask=0, color=None, enabled=True):
     return c
 
 
-def box2(size, offset=None):
-    c = {"type": "BoxCollider2D", "size": size}
-    if offset:
-        c["offset"] = offset
-    return c
-
-
 def box3(size):
     return {"type": "BoxCollider3D", "size": [size[0], size[1], 1]}
 
 
-def press(target, handler, arg=None):
-    b = {"target": target, "handler": handler}
-    if arg is not None:
-        b["arg"] = arg
-    return {"type": "ToolkitButton", "onPress": b}
-
-
-def pulse(value=1.06):
-    return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value, "duration": 0.8,
-            "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
-
-
 def ui_button(name, pos, sprite, size, target, handler, arg=None, children=None):
     return obj(name, pos, [{"type": "UIImage", "sprite": sprite, "size": size, "sortingOrder": 3},
-                           box2(size), press(target, handler, arg)], children)
+                           box(size), press(target, handler, arg)], children)
 
 
 def camera():
@@ -125,7 +106,7 @@ def end_ui(script, next_name):
                                         "aSrc": "RateDialog"}], [
             obj("CallOut", [0, 0, 0], children=[
                 obj("Shade", [0, 0, 0.05], [{"type": "UIImage", "size": [6, 9], "sortingOrder": 0,
-                                             "color": [0.23, 0.16, 0.23, 0.55]}, box2([6, 9])]),
+                                             "color": [0.23, 0.16, 0.23, 0.55]}, box([6, 9])]),
                 obj("Card", [0, 0.4, 0],
                     [{"type": "UIImage", "sprite": "ui/popup_panel", "size": [5, 3.9], "sortingOrder": 1}]),
                 obj("Ask", [0, 1.3, -0.01], [{"type": "UIText", "text": "Do you love baking with us?",
@@ -177,7 +158,7 @@ def panels(script, shapes):
             x = -2.1 + 4.2 * j / max(1, n - 1) if n > 1 else 0
             btns.append(obj(f"Topping{k}_{j}", [x, 0, -0.1],
                             [{"type": "UIImage", "sprite": "finish/tab", "size": [1.3, 1.05], "sortingOrder": 2},
-                             box2([1.3, 1.2]), press(script, handler, i), pulse(1.04)],
+                             box([1.3, 1.2]), press(script, handler, i), pulse(1.04)],
                             [obj("Icon", [0, 0.05, -0.01], [{"type": "UIImage", "sprite": shapes[field][i],
                                                               "size": ICON_SIZE[field], "sortingOrder": 3}])]))
         out.append(obj(f"Pannel{k}", [0, 0, 0], children=btns, active=(k == 0)))
@@ -195,7 +176,7 @@ def tabs(script, shapes):
         out.append(obj(name, [-2.1 + 1.4 * k, -1.2, -3],
                        [{"type": "UICanvas", "sortingOrder": 105},
                         {"type": "UIImage", "sprite": "finish/tab", "size": [1.1, 0.8], "sortingOrder": 1},
-                        box2([1.2, 0.8]), press(script, handler)],
+                        box([1.2, 0.8]), press(script, handler)],
                        [obj("Icon", [0, 0.05, -0.01], [{"type": "UIImage", "sprite": icon,
                                                          "size": [s * 0.7 for s in size], "sortingOrder": 2}])]))
     return out
@@ -220,8 +201,8 @@ def topping_common(script, shapes, extra_fields=None):
         obj("Toppings", comps=[fields]),
         obj("TemplateMain", [-20, 0, 0], [spr(shapes["Shape1"][0], [0, 0], TOPPINGS + 10)]),
         obj("ToppingParent"),
-        obj("ButtonNext", [10, 3.0, -2], [spr("ui/btn_next", [0.85, 0.85], BUTTONS), box2([0.85, 0.85]),
-                                          press("Toppings", "Next1"), pulse()]),
+        obj("ButtonNext", [10, 3.0, -2], [spr("ui/btn_next", [0.85, 0.85], BUTTONS), box([0.85, 0.85]),
+                                          press("Toppings", "Next1"), pulse(1.06)]),
         obj("Next", [10, 2.05, -2], [spr("finish/sticker_star", [0.8, 0.8], BUTTONS)]),
         obj("Canvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], [
             obj("Strip", [0, -2.7, 0.05], [{"type": "UIImage", "sprite": "finish/panel_strip", "size": [6, 2.2],
@@ -315,7 +296,7 @@ def part_objects(line, origin, first_active=True):
 def guide_groups(guides, origin, all_active=False, extra_empty=False):
     groups = []
     for i, pts in enumerate(guides):
-        boxes = [obj(f"G{i} ({k})", [x, y, 0], [box2([0.32, 0.32])]) for k, (x, y) in enumerate(pts)]
+        boxes = [obj(f"G{i} ({k})", [x, y, 0], [box([0.32, 0.32])]) for k, (x, y) in enumerate(pts)]
         groups.append(obj(f"G{i}", [origin[0], origin[1], 0], children=boxes, active=(i == 0 or all_active)))
     if extra_empty:
         groups.append(obj(f"G{len(guides)}", [origin[0], origin[1], 0], active=False))
@@ -339,12 +320,12 @@ def bag_group(first_bag, area, active=True):
         obj("Area", children=[obj("BL", [bl[0], bl[1], 0]), obj("TR", [tr[0], tr[1], 0])]),
         obj("LineDraw", [0, 0, -1], children=[
             obj("Holder", [-2.0, -2.6, 0],
-                [box2([1.3, 1.3]),
+                [box([1.3, 1.3]),
                  {"type": "DragDrop2D", "line": "Line", "lineParent": "Lines",
                   "startingPoint": "LineDraw/Holder/Picture/Tip", "startWidth": 0.26, "endWidth": 0.26,
                   "lineDrawArea": "Area"}],
                 [obj("Picture", [BAG_HOME[0], BAG_HOME[1], 0], [spr(first_bag, [1.2, 1.97], BUTTONS - 2)], [
-                    obj("Tip", [TIP[0], TIP[1], 0], [box2([0.2, 0.2]),
+                    obj("Tip", [TIP[0], TIP[1], 0], [box([0.2, 0.2]),
                                                      {"type": "CompleteCheck", "nextObj": "Making",
                                                       "nextEvent": "Done1", "completeCheckGO": "Guides/G0"}])])]),
         ], active=active),
@@ -353,8 +334,8 @@ def bag_group(first_bag, area, active=True):
 
 
 def next_button(target, handler):
-    return obj("Next", [10, -3.1, -2], [spr("ui/btn_next", [1.0, 1.0], BUTTONS), box2([1.0, 1.0]),
-                                        press(target, handler), pulse()])
+    return obj("Next", [10, -3.1, -2], [spr("ui/btn_next", [1.0, 1.0], BUTTONS), box([1.0, 1.0]),
+                                        press(target, handler), pulse(1.06)])
 
 
 def bags(line, start):

@@ -11,7 +11,8 @@ ingredients 30..45, oven 5..12, bars 60..61, recipe 150..160, dimmer 200.
 """
 import math
 
-from common import pulse, write
+from common import box, camera, press, pulse, spr, write
+from common import obj as plain_obj
 
 BOWL_AT = (-0.95, -0.55)
 BOWL_MOUTH = (-0.9, -0.05)  # where streams aim
@@ -24,55 +25,9 @@ SOUND_CLIPS = ["chime_1", "chime_2", "chime_3", "sparkle", "pop", "celebrate_1"]
 
 
 # ---------------------------------------------------------------- helpers
-def obj(name, pos=None, comps=None, children=None, active=True, scale=None, rot=None, tag=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = [round(v, 4) for v in pos]
-    if rot is not None:
-        o["rotation"] = [0, 0, round(rot, 3)]
-    if scale is not None:
-        o["scale"] = scale
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def spr(sprite, order, size=None, color=None, enabled=True, mask=None):
-    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
-    if size:
-        c["size"] = [round(v, 4) for v in size]
-    if color:
-        c["color"] = color
-    if not enabled:
-        c["enabled"] = False
-    if mask:
-        c["maskInteraction"] = mask
-    return c
-
-
-def box(size, offset=None, enabled=True):
-    c = {"type": "BoxCollider2D", "size": size}
-    if offset:
-        c["offset"] = offset
-    if not enabled:
-        c["enabled"] = False
-    return c
-
-
-def button(target, handler, arg=None, enabled=True):
-    b = {"target": target, "handler": handler}
-    if arg is not None:
-        b["arg"] = arg
-    c = {"type": "ToolkitButton", "onPress": b}
-    if not enabled:
-        c["enabled"] = False
-    return c
+def obj(name, pos=None, *args, **kw):
+    """common.obj with the position rounded: pour frames and bowls are placed by computation."""
+    return plain_obj(name, None if pos is None else [round(v, 4) for v in pos], *args, **kw)
 
 
 def audio(clip, loop=False, volume=1.0):
@@ -110,11 +65,11 @@ def frame_stream(name_mask, axis, mask_to, spout, P, R, stream_sprite, order, ai
     W = 2 * m + 0.1
     if axis == "x":
         phi = ang + 180 - R
-        stream = obj("Stream", (-L / 2, 0, 0), [spr(stream_sprite, order, (L, 0.26), mask=1)])
+        stream = obj("Stream", (-L / 2, 0, 0), [spr(stream_sprite, (round(L, 4), 0.26), order, mask=1)])
         mask = obj(name_mask, (W / 2, 0, 0), [mask_comp((W, 0.7), order)])
     else:
         phi = ang + 90 - R
-        stream = obj("Stream", (0, -L / 2, 0), [spr(stream_sprite, order, (L, 0.26), mask=1)], rot=90)
+        stream = obj("Stream", (0, -L / 2, 0), [spr(stream_sprite, (round(L, 4), 0.26), order, mask=1)], rot=90)
         mask = obj(name_mask, (0, W / 2, 0), [mask_comp((0.7, W), order)])
     return obj("PourFrame", (spout[0], spout[1], 0), children=[mask, stream], rot=phi)
 
@@ -167,31 +122,31 @@ def ingredient(name, at, line_bf, active=True):
     order = 34 if sprite.startswith("kitchen/") else 36
     kids = [obj("Label")]  # child 0
     if name == "Vanila":
-        kids = [obj("Cap", comps=[spr("mixing/vanilla_cap", order + 1, size)])]
+        kids = [obj("Cap", comps=[spr("mixing/vanilla_cap", size, order + 1)])]
     if name == "Salt":
         kids = [obj("Shake", (0, 0.5, 0), [particles(col, "stream", 30, duration=0.8), audio(sound or "pop")])]
     kids.append(obj("Pour", (spout[0], spout[1], 0),
                     [particles(col, "stream", 26, duration=2.5)] + ([audio(sound)] if sound else [])))
     kids.append(obj("Spare2"))
-    kids.append(obj("Scoop", comps=[spr("mixing/sugar_scoop", 37, size)]) if name in ("Sugar", "SugarC")
+    kids.append(obj("Scoop", comps=[spr("mixing/sugar_scoop", size, 37)]) if name in ("Sugar", "SugarC")
                 else obj("Spare3"))
     if name in ROWS and stream:
         P, R, mask, axis, to = ROWS[name]
         kids.append(frame_stream(mask, axis, to, spout, P, R, "mixing/" + stream, STREAM_ORDER))
-    comps = [spr(sprite, order, size), box([size[0] * 0.9, size[1] * 0.9]), {"type": drag_of(name, line_bf)}]
+    comps = [spr(sprite, size, order), box([size[0] * 0.9, size[1] * 0.9]), {"type": drag_of(name, line_bf)}]
     return obj(name, (at[0], at[1], 0), comps, kids, active=active)
 
 
 def eggs(holder_start, line_bf):
-    kids = [obj("Plate", (9.95, -2.28, 0), [spr("mixing/egg_plate", 33, (1.8, 0.57))])]
+    kids = [obj("Plate", (9.95, -2.28, 0), [spr("mixing/egg_plate", (1.8, 0.57), 33)])]
     for i, x in enumerate((9.6, 10.3)):
         name = f"egg{i}"
         kids.append(obj(name, (x, -1.98, 0), [
-            spr("kitchen/egg", 34, (0.55, 0.69)), box([0.5, 0.62]), {"type": "Drag"},
+            spr("kitchen/egg", (0.55, 0.69), 34), box([0.5, 0.62]), {"type": "Drag"},
             {"type": "Animator", "controller": "mix-egg", "enabled": False}, {"type": "StopAni"}], [
-            obj("Top", comps=[spr("mixing/egg_top", 36, (0.55, 0.69))], active=False),
-            obj("Bottom", comps=[spr("mixing/egg_bottom", 36, (0.55, 0.69))], active=False),
-            obj("Yolk", comps=[spr("mixing/yolk", 37, (0.5, 0.5))], active=False)]))
+            obj("Top", comps=[spr("mixing/egg_top", (0.55, 0.69), 36)], active=False),
+            obj("Bottom", comps=[spr("mixing/egg_bottom", (0.55, 0.69), 36)], active=False),
+            obj("Yolk", comps=[spr("mixing/yolk", (0.5, 0.5), 37)], active=False)]))
     return obj("EggHolder", (holder_start[0], holder_start[1], 0), children=kids)
 
 
@@ -201,9 +156,9 @@ def sounds():
 
 def common(bg="backgrounds/bg_kitchen"):
     return [
-        obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera"),
-        obj("Background", (0, 0, 1), [spr(bg, -100, (6, 9))]),
-        obj("Table", (0, -2.75, 0.5), [spr("kitchen/table", -50, (6, 3))]),
+        camera(),
+        obj("Background", (0, 0, 1), [spr(bg, (6, 9), -100)]),
+        obj("Table", (0, -2.75, 0.5), [spr("kitchen/table", (6, 3), -50)]),
         sounds(),
     ]
 
@@ -226,10 +181,10 @@ def layer(name, kind, order):
     if kind is None:
         return obj(name)
     if kind in ("butter", "yolk_a", "yolk_b"):
-        return obj(name, comps=[spr(s, order, (3, 2))], active=False)
+        return obj(name, comps=[spr(s, (3, 2), order)], active=False)
     if kind == "vanilla":
-        return obj(name, comps=[spr(s, order, (3, 2), enabled=False)], scale=[0, 0, 1])
-    return obj(name, comps=[spr(s, order, (3, 2), color="#ffffff00")])
+        return obj(name, comps=[spr(s, (3, 2), order, enabled=False)], scale=[0, 0, 1])
+    return obj(name, comps=[spr(s, (3, 2), order, color="#ffffff00")])
 
 
 def batter_sprite(batter):
@@ -239,21 +194,21 @@ def batter_sprite(batter):
 
 def bowl(col_class, layers, batter, line_bf, controller="mix-batter"):
     """layers: list of (name, kind) for BowlInItems in order, plus named extras."""
-    kids = [obj("BowlBack", comps=[spr("kitchen/bowl_back", 10, (3, 2))])]
+    kids = [obj("BowlBack", comps=[spr("kitchen/bowl_back", (3, 2), 10)])]
     names = []
     for i, (name, kind) in enumerate(layers):
         kids.append(layer(name, kind, 11 + i))
         names.append("bowl/" + name)
     mix = obj("MixingAni", comps=[
-        spr(batter_sprite(batter), 20, (3, 2), enabled=False),
+        spr(batter_sprite(batter), (3, 2), 20, enabled=False),
         {"type": "Animator", "controller": controller, "enabled": False},
         {"type": "StopAni", "NextBtn": "NextBtn"}], children=[
-        obj("Lumps", comps=[spr("mixing/lumps", 21, (3, 2), color="#ffffff00")]),
+        obj("Lumps", comps=[spr("mixing/lumps", (3, 2), 21, color="#ffffff00")]),
         obj("SwirlFlat", (0, 0.28, 0), scale=[1, 0.3, 1], children=[
-            obj("Swirl", comps=[spr("mixing/swirl", 22, (1.7, 1.7), color="#ffffff00")])])],
+            obj("Swirl", comps=[spr("mixing/swirl", (1.7, 1.7), 22, color="#ffffff00")])])],
         scale=[0, 0, 1] if line_bf else None)
     kids.append(mix)
-    kids.append(obj("BowlFront", comps=[spr("kitchen/bowl", 25, (3, 2))]))
+    kids.append(obj("BowlFront", comps=[spr("kitchen/bowl", (3, 2), 25)]))
     comps = [box([2.5, 1.1], [0, 0.25]),
              {"type": col_class, "BowlInItems": names, "Items": None, "Sounds": "Sounds"}]
     return obj("bowl", (BOWL_AT[0], BOWL_AT[1], 0), comps, kids), comps[1]
@@ -263,7 +218,7 @@ def mixers(drag):
     out = []
     for slot, (body, snd) in enumerate((("pink", "mixer"), ("mint", "mixer2"))):
         m = obj("Mixer-1", (OFF_RIGHT, -1.02, -0.2), [
-            spr(f"mixing/mixer_{body}", 40, (1.44, 1.32)), box([1.3, 1.2]),
+            spr(f"mixing/mixer_{body}", (1.44, 1.32), 40), box([1.3, 1.2]),
             {"type": drag, "mix3": "bowl/MixingAni", "Bar": "LoadingBar", "Part": "ParticleSystem111",
              "MixerSp": [f"mixing/mixer_{body}", f"mixing/mixer_{body}_on"]},
             {"type": "Animator", "controller": "mix-mixer", "enabled": False}], active=False)
@@ -275,9 +230,9 @@ def mixer_choice():
     kids = []
     for i, body in enumerate(("pink", "mint")):
         kids.append(obj(f"Choice{i + 1}", ((-0.45 if i == 0 else 0.45), 0, -0.1), [
-            spr("mixing/choice_bubble", 45, (0.8, 0.8)), box([0.8, 0.8]),
-            button("Mixing", "SelectMixer", i + 1)], [
-            obj("Icon", comps=[spr(f"mixing/mixer_{body}", 46, (0.6, 0.55))])]))
+            spr("mixing/choice_bubble", (0.8, 0.8), 45), box([0.8, 0.8]),
+            press("Mixing", "SelectMixer", i + 1)], [
+            obj("Icon", comps=[spr(f"mixing/mixer_{body}", (0.6, 0.55), 46)])]))
     return obj("MixerChoice", (BOWL_AT[0] + 0.2, 2.35, -0.5), children=kids, scale=[0, 0, 1])
 
 
@@ -286,20 +241,20 @@ def recipe(lines):
     for i, icon in enumerate(lines):
         y = 1.6 - i * 0.95
         line_objs.append(obj(f"Line{i + 1}", (0, y, 0), children=[
-            obj("Icon", (-1.15, 0, 0), comps=[spr(icon, 155, (0.6, 0.7))]),
-            obj("Dots", (0.45, 0, 0), comps=[spr("mixing/recipe_dots", 155, (1.9, 0.34))])]))
+            obj("Icon", (-1.15, 0, 0), comps=[spr(icon, (0.6, 0.7), 155)]),
+            obj("Dots", (0.45, 0, 0), comps=[spr("mixing/recipe_dots", (1.9, 0.34), 155)])]))
         # A strip of paper over each line slides off it to the right (typing);
         # one clip keeps the strips on the page, so five lines cost one mask.
         masks.append(obj(f"LineCover{i + 1}", (0, y, -0.01),
-                         [spr("mixing/recipe_cover", 156, (3.2, 0.85), mask=1)]))
-    page = obj("RecipePage", (12, 0.6, -2), [spr("mixing/recipe_page", 150, (4.6, 6.4), mask=2), box([4.6, 6.4])], [
+                         [spr("mixing/recipe_cover", (3.2, 0.85), 156, mask=1)]))
+    page = obj("RecipePage", (12, 0.6, -2), [spr("mixing/recipe_page", (4.6, 6.4), 150, mask=2), box([4.6, 6.4])], [
         obj("Mask", comps=[mask_comp((4.8, 6.6), 150)], children=[
-            obj("Roll", (0, 3.3, 0), [spr("mixing/recipe_roll", 152, (5.0, 0.7))])]),
+            obj("Roll", (0, 3.3, 0), [spr("mixing/recipe_roll", (5.0, 0.7), 152)])]),
         obj("Text", active=False, children=line_objs),
         obj("LineCovers", children=masks),
         obj("PageClip", comps=[mask_comp((4.4, 6.2), 156)]),
-        obj("Cross", (1.72, 2.56, -0.1), [spr("ui/btn_close", 160, (0.85, 0.85)), box([0.85, 0.85]),
-                                         button("Mixing", "CrossBtn")], active=False)])
+        obj("Cross", (1.72, 2.56, -0.1), [spr("ui/btn_close", (0.85, 0.85), 160), box([0.85, 0.85]),
+                                         press("Mixing", "CrossBtn")], active=False)])
     return page, ["RecipePage/LineCovers/" + m["name"] for m in masks]
 
 
@@ -311,24 +266,24 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
     bowl_script["Items"] = items
     objs.append(bowl_obj)
     objs.extend(extra)
-    objs.append(obj("Spoons", (-2.25, 6, 0), [spr("kitchen/whisk", 34, (0.6, 1.6))], rot=-15))
+    objs.append(obj("Spoons", (-2.25, 6, 0), [spr("kitchen/whisk", (0.6, 1.6), 34)], rot=-15))
     objs.append(mixer_choice())
     objs.extend(mixers(drag))
     objs.append(obj("ParticleSystem111", (BOWL_AT[0], -0.1, 0), [
         particles("#ffd3e6", "burst", 30, loop=True, duration=0.6, size=0.09), audio("mixer", loop=True)]))
     objs.append(obj("LoadingBar", (0, 3.55, 0), [{"type": "Animator", "controller": "mix-bar", "enabled": False}], [
-        obj("Back", comps=[spr("ui/loading_bar_bg", 60, (3.3, 0.42))]),
+        obj("Back", comps=[spr("ui/loading_bar_bg", (3.3, 0.42), 60)]),
         obj("FillPivot", (-1.6, 0, -0.01), scale=[0, 1, 1], children=[
-            obj("Fill", (1.6, 0, 0), [spr("ui/loading_bar_fill", 61, (3.2, 0.4))])])], active=False))
-    objs.append(obj("NextBtn", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", 70, (1.3, 1.3)), box([1.3, 1.3]),
-                                                             button("Mixing", "Next"), pulse()]))
+            obj("Fill", (1.6, 0, 0), [spr("ui/loading_bar_fill", (3.2, 0.4), 61)])])], active=False))
+    objs.append(obj("NextBtn", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),
+                                                             press("Mixing", "Next"), pulse()]))
     objs.append(obj("Egg drop", comps=[audio("crack")]))
     page, mask_all = recipe(recipe_icons)
     objs.append(page)
-    objs.append(obj("RecipeBtn", (2.35, 3.85, -1), [spr("mixing/recipe_book", 69, (0.95, 0.95)), box([0.95, 0.95]),
-                                                    button("Mixing", "PageMove"), pulse(1.06, 1.0)]))
+    objs.append(obj("RecipeBtn", (2.35, 3.85, -1), [spr("mixing/recipe_book", (0.95, 0.95), 69), box([0.95, 0.95]),
+                                                    press("Mixing", "PageMove"), pulse(1.06, 1.0)]))
     objs.append(obj("Typing", comps=[audio("typing", loop=True)]))
-    objs.append(obj("Black", (0, 0, -3), [spr("ui/popup_panel", 200, (7, 10), color="#3b2a3aa0")]))
+    objs.append(obj("Black", (0, 0, -3), [spr("ui/popup_panel", (7, 10), 200, color="#3b2a3aa0")]))
     objs.append(obj("Mixing", comps=[{
         "type": "UnicornMixing", "Movingbj": movingbj, "PSTS": psts,
         "Page": "RecipePage", "Mask": "RecipePage/Mask", "MaskAll": mask_all, "Text": "RecipePage/Text",
@@ -400,10 +355,10 @@ def berry_mixing(name):
     else:  # 2.BFMixing: the cream for the cake
         layers = [("LayerMilk", "milk"), ("LayerSugar", "sugar"), spare("L2"), spare("L3"), spare("L4"), spare("L5"),
                   spare("L6"), ("LayerButter", "butter"), spare("L8")]
-        jar = obj("SugarJar", (WAIT_X, -1.75, 0), [spr("kitchen/sugar_jar", 33, (0.98, 1.28))], [
-            obj("Sugar1", (0.3, 0.55, -0.1), [spr("kitchen/spoon", 36, (0.35, 1.25)), box([0.5, 1.2]),
+        jar = obj("SugarJar", (WAIT_X, -1.75, 0), [spr("kitchen/sugar_jar", (0.98, 1.28), 33)], [
+            obj("Sugar1", (0.3, 0.55, -0.1), [spr("kitchen/spoon", (0.35, 1.25), 36), box([0.5, 1.2]),
                                               {"type": "BFDrag"}], [
-                obj("Heap", (0, 0.5, 0), [spr("mixing/layer_sugar", 37, (0.9, 0.6), color="#ffffff00")]),
+                obj("Heap", (0, 0.5, 0), [spr("mixing/layer_sugar", (0.9, 0.6), 37, color="#ffffff00")]),
                 obj("Pour", (0, 0.55, 0), [particles("#ffffff", "stream", 26, duration=2.5), audio("pour_powder")])],
                 rot=20)])
         extra = [ingredient("Butter1", off(-2.05), True), jar, ingredient("Milk1", off(-1.6), True),
@@ -437,11 +392,11 @@ def batter_bowl(drag, batter_color):
     origin = (rim[0] - s0 * ux, rim[1] - s0 * uy)
     frame = obj("PourFrame", (origin[0], origin[1], 0), rot=phi, children=[
         obj("Mask", (0.69, 0, 0), [mask_comp((W, 0.8), 22)]),
-        obj("Stream", (s0 + L / 2, 0, 0), [spr("mixing/stream_batter", 22, (L, 0.3), color=batter_color, mask=1)])])
-    kids = [obj("BBack", comps=[spr("kitchen/bowl_back", 20, (3, 2))]),
-            obj("Batter", comps=[spr("kitchen/batter_fill", 21, (3, 2), color=batter_color)]),
+        obj("Stream", (s0 + L / 2, 0, 0), [spr("mixing/stream_batter", (L, 0.3), 22, color=batter_color, mask=1)])])
+    kids = [obj("BBack", comps=[spr("kitchen/bowl_back", (3, 2), 20)]),
+            obj("Batter", comps=[spr("kitchen/batter_fill", (3, 2), 21, color=batter_color)]),
             obj("PourFx", (rim[0], rim[1], 0), [particles("#ffe6a8", "stream", 30, duration=3), audio("pour_batter")]),
-            obj("BFront", comps=[spr("kitchen/bowl", 23, (3, 2))]),
+            obj("BFront", comps=[spr("kitchen/bowl", (3, 2), 23)]),
             frame]
     return obj("BowlBaking", (BATTER_BOWL_AT[0], BATTER_BOWL_AT[1], 0),
                [box([2.4, 1.5], [0, 0.1], enabled=False), {"type": drag}], kids,
@@ -449,29 +404,29 @@ def batter_bowl(drag, batter_color):
 
 
 def pot(name, at, col_class, handler, potin, button3d, enabled=False):
-    comps = [spr("kitchen/pot", 7, (2.0, 1.23)), box([1.7, 0.9], [0, 0.1])]
+    comps = [spr("kitchen/pot", (2.0, 1.23), 7), box([1.7, 0.9], [0, 0.1])]
     if button3d:  # the first pour destroys the trigger; the button keeps its own box
         comps.append({"type": "BoxCollider3D", "size": [1.8, 1.2, 1]})
-    comps += [button("Baking", handler, enabled=enabled),
+    comps += [press("Baking", handler, enabled=enabled),
               {"type": col_class, "BowlInItems": [], "Items": [], "Sounds": "Sounds"}]
-    return obj(name, (at[0], at[1], 0), comps, [obj(potin, comps=[spr("kitchen/pot_batter", 8, (2.0, 1.23),
+    return obj(name, (at[0], at[1], 0), comps, [obj(potin, comps=[spr("kitchen/pot_batter", (2.0, 1.23), 8,
                                                                             color="#ffffff00")])])
 
 
 def oven(play_handler):
     knob_at = (1.3, 1.32)
-    return obj("oven", (8, 1.2, 0.2), [spr("kitchen/oven", 5, (4, 4.2)), box([4, 4.2]),
-                                       button("Baking", "DoorBtn")], [
-        obj("Door", (-0.16, 0, -0.05), [spr("kitchen/oven_door", 12, (4, 4.2))]),
+    return obj("oven", (8, 1.2, 0.2), [spr("kitchen/oven", (4, 4.2), 5), box([4, 4.2]),
+                                       press("Baking", "DoorBtn")], [
+        obj("Door", (-0.16, 0, -0.05), [spr("kitchen/oven_door", (4, 4.2), 12)]),
         obj("Rack"),
-        obj("Glow", (0, -0.6, 0), [spr("mixing/oven_glow", 6, (2.2, 1.9))], scale=[0, 0, 0]),
-        obj("KnobOff", (knob_at[0], knob_at[1], -0.05), [spr("mixing/knob_off", 13, (0.6, 0.6))]),
-        obj("KnobOn", (knob_at[0], knob_at[1], -0.05), [spr("mixing/knob_on", 13, (0.6, 0.6))], active=False),
+        obj("Glow", (0, -0.6, 0), [spr("mixing/oven_glow", (2.2, 1.9), 6)], scale=[0, 0, 0]),
+        obj("KnobOff", (knob_at[0], knob_at[1], -0.05), [spr("mixing/knob_off", (0.6, 0.6), 13)]),
+        obj("KnobOn", (knob_at[0], knob_at[1], -0.05), [spr("mixing/knob_on", (0.6, 0.6), 13)], active=False),
         obj("KnobBtn", (knob_at[0], knob_at[1], -0.3), [box([0.8, 0.8], enabled=False),
-                                                       button("Baking", play_handler)], [
-            obj("Dial", comps=[spr("mixing/knob_dial", 14, (0.6, 0.6))])]),
-        obj("HandDoor", (0.3, -1.6, -0.4), [spr("ui/hint_hand", 80, (0.8, 1.0)), bob()]),
-        obj("HandKnob", (knob_at[0] + 0.15, knob_at[1] - 0.75, -0.4), [spr("ui/hint_hand", 80, (0.8, 1.0)), bob()],
+                                                       press("Baking", play_handler)], [
+            obj("Dial", comps=[spr("mixing/knob_dial", (0.6, 0.6), 14)])]),
+        obj("HandDoor", (0.3, -1.6, -0.4), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()]),
+        obj("HandKnob", (knob_at[0] + 0.15, knob_at[1] - 0.75, -0.4), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()],
             active=False),
         obj("Heat", (0, -0.3, 0), [particles("#ffb36b", "stream", 30, loop=True, duration=1.2, order=15),
                                    audio("oven_tick", loop=True)]),
@@ -481,8 +436,8 @@ def oven(play_handler):
 
 def oven_bar():
     return obj("OvenBar", (0, 3.55, 0), children=[
-        obj("BarBack", comps=[spr("ui/loading_bar_bg", 60, (3.3, 0.42))]),
-        obj("BarFill", (0, 0, -0.01), [spr("ui/loading_bar_fill", 61, (3.2, 0.4), mask=2)]),
+        obj("BarBack", comps=[spr("ui/loading_bar_bg", (3.3, 0.42), 60)]),
+        obj("BarFill", (0, 0, -0.01), [spr("ui/loading_bar_fill", (3.2, 0.4), 61, mask=2)]),
         obj("BarMask", (0, 0, 0), [mask_comp((3.3, 0.6), 61)])], active=False)
 
 
@@ -495,17 +450,17 @@ def baking_scene(name, col_class, two_pots, batter_color, leave):
     else:
         objs.append(pot("Pot", (-0.25, -1.95), "UnicornCol", "PotBtn", "Potin", False))
     objs.append(batter_bowl(drag, batter_color))
-    objs.append(obj("bar", (-0.2, -0.35, 0), [spr("mixing/hint_arrow", 15, (1.6, 0.64))], rot=-70))
+    objs.append(obj("bar", (-0.2, -0.35, 0), [spr("mixing/hint_arrow", (1.6, 0.64), 15)], rot=-70))
     objs.append(obj("hand-in", (-0.7, 1.1, -0.5), [
-        spr("ui/hint_hand", 80, (0.8, 1.0), enabled=False),
+        spr("ui/hint_hand", (0.8, 1.0), 80, enabled=False),
         {"type": "TweenAnimation", "kind": "move", "to": [-0.25, -1.7, -0.5], "duration": 1.4, "loops": -1,
          "loopType": "restart", "ease": "InOutSine"}]))
     objs.append(oven("BTNPlay" if two_pots else "BTNPlay1"))
-    objs.append(obj("HandPot", (0.35, -3.1, -0.5), [spr("ui/hint_hand", 80, (0.8, 1.0)), bob()], active=False))
+    objs.append(obj("HandPot", (0.35, -3.1, -0.5), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()], active=False))
     objs.append(oven_bar())
     handler, code = leave
-    objs.append(obj("Next", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", 70, (1.3, 1.3)), box([1.3, 1.3]),
-                                                          button("Baking", handler), pulse()]))
+    objs.append(obj("Next", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),
+                                                          press("Baking", handler), pulse()]))
     objs.append(obj("Baking", comps=[{
         "type": "Baking", "Doors": [], "DoorObj": "oven", "POTOBJ": "Pot", "POTOBJ1": "Pot1" if two_pots else None,
         "bar": "OvenBar", "Hands": ["oven/HandDoor", "HandPot", "oven/HandKnob"], "PotChange": "kitchen/pot_baked",

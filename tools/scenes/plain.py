@@ -7,7 +7,7 @@ pause button sits top left and the banner strip takes the bottom 0.63.
 """
 import math
 
-from common import write
+from common import pulse, write
 
 # ---------------------------------------------------------------- pieces
 def obj(name, pos=(0, 0, 0), comps=(), children=(), **kw):
@@ -57,9 +57,7 @@ def background(name="Background", extra=()):
 def next_button(scene_obj, handler="Next", at=(10, -3.15, -1)):
     return obj("Button", at, [sprite("ui/btn_next", 30, size=[1.2, 1.2]), box3(1.2, 1.2),
                               {"type": "ToolkitButton", "onPress": press(scene_obj, handler)},
-                              {"type": "TweenAnimation", "kind": "scale", "uniform": True,
-                               "value": 1.08, "duration": 0.7, "loops": -1, "loopType": "yoyo",
-                               "ease": "InOutSine"}])
+                              pulse(1.08, 0.7)])
 
 
 def hand(pos, order=40, alpha=1.0, name="hand", rot=(0, 0, 0)):

@@ -75,9 +75,11 @@ def icon_star(c, cx, cy, r):
 
 def icon_x(c, cx, cy, r, col=WHITE):
     k = r * 0.3
-    for d in (f"M{f(cx - k)},{f(cy - k)} L{f(cx + k)},{f(cy + k)}", f"M{f(cx + k)},{f(cy - k)} L{f(cx - k)},{f(cy + k)}"):
+    bars = (f"M{f(cx - k)},{f(cy - k)} L{f(cx + k)},{f(cy + k)}", f"M{f(cx + k)},{f(cy - k)} L{f(cx - k)},{f(cy + k)}")
+    # both inks first, so neither bar's outline cuts across the other bar
+    for d in bars:
         c.path(d, fill=None, stroke=INK, sw=r * 0.2 + c.sw * 1.6)
-    for d in (f"M{f(cx - k)},{f(cy - k)} L{f(cx + k)},{f(cy + k)}", f"M{f(cx + k)},{f(cy - k)} L{f(cx - k)},{f(cy + k)}"):
+    for d in bars:
         c.path(d, fill=None, stroke=col, sw=r * 0.2)
 
 
@@ -820,19 +822,27 @@ def batter_fill(c):
     c.path(f"M{cx - 30},{sy + 12} q20,-8 40,0", fill=None, stroke=SPONGE_D, sw=4, opacity=0.7)
 
 
-@sprite("kitchen", "mixer", 240, 220)
-def mixer(c):
-    # beaters
-    for x in (96, 136):
-        c.rect(x - 5, 118, 10, 62, rx=4, fill=STEEL_D)
-        outlined_stroke(c, f"M{x},{176} C{x - 22},{180} {x - 20},{212} {x},{212} C{x + 20},{212} {x + 22},{180} {x},{176}",
-                        5, STEEL, ink_extra=6)
-        outlined_stroke(c, f"M{x},{176} L{x},{212}", 5, STEEL, ink_extra=6)
-    # body with a loop handle
+def mixer_beater(c, x):
+    """A still beater whose stem hangs at x under the mixer body (240 x 220 canvas)."""
+    outlined_stroke(c, f"M{x},{176} C{x - 22},{180} {x - 20},{212} {x},{212} C{x + 20},{212} {x + 22},{180} {x},{176}",
+                    5, STEEL, ink_extra=6)
+    outlined_stroke(c, f"M{x},{176} L{x},{212}", 5, STEEL, ink_extra=6)
+
+
+def mixer_body(c, body):
+    """The hand mixer's body with its loop handle, cream panel and button."""
     c.path("M24,112 C14,84 30,52 62,50 L70,28 C76,10 96,6 112,6 L176,6 C204,6 214,24 206,44 L196,70 "
-           "C222,78 230,108 212,124 C196,138 60,140 40,132 C30,128 26,120 24,112 Z", fill=PINK)
+           "C222,78 230,108 212,124 C196,138 60,140 40,132 C30,128 26,120 24,112 Z", fill=body)
     c.path("M96,30 L170,30 C184,30 188,40 182,50 L176,60 L90,60 Z", fill=CREAM)
     c.circle(200, 100, 10, fill=BUTTER, sw=4)
+
+
+@sprite("kitchen", "mixer", 240, 220)
+def mixer(c):
+    for x in (96, 136):
+        c.rect(x - 5, 118, 10, 62, rx=4, fill=STEEL_D)
+        mixer_beater(c, x)
+    mixer_body(c, PINK)
     c.rect(150, 78, 34, 14, rx=7, fill=MINT, sw=4)
     c.shine(50, 82, 12, 6, rot=-40, op=0.7)
     c.shine(110, 16, 20, 4, rot=0, op=0.6)

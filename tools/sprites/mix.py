@@ -5,7 +5,7 @@ scroll and the oven's knob, glow and bar. Collection "mixing".
 Bowl contents share the kitchen bowl's 300x200 canvas (draw them between
 kitchen/bowl_back and kitchen/bowl)."""
 from sprites.style import *  # noqa: F401,F403
-from sprites.front import BOWL_RIM, egg_d, EGG
+from sprites.front import BOWL_RIM, EGG, egg_d, mixer_beater, mixer_body
 
 RIM_CX, RIM_CY, RIM_RX, RIM_RY = BOWL_RIM
 
@@ -237,13 +237,8 @@ def hand_mixer(c, body, beaters_blur):
             c.ellipse(x, 196, 28, 18, fill=STEEL_L, sw=4, opacity=0.85)
             c.path(f"M{x - 20},{190} q20,12 40,0 M{x - 18},{202} q18,-10 36,0", fill=None, stroke=STEEL_D, sw=3)
         else:
-            outlined_stroke(c, f"M{x},{176} C{x - 22},{180} {x - 20},{212} {x},{212} C{x + 20},{212} {x + 22},{180} {x},{176}",
-                            5, STEEL, ink_extra=6)
-            outlined_stroke(c, f"M{x},{176} L{x},{212}", 5, STEEL, ink_extra=6)
-    c.path("M24,112 C14,84 30,52 62,50 L70,28 C76,10 96,6 112,6 L176,6 C204,6 214,24 206,44 L196,70 "
-           "C222,78 230,108 212,124 C196,138 60,140 40,132 C30,128 26,120 24,112 Z", fill=body)
-    c.path("M96,30 L170,30 C184,30 188,40 182,50 L176,60 L90,60 Z", fill=CREAM)
-    c.circle(200, 100, 10, fill=BUTTER, sw=4)
+            mixer_beater(c, x)
+    mixer_body(c, body)
     c.shine(50, 82, 12, 6, rot=-40, op=0.7)
     c.face(118, 100, 0.9, wink=beaters_blur)
     if beaters_blur:
