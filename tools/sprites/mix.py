@@ -151,11 +151,6 @@ def stream_sugar(c):
         c.rect(x - 4, 16 + (6 if (x // 16) % 2 else -4), 8, 8, rx=2, fill=WHITE, sw=2.5)
 
 
-@sprite("mixing", "stream_oil", 300, 40, sw=4)
-def stream_oil(c):
-    stream(c, BUTTER)
-
-
 @sprite("mixing", "stream_batter", 300, 40, sw=4)
 def stream_batter(c):
     stream(c, "#ffe6a8")
@@ -347,12 +342,6 @@ def knob_on(c):
 def knob_dial(c):
     c.rect(44, 14, 12, 40, rx=6, fill=INK, stroke=None)
     c.circle(50, 50, 9, fill=INK, stroke=None)
-
-
-@sprite("mixing", "bar_fill", 420, 48, sw=0)
-def bar_fill(c):
-    c.rect(12, 10, 396, 28, rx=14, fill=PINK, stroke=None)
-    c.rect(22, 14, 376, 8, rx=4, fill=WHITE, stroke=None, opacity=0.5)
 
 
 @sprite("mixing", "egg_plate", 220, 70, sw=5)
