@@ -15,11 +15,6 @@ using brindle_namespace::brindle;
 
 namespace {
 constexpr float kClickPause = 0.5f;
-
-dk::ObjectRef Item(const std::vector<dk::ObjectRef>& items, long i) {
-  const dk::ObjectRef* o = ContentAt(items, i, "CookiesMoulding.Items");
-  return o ? *o : dk::ObjectRef{};
-}
 }  // namespace
 
 // Set as early as the scene exists, so no dough event of the first frames
@@ -29,7 +24,8 @@ void CookiesMoulding::Awake() {
 }
 
 dk::Routine CookiesMoulding::MouldBtn() {
-  dk::ObjectRef cutter = Item(Items, 0), cookie = Item(Items, 1);
+  dk::ObjectRef cutter = ContentRef(Items, 0, "CookiesMoulding.Items");
+  dk::ObjectRef cookie = ContentRef(Items, 1, "CookiesMoulding.Items");
   brindle::hit(cookie);
   brindle::click();
   cutter.Get<dk::ToolkitButton>().enabled = false;
