@@ -1,9 +1,15 @@
 #include "cream/CreamLine.hpp"
 
+#include "platform/camera/Camera.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
 
 namespace dk::game {
+
+void CreamLine::Awake() {
+  dk::Camera* cam = dk::Camera::Main();
+  thisCamera = cam ? cam->gameObject() : dk::ObjectRef();
+}
 
 bool CreamLine::OpenLine(dk::Vec3 first) {
   dk::World* w = dk::World::Current();

@@ -27,6 +27,8 @@ class CreamLine : public dk::Behaviour {
   dk::ObjectRef currLine;
   bool isDrawLine = false;
 
+  // Remembers the main camera as `thisCamera`.
+  void Awake() override;
   // Opens a new line copy whose first point is `first` (room for it is made
   // before it is written). False without a template.
   bool OpenLine(dk::Vec3 first);

@@ -6,8 +6,6 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/object/ClassInfo.hpp"
-#include "platform/object/World.hpp"
-#include "platform/render/Sprites.hpp"
 
 namespace dk::game {
 
@@ -18,11 +16,6 @@ std::string VecText(dk::Vec3 v) {
   return buf;
 }
 }  // namespace
-
-void DrawLine::Awake() {
-  dk::Camera* cam = dk::Camera::Main();
-  thisCamera = cam ? cam->gameObject() : dk::ObjectRef();
-}
 
 void DrawLine::Update() {
   const dk::PointerState& touch = dk::Input::Current().pointer();
