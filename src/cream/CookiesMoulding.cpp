@@ -2,7 +2,6 @@
 
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
-#include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/render/Sprites.hpp"
@@ -16,12 +15,6 @@ using brindle_namespace::brindle;
 namespace {
 constexpr float kClickPause = 0.5f;
 }  // namespace
-
-// Set as early as the scene exists, so no dough event of the first frames
-// can read the flag of another line.
-void CookiesMoulding::Awake() {
-  GameManager::Instance().cookiesmould = true;
-}
 
 dk::Routine CookiesMoulding::MouldBtn() {
   dk::ObjectRef cutter = ContentRef(Items, 0, "CookiesMoulding.Items");
