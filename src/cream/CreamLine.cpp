@@ -24,11 +24,12 @@ bool CreamLine::OpenLine(dk::Vec3 first) {
   return true;
 }
 
-void CreamLine::AddPoint(dk::Vec3 p) {
-  if (dk::Distance(lastPos, p) <= threshold) return;
+bool CreamLine::AddPoint(dk::Vec3 p) {
+  if (dk::Distance(lastPos, p) <= threshold) return false;
   lastPos = p;
   linePoints.push_back(p);
   if (isDrawLine) UpdateLine();
+  return true;
 }
 
 void CreamLine::UpdateLine() {

@@ -25,8 +25,7 @@ void DrawLine::Update() {
   if (touch.down) OpenLine(main->ScreenToWorld(touch.position, 0));
   if (touch.held) {
     dk::Vec3 v = cam->ScreenToWorld(touch.position, cam->nearClipPlane);
-    if (dk::Distance(lastPos, v) > threshold) dk::LogInfo(VecText(v));
-    AddPoint(v);
+    if (AddPoint(v)) dk::LogInfo(VecText(v));
   }
   // A release without a last move still ends the line, so the next stroke starts clean.
   if (touch.up) ResetLine();
