@@ -27,15 +27,7 @@ void BowlBack(CreamingFamily& s) {
 }
 
 constexpr CreamPass kPasses[] = {
-    {.handler = "Done1",
-     .cake = "Cake2",
-     .cakeTo = {-0.59f, 0.29f, 0},
-     .next = "Done2",
-     .group = 0,
-     .hit = 0,
-     .reveal = 0,
-     .praise = &brindle::good_job,
-     .extra = &BowlBack},
+    CakeJump("Done1", "Cake2", {-0.59f, 0.29f, 0}, "Done2", 0, 0, &brindle::good_job, &BowlBack),
     Closing("Done2", 0, 1, 1, &brindle::amazing),
 };
 }  // namespace

@@ -44,11 +44,6 @@ const CookiePass kDone6{true, -1, {}, nullptr, -1, -1, 1, 5, &brindle::nice};
 constexpr float kAway = 6;  // off the right edge
 constexpr float kColourWait = 1;
 
-dk::ObjectRef At(const std::vector<dk::ObjectRef>& list, int i, const char* name) {
-  const dk::ObjectRef* o = ContentAt(list, i, name);
-  return o ? *o : dk::ObjectRef{};
-}
-
 void SendToolAway() {
   dk::Tween::MoveX(dk::ObjectRef::Find("Spoon"), kAway, 1).SetEase(dk::Ease::Linear);
   dk::Tween::MoveX(dk::ObjectRef::Find("cream-bowl"), kAway, 1).SetEase(dk::Ease::Linear);
@@ -60,22 +55,24 @@ void CookieCreaming::Ice(const CookiePass& p) {
   // Ends the drag in progress: the spoon goes back to where it was picked up.
   GameManager::Instance().checkdrag1 = true;
   if (p.piece >= 0)
-    dk::Tween::Jump(At(INObjs, p.piece, "CookieCreaming.INObjs"), p.to, 1, 1, 1)
+    dk::Tween::Jump(ContentRef(INObjs, p.piece, "CookieCreaming.INObjs"), p.to, 1, 1, 1)
         .SetEase(dk::Ease::OutBack)
         .SetDelay(0.5f);
   Lineparent.DestroyChildren();
   if (p.next) {
     if (CompleteCheck* check = dk::FindObjectOfType<CompleteCheck>()) {
-      check->Point(p.next, At(ColliderAll, p.group, "CookieCreaming.ColliderAll"));
+      check->Point(p.next, ContentRef(ColliderAll, p.group, "CookieCreaming.ColliderAll"));
     } else {
       dk::LogWarn("CookieCreaming: no CompleteCheck in the scene; the icing cannot go on");
     }
   }
-  if (p.activate >= 0) At(ColliderAll, p.activate, "CookieCreaming.ColliderAll").SetActive(true);
-  brindle::hit(At(CreamSp, p.hit, "CookieCreaming.CreamSp"));
+  if (p.activate >= 0)
+    ContentRef(ColliderAll, p.activate, "CookieCreaming.ColliderAll").SetActive(true);
+  brindle::hit(ContentRef(CreamSp, p.hit, "CookieCreaming.CreamSp"));
   p.praise();
-  At(CreamSp, p.reveal, "CookieCreaming.CreamSp").Get<dk::SpriteRenderer>().maskInteraction =
-      dk::MaskInteraction::None;
+  ContentRef(CreamSp, p.reveal, "CookieCreaming.CreamSp")
+      .Get<dk::SpriteRenderer>()
+      .maskInteraction = dk::MaskInteraction::None;
 }
 
 namespace {
@@ -122,9 +119,9 @@ void CookieCreaming::Done6() {
   SendToolAway();
   brindle::particles_1();
   dk::ObjectRef base = dk::ObjectRef::Find("cake-base");
-  for (int i : {0, 1, 2}) At(INObjs, i, "CookieCreaming.INObjs").SetParent(base);
+  for (int i : {0, 1, 2}) ContentRef(INObjs, i, "CookieCreaming.INObjs").SetParent(base);
   dk::ObjectRef::Find("cake").Destroy();
-  At(INObjs, 4, "CookieCreaming.INObjs").SetParent(base);
+  ContentRef(INObjs, 4, "CookieCreaming.INObjs").SetParent(base);
   dk::Tween::MoveX(base, 0, 1).SetEase(dk::Ease::InBack).SetDelay(0.5f);
   BtnPanel.SetActive(true);
 }

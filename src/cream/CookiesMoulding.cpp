@@ -2,7 +2,6 @@
 
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
-#include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/render/Sprites.hpp"
@@ -15,21 +14,11 @@ using brindle_namespace::brindle;
 
 namespace {
 constexpr float kClickPause = 0.5f;
-
-dk::ObjectRef Item(const std::vector<dk::ObjectRef>& items, long i) {
-  const dk::ObjectRef* o = ContentAt(items, i, "CookiesMoulding.Items");
-  return o ? *o : dk::ObjectRef{};
-}
 }  // namespace
 
-// Set as early as the scene exists, so no dough event of the first frames
-// can read the flag of another line.
-void CookiesMoulding::Awake() {
-  GameManager::Instance().cookiesmould = true;
-}
-
 dk::Routine CookiesMoulding::MouldBtn() {
-  dk::ObjectRef cutter = Item(Items, 0), cookie = Item(Items, 1);
+  dk::ObjectRef cutter = ContentRef(Items, 0, "CookiesMoulding.Items");
+  dk::ObjectRef cookie = ContentRef(Items, 1, "CookiesMoulding.Items");
   brindle::hit(cookie);
   brindle::click();
   cutter.Get<dk::ToolkitButton>().enabled = false;

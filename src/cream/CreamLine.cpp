@@ -1,9 +1,15 @@
 #include "cream/CreamLine.hpp"
 
+#include "platform/camera/Camera.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
 
 namespace dk::game {
+
+void CreamLine::Awake() {
+  dk::Camera* cam = dk::Camera::Main();
+  thisCamera = cam ? cam->gameObject() : dk::ObjectRef();
+}
 
 bool CreamLine::OpenLine(dk::Vec3 first) {
   dk::World* w = dk::World::Current();
@@ -18,11 +24,12 @@ bool CreamLine::OpenLine(dk::Vec3 first) {
   return true;
 }
 
-void CreamLine::AddPoint(dk::Vec3 p) {
-  if (dk::Distance(lastPos, p) <= threshold) return;
+bool CreamLine::AddPoint(dk::Vec3 p) {
+  if (dk::Distance(lastPos, p) <= threshold) return false;
   lastPos = p;
   linePoints.push_back(p);
   if (isDrawLine) UpdateLine();
+  return true;
 }
 
 void CreamLine::UpdateLine() {

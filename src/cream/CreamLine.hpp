@@ -27,11 +27,14 @@ class CreamLine : public dk::Behaviour {
   dk::ObjectRef currLine;
   bool isDrawLine = false;
 
+  // Remembers the main camera as `thisCamera`.
+  void Awake() override;
   // Opens a new line copy whose first point is `first` (room for it is made
   // before it is written). False without a template.
   bool OpenLine(dk::Vec3 first);
-  // `p` joins the stroke when it is more than `threshold` from the last point.
-  void AddPoint(dk::Vec3 p);
+  // `p` joins the stroke when it is more than `threshold` from the last
+  // point; true when it did.
+  bool AddPoint(dk::Vec3 p);
   void UpdateLine();
   void ResetLine();
 };

@@ -3,12 +3,11 @@
 #include <exception>
 
 #include "cream/CompleteCheck.hpp"
-#include "cream/DragDrop2D.hpp"
+#include "cream/PipingBag.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -20,16 +19,6 @@
 namespace dk::game {
 
 using brindle_namespace::brindle;
-
-namespace {
-constexpr float kFlyOffX = 10, kFlyOffDelay = 0.2f;
-constexpr dk::Vec3 kBagInHolder{0.68f, 1.45f, 0};
-
-void SetBagEnabled(dk::ObjectRef holder, bool on) {
-  if (auto* box = holder.GetComponent<dk::BoxCollider2D>()) box->enabled = on;
-  if (auto* drag = holder.GetComponent<DragDrop2D>()) drag->enabled = on;
-}
-}  // namespace
 
 dk::ObjectRef CreamingFamily::Entry(const std::vector<dk::ObjectRef>& list, int i,
                                     const char* what) const {
@@ -68,15 +57,10 @@ void CreamingFamily::Run(std::string_view handler) {
 void CreamingFamily::Apply(const CreamPass& p) {
   if (p.hideFirst >= 0)
     if (dk::ObjectRef g = Entry(ColliderAll, p.hideFirst, "ColliderAll")) g.SetActive(false);
-  if (p.flyOff) {
-    dk::ObjectRef holder = Holder(p.bag);
-    SetBagEnabled(holder, false);
-    dk::ObjectRef me = gameObject();
-    int bag = p.bag;
-    dk::Tween::MoveX(holder.Child(0), kFlyOffX, 1).SetDelay(kFlyOffDelay).OnComplete([me, bag] {
+  if (p.flyOff)
+    SendBagOff(Holder(p.bag), [me = gameObject(), bag = p.bag] {
       if (auto* s = me.GetComponent<CreamingFamily>()) s->Done(bag);
     });
-  }
   if (p.cake)
     dk::Tween::Jump(dk::ObjectRef::Find(p.cake), p.cakeTo, 1, 1, 1)
         .SetEase(dk::Ease::OutBack)
@@ -95,7 +79,7 @@ void CreamingFamily::Apply(const CreamPass& p) {
   if (p.reveal >= 0)
     if (dk::ObjectRef part = Entry(CreamSp, p.reveal, "CreamSp"))
       part.Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
-  dk::ObjectRef::Find("cream_s").Get<dk::AudioSource>().Pause();
+  PauseCreamSound();
   if (p.swapTo >= 0) {
     if (dk::ObjectRef g = Entry(LineDraw, p.bag, "LineDraw")) g.SetActive(false);
     if (CreamBowl) CreamBowl.SetActive(false);
@@ -116,13 +100,8 @@ void CreamingFamily::Apply(const CreamPass& p) {
 
 void CreamingFamily::Done(int bag) {
   GameManager& gm = GameManager::Instance();
-  dk::ObjectRef holder = Holder(bag);
-  dk::ObjectRef picture = holder.Child(0);
   // A bag with no look of its own keeps the one it has.
-  if (const std::string* look = ContentAt(PipingBags, gm.Count, "creaming.PipingBags"))
-    picture.Get<dk::SpriteRenderer>().sprite = *look;
-  dk::Tween::LocalMove(picture, kBagInHolder, 1);
-  SetBagEnabled(holder, true);
+  BringBagBack(Holder(bag), ContentAt(PipingBags, gm.Count, "creaming.PipingBags"));
   gm.Count += 1;
 }
 

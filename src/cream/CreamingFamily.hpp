@@ -46,10 +46,11 @@ struct CreamPass {
 };
 
 // The pass most rows are: cake part `cake` jumps to `to`, cream part `part`
-// is hit and revealed with praise, and the check moves on to `next` over
-// ColliderAll[group].
+// is hit and revealed with praise, the check moves on to `next` over
+// ColliderAll[group], and the member's own `extra` step runs, if any.
 constexpr CreamPass CakeJump(const char* handler, const char* cake, dk::Vec3 to, const char* next,
-                             int group, int part, void (*praise)()) {
+                             int group, int part, void (*praise)(),
+                             void (*extra)(CreamingFamily&) = nullptr) {
   return {.handler = handler,
           .cake = cake,
           .cakeTo = to,
@@ -57,7 +58,8 @@ constexpr CreamPass CakeJump(const char* handler, const char* cake, dk::Vec3 to,
           .group = group,
           .hit = part,
           .reveal = part,
-          .praise = praise};
+          .praise = praise,
+          .extra = extra};
 }
 
 // The pass that hands over to the second bag: the first group goes, cream

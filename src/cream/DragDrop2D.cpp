@@ -7,8 +7,6 @@
 #include "platform/input/Input.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/SceneObject.hpp"
-#include "platform/object/World.hpp"
-#include "platform/render/Sprites.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace dk::game {
@@ -36,11 +34,6 @@ void TiltBag(dk::ObjectRef bag, float z) {
     dk::Tween::Rotate(bag.Child(0), {0, 0, z}, 0.5f).SetEase(dk::Ease::Linear);
 }
 }  // namespace
-
-void DragDrop2D::Awake() {
-  dk::Camera* cam = dk::Camera::Main();
-  thisCamera = cam ? cam->gameObject() : dk::ObjectRef();
-}
 
 void DragDrop2D::Start() {
   BL = lineDrawArea.FindChild("BL").LocalPosition();

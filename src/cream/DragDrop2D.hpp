@@ -21,7 +21,6 @@ class DragDrop2D : public CreamLine {
   bool initLine = false;
   bool create_line = false;
 
-  void Awake() override;
   void Start() override;
   void OnTouchDown() override;
   void OnTouchDrag() override;

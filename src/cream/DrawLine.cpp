@@ -6,8 +6,6 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/object/ClassInfo.hpp"
-#include "platform/object/World.hpp"
-#include "platform/render/Sprites.hpp"
 
 namespace dk::game {
 
@@ -19,11 +17,6 @@ std::string VecText(dk::Vec3 v) {
 }
 }  // namespace
 
-void DrawLine::Awake() {
-  dk::Camera* cam = dk::Camera::Main();
-  thisCamera = cam ? cam->gameObject() : dk::ObjectRef();
-}
-
 void DrawLine::Update() {
   const dk::PointerState& touch = dk::Input::Current().pointer();
   dk::Camera* main = dk::Camera::Main();
@@ -32,8 +25,7 @@ void DrawLine::Update() {
   if (touch.down) OpenLine(main->ScreenToWorld(touch.position, 0));
   if (touch.held) {
     dk::Vec3 v = cam->ScreenToWorld(touch.position, cam->nearClipPlane);
-    if (dk::Distance(lastPos, v) > threshold) dk::LogInfo(VecText(v));
-    AddPoint(v);
+    if (AddPoint(v)) dk::LogInfo(VecText(v));
   }
   // A release without a last move still ends the line, so the next stroke starts clean.
   if (touch.up) ResetLine();

@@ -9,7 +9,6 @@ namespace dk::game {
 
 class DrawLine : public CreamLine {
  public:
-  void Awake() override;
   void Update() override;
 };
 

@@ -1,11 +1,10 @@
 #include "cream/MakingFamily.hpp"
 
 #include "cream/CompleteCheck.hpp"
-#include "cream/DragDrop2D.hpp"
+#include "cream/PipingBag.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -19,15 +18,11 @@ namespace dk::game {
 using brindle_namespace::brindle;
 
 namespace {
-const dk::Vec3 kBagHome{0.68f, 1.45f, 0};
 const dk::Vec3 kOnHead{0.08f, 1.6f, 0};
 const dk::Vec3 kEarInView{1.24f, -3.72f, 0};
 
 int& Count() {
   return GameManager::Instance().Count;
-}
-void PauseCreamSound() {
-  dk::ObjectRef::Find("cream_s").Get<dk::AudioSource>().Pause();
 }
 void NextIn() {
   dk::Tween::MoveX(dk::ObjectRef::Find("Next"), 2.4f, 1).SetEase(dk::Ease::InBack).SetDelay(1);
@@ -73,11 +68,7 @@ void MakingFamily::Pass(const MakingStep& s) {
   int c = Count();
   Lineparent.DestroyChildren();
   // The bag flies off; its reload comes when it is gone.
-  dk::ObjectRef holder = LineDraw.Child(0);
-  holder.Get<dk::BoxCollider2D>().enabled = false;
-  holder.Get<DragDrop2D>().enabled = false;
-  dk::ObjectRef self = gameObject();
-  dk::Tween::MoveX(holder.Child(0), 10, 1).SetDelay(0.2f).OnComplete([self] {
+  SendBagOff(LineDraw.Child(0), [self = gameObject()] {
     if (auto* m = self.GetComponent<MakingFamily>()) m->Done();
   });
   if (auto* check = dk::FindObjectOfType<CompleteCheck>())
@@ -92,18 +83,12 @@ void MakingFamily::Pass(const MakingStep& s) {
 }
 
 void MakingFamily::Done() {
-  dk::ObjectRef holder = LineDraw.Child(0);
-  dk::ObjectRef bag = holder.Child(0);
   if (member_->countFirst)
     Count() += 1;
   else
     At(ColliderAll, Count(), "ColliderAll").SetActive(true);
-  if (const std::string* look =
-          ContentAt(PipingBags, Count(), std::string(member_->name) + ".PipingBags"))
-    bag.Get<dk::SpriteRenderer>().sprite = *look;
-  dk::Tween::LocalMove(bag, kBagHome, 1);
-  holder.Get<dk::BoxCollider2D>().enabled = true;
-  holder.Get<DragDrop2D>().enabled = true;
+  BringBagBack(LineDraw.Child(0),
+               ContentAt(PipingBags, Count(), std::string(member_->name) + ".PipingBags"));
   if (!member_->countFirst) Count() += 1;
   At(CreamSp, Count(), "CreamSp").SetActive(true);
 }

@@ -64,7 +64,6 @@ class MakingFamily : public dk::Behaviour {
 
  protected:
   explicit MakingFamily(const MakingMember& member) : member_(&member) {}
-  bool leaving_ = false;
 
  private:
   void Run(int n);
@@ -75,6 +74,7 @@ class MakingFamily : public dk::Behaviour {
   // Entry i of `list`, or empty (logged) past its end.
   dk::ObjectRef At(const std::vector<dk::ObjectRef>& list, int i, const char* what) const;
   const MakingMember* member_;
+  bool leaving_ = false;
 };
 
 }  // namespace dk::game
