@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cream/CompleteCheck.hpp"
-#include "cream/DragDrop2D.hpp"
+#include "cream/PipingBag.hpp"
 #include "decorating/SceneFive.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
@@ -13,9 +13,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
-#include "platform/physics/Colliders.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/tween/Tween.hpp"
 
 namespace dk::game {
 
@@ -36,15 +34,7 @@ constexpr std::array<Pass, 7> kPasses{{
     {"FinalDone", brindle::good_job},
     {"FinalDone", brindle::very_good},
 }};
-const dk::Vec3 kBagHome{0.68f, 1.45f, 0};
 
-void PauseCreamSound() {
-  dk::ObjectRef::Find("cream_s").Get<dk::AudioSource>().Pause();
-}
-void SetBagLive(dk::ObjectRef holder, bool live) {
-  holder.Get<dk::BoxCollider2D>().enabled = live;
-  holder.Get<DragDrop2D>().enabled = live;
-}
 // The cream of a closed pass shows in full.
 void Reveal(dk::ObjectRef cream) {
   brindle::hit(cream);
@@ -60,8 +50,7 @@ void SceneFive::ClosePass(int row) {
   int c = GameManager::Instance().Count;
   Lineparent.DestroyChildren();
   dk::ObjectRef holder = LineDraw.Child(0);
-  SetBagLive(holder, false);
-  dk::Tween::MoveX(holder.Child(0), 10, 1).SetDelay(0.2f).OnComplete([self = gameObject()] {
+  SendBagOff(holder, [self = gameObject()] {
     if (auto* s = self.GetComponent<SceneFive>()) s->Done();
   });
   const Pass& pass = kPasses[size_t(row)];
@@ -79,8 +68,7 @@ void SceneFive::Done() {
   if (gm.Count >= 0 && gm.Count < int(ColliderAll.size()))
     ColliderAll[size_t(gm.Count)].SetActive(true);
   dk::ObjectRef holder = LineDraw.Child(0);
-  dk::Tween::LocalMove(holder.Child(0), kBagHome, 1);
-  SetBagLive(holder, true);
+  BringBagBack(holder, nullptr);
   gm.Count += 1;
   if (dk::ObjectRef cream = CreamAt(gm.Count)) cream.SetActive(true);
 }
