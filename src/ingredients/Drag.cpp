@@ -13,7 +13,6 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/tween/Tween.hpp"
@@ -75,9 +74,6 @@ void EnableAnimator(dk::ObjectRef o, bool on) {
 void EnableRenderer(dk::ObjectRef o, bool on) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->enabled = on;
 }
-void ShowCursor() {
-  dk::Input::Current().cursorVisible = true;
-}
 
 }  // namespace
 
@@ -115,11 +111,11 @@ void DragBehaviour::SetOwnSprite(size_t entry) {
 
 void DragBehaviour::OnTouchDown() {
   dk::ObjectRef self = gameObject();
-  follow_.Press(self);
+  TakeOffset();
   PST = self.Position();
-  ShowCursor();
+  drag::SetCursorVisible(true);
   ReactToPress();
-  ActionDownEvent.Notify();
+  ActionDownEvent.Invoke();
 }
 
 void DragBehaviour::ReactToPress() {
@@ -151,7 +147,7 @@ void DragBehaviour::ReactToPress() {
 
 void DragBehaviour::OnTouchDrag() {
   dk::ObjectRef self = gameObject();
-  dk::Vec3 target = follow_.Target();
+  dk::Vec3 target = Target();
   self.SetPosition(target);
   ApplyTagTargets(target);
   if (!self.IsValid() || !enabled) return;  // applied: the piece is gone
@@ -171,7 +167,7 @@ void DragBehaviour::OnTouchDrag() {
   } else {
     self.SetPosition(target);
   }
-  ActionMoveEvent.Notify();
+  ActionMoveEvent.Invoke();
 }
 
 void DragBehaviour::ApplyTagTargets(dk::Vec3 target) {
@@ -245,10 +241,10 @@ void DragBehaviour::MixingStart() {
 }
 
 void DragBehaviour::OnTouchUp() {
-  ShowCursor();
+  drag::SetCursorVisible(true);
   gameObject().SetPosition(PST);
   ReactToRelease();
-  ActionUpEvent.Notify();
+  ActionUpEvent.Invoke();
 }
 
 void DragBehaviour::ReactToRelease() {
