@@ -164,8 +164,6 @@ void DragBehaviour::OnTouchDrag() {
       if (variant_->fadeMix3OnMixerDrag) dk::Tween::Fade(mix3, 1, 0);
       MixingFeedback();
     }
-  } else {
-    self.SetPosition(target);
   }
   ActionMoveEvent.Invoke();
 }
@@ -191,29 +189,26 @@ void DragBehaviour::ApplyTagTargets(dk::Vec3 target) {
   }
 }
 
-void DragBehaviour::RollingFeedback() {
-  Bar.SetActive(true);
-  EnableAnimator(Bar, true);
-  dk::ObjectRef partObject = Part.object;
-  auto& sound = partObject.Get<dk::AudioSource>();
-  if (!sound.isPlaying()) sound.Play();
-  if (!Part->IsPlaying()) Part->Play();
-  dk::Tween::Fade(mix3, 1, variant_->rollingFadeSeconds);
-  EnableAnimator(mix3, true);
-  EnableAnimator(Bar, true);
-}
-
-void DragBehaviour::MixingFeedback() {
+void DragBehaviour::ToolRunning() {
   Bar.SetActive(true);
   EnableAnimator(Bar, true);
   auto& sound = Part.object.Get<dk::AudioSource>();
   if (!sound.isPlaying()) sound.Play();
   if (!Part->IsPlaying()) Part->Play();
+}
+
+void DragBehaviour::RollingFeedback() {
+  ToolRunning();
+  dk::Tween::Fade(mix3, 1, variant_->rollingFadeSeconds);
+  EnableAnimator(mix3, true);
+}
+
+void DragBehaviour::MixingFeedback() {
+  ToolRunning();
   UnicornMixing* m = UnicornMixing::Instance();
   if (m && !m->CheckAni) MixingStart();
   if (variant_->mix3RendererEachFrame) EnableRenderer(mix3, true);
   EnableAnimator(mix3, true);
-  EnableAnimator(Bar, true);
 }
 
 void DragBehaviour::MixingStart() {

@@ -51,6 +51,8 @@ class DragBehaviour : public FancyDragBase {
  private:
   void ReactToPress();
   void ApplyTagTargets(dk::Vec3 target);
+  // The bar shows and the tool's sound and sparks run (each drag frame).
+  void ToolRunning();
   void RollingFeedback();
   void MixingFeedback();
   void MixingStart();
