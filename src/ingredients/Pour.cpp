@@ -68,16 +68,20 @@ void BringNext(const BowlState& bowl, const PourRow& row, const char* cls) {
         .SetDelay(0.5f);
 }
 
+}  // namespace
+
 // Stage 1: out of the hand, over the bowl, tilted.
-void TakeAndTilt(ObjectRef body, const PourRow& row) {
+void TakeAndTilt(ObjectRef body, dk::Vec2 at, float tilt, bool destroyAnimator) {
   brindle::hit(body);
   RemoveDragScripts(body);
-  if (row.destroyAnimator) body.RemoveComponent<dk::Animator>();
+  if (destroyAnimator) body.RemoveComponent<dk::Animator>();
   SetCollidersEnabled(body, false);
   if (auto* a = body.GetComponent<dk::Animator>()) a->enabled = false;
-  JumpIn(body, row.P);
-  Tween::Rotate(body, {0, 0, row.R}, 1).SetEase(Ease::InOutBack);
+  JumpIn(body, at);
+  Tween::Rotate(body, {0, 0, tilt}, 1).SetEase(Ease::InOutBack);
 }
+
+namespace {
 
 // Stage 3: a sound, the container flies off, the bowl wobbles.
 void SendOff(BowlState& bowl, ObjectRef leaving) {
@@ -87,7 +91,7 @@ void SendOff(BowlState& bowl, ObjectRef leaving) {
 }
 
 dk::Routine Pour(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   co_await dk::Wait(row.W);
   if (row.mask) {
     ObjectRef mask = ObjectRef::Find(row.mask);
@@ -110,7 +114,7 @@ dk::Routine Pour(BowlState& bowl, ObjectRef body, const PourRow& row, const char
 }
 
 dk::Routine Butter(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   Tween::Scale(body, Vec3{1.3f, 1.3f, 0}, 2).SetEase(Ease::Linear);
   co_await dk::Wait(1.5f);
   bowl.PlayRandomSound();
@@ -134,7 +138,7 @@ dk::Routine Egg(ObjectRef body, const PourRow& row) {
 }
 
 dk::Routine Vanilla(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   co_await dk::Wait(row.W);
   if (auto* r = body.Child(0).GetComponent<dk::SpriteRenderer>()) r->enabled = false;
   ObjectRef drop = Layer(bowl, row, cls);
@@ -150,7 +154,7 @@ dk::Routine Vanilla(BowlState& bowl, ObjectRef body, const PourRow& row, const c
 
 dk::Routine Salt(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
   constexpr int kShakes = 4;
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   co_await dk::Wait(row.W);
   PlayEffects(body.Child(0));
   for (int i = 0; i < kShakes; ++i) {
