@@ -4,7 +4,7 @@
 #include "feedback/brindle.hpp"
 #include "game/GameManager.hpp"
 #include "game/Switches.hpp"
-#include "ingredients/Drag.hpp"
+#include "ingredients/BFCol.hpp"
 #include "ingredients/Pour.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
@@ -124,9 +124,7 @@ dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
 }
 
 void BFCol1::Once() {
-  GameManager::Instance().OneTime = true;
-  if (dk::ObjectRef hand = dk::ObjectRef::Find("hand-in")) dk::Tween::Fade(hand, 1, 0);
-  if (dk::ObjectRef bowl = dk::ObjectRef::Find("BowlBaking1")) bowl.AddComponent<BFDrag>();
+  ReleaseBatterBowl();
 }
 
 DK_REGISTER_CLASS(BFCol1) {
