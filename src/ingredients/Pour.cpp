@@ -41,12 +41,6 @@ void JumpIn(ObjectRef o, dk::Vec2 to) {
   Tween::Jump(o, At(to), 1, 1, 1).SetEase(Ease::InOutBack);
 }
 
-// The receiving object wobbles: it took something in.
-void BowlBump(ObjectRef self) {
-  Tween::PunchRotation(self, {20, 20, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
-  Tween::PunchScale(self, {0.2f, 0.2f, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
-}
-
 ObjectRef Layer(const BowlState& bowl, const PourRow& row, const char* cls) {
   if (row.layerName) return ObjectRef::Find(row.layerName);
   if (row.layer < 0) return {};
@@ -69,6 +63,11 @@ void BringNext(const BowlState& bowl, const PourRow& row, const char* cls) {
 }
 
 }  // namespace
+
+void BowlBump(ObjectRef self) {
+  Tween::PunchRotation(self, {20, 20, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
+  Tween::PunchScale(self, {0.2f, 0.2f, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
+}
 
 // Stage 1: out of the hand, over the bowl, tilted.
 void TakeAndTilt(ObjectRef body, dk::Vec2 at, float tilt, bool destroyAnimator) {
