@@ -29,6 +29,14 @@ void SetSortingOrder(ObjectRef o, int order) {
 void SetSprite(ObjectRef o, const std::string& sprite) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->sprite = sprite;
 }
+// A pressed pot hops to its place in the oven, shrinking to `scale`.
+void PotIn(ObjectRef pot, Vec3 at, float scale) {
+  brindle::click();
+  brindle::hit(pot);
+  SetButtonEnabled(pot, false);
+  Tween::Jump(pot, at, 1, 1, 1).SetEase(Ease::OutBack);
+  Tween::Scale(pot, Vec3{scale, scale, 0}, 1).SetEase(Ease::InBack);
+}
 }  // namespace
 
 ObjectRef Baking::Hand(size_t i) const {
@@ -77,11 +85,7 @@ dk::Routine Baking::CloseDoor(int doorOrder) {
 
 dk::Routine Baking::PotBtn() {
   Hand(1).SetActive(false);
-  brindle::click();
-  brindle::hit(POTOBJ);
-  SetButtonEnabled(POTOBJ, false);
-  Tween::Jump(POTOBJ, {-0.07f, 0.2f, 0}, 1, 1, 1).SetEase(Ease::OutBack);
-  Tween::Scale(POTOBJ, Vec3{0.74343f, 0.74343f, 0}, 1).SetEase(Ease::InBack);
+  PotIn(POTOBJ, {-0.07f, 0.2f, 0}, 0.74343f);
   co_await dk::Wait(2);
   POTOBJ.SetParent(DoorObj);  // it moves with the oven now
   co_await CloseDoor(10);
@@ -90,20 +94,12 @@ dk::Routine Baking::PotBtn() {
 dk::Routine Baking::PotBtn1() {
   int old = x++;
   if (old == 0) {
-    brindle::click();
-    brindle::hit(POTOBJ);
-    SetButtonEnabled(POTOBJ, false);
-    Tween::Jump(POTOBJ, {-0.02f, 0.23f, 0}, 1, 1, 1).SetEase(Ease::OutBack);
-    Tween::Scale(POTOBJ, Vec3{0.6f, 0.6f, 0}, 1).SetEase(Ease::InBack);
+    PotIn(POTOBJ, {-0.02f, 0.23f, 0}, 0.6f);
     SetButtonEnabled(POTOBJ1, true);
   }
   if (x != 2) co_return;
   Hand(1).SetActive(false);
-  brindle::click();
-  brindle::hit(POTOBJ1);
-  SetButtonEnabled(POTOBJ1, false);
-  Tween::Jump(POTOBJ1, {-0.02f, 1.17f, 0}, 1, 1, 1).SetEase(Ease::OutBack);
-  Tween::Scale(POTOBJ1, Vec3{0.6f, 0.6f, 0}, 1).SetEase(Ease::InBack);
+  PotIn(POTOBJ1, {-0.02f, 1.17f, 0}, 0.6f);
   co_await dk::Wait(2);
   POTOBJ1.SetParent(DoorObj);
   POTOBJ.SetParent(DoorObj);

@@ -74,6 +74,10 @@ void BFCol::OnTriggerEnter(dk::Collider3D& other) {
 }
 
 void BFCol::Once() {
+  ReleaseBatterBowl();
+}
+
+void ReleaseBatterBowl() {
   GameManager::Instance().OneTime = true;
   if (dk::ObjectRef hand = dk::ObjectRef::Find("hand-in")) dk::Tween::Fade(hand, 1, 0);
   if (dk::ObjectRef bowl = dk::ObjectRef::Find("BowlBaking1")) bowl.AddComponent<BFDrag>();

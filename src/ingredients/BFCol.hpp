@@ -20,4 +20,8 @@ class BFCol : public BowlState {
   static std::span<const PourRow> Rows();
 };
 
+// What Once does (BFCol1's Once too): GameManager.OneTime is set, "hand-in"
+// shows and "BowlBaking1" becomes draggable again.
+void ReleaseBatterBowl();
+
 }  // namespace dk::game

@@ -4,8 +4,8 @@
 #include "feedback/brindle.hpp"
 #include "game/GameManager.hpp"
 #include "game/Switches.hpp"
-#include "ingredients/Drag.hpp"
-#include "platform/anim/Animator.hpp"
+#include "ingredients/BFCol.hpp"
+#include "ingredients/Pour.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
@@ -55,29 +55,12 @@ dk::Routine BFCol1::Take(dk::ObjectRef body) {
   if (name == "bowl3") co_await Bowl3(body);
 }
 
-// Takes the bowl out of the hand: praise spark, no more dragging or pressing.
-void BFCol1::Accept(dk::ObjectRef body, bool destroyAnimator) {
-  brindle::hit(body);
-  RemoveDragScripts(body);
-  if (auto* anim = body.GetComponent<dk::Animator>()) {
-    anim->enabled = false;
-    if (destroyAnimator) body.RemoveComponent<dk::Animator>();
-  }
-  SetCollidersEnabled(body, false);
-}
-
-void BFCol1::PourAt(dk::ObjectRef body, dk::Vec3 at) {
-  dk::Tween::Jump(body, at, 1, 1, 1).SetEase(dk::Ease::InOutBack);
-  dk::Tween::Rotate(body, {0, 0, kTilt}, 1).SetEase(dk::Ease::InOutBack);
-}
-
 void BFCol1::SendAway(dk::ObjectRef body) {
   dk::Tween::MoveX(body, kAwayX, 1).SetEase(dk::Ease::InBack);
 }
 
 dk::Routine BFCol1::Bowl(dk::ObjectRef body) {
-  Accept(body, false);
-  PourAt(body, {0.85f, 1.55f, 0});
+  TakeAndTilt(body, {0.85f, 1.55f}, kTilt, false);
   co_await dk::Wait(0.5f);
   dk::Tween::Scale(dk::ObjectRef::Find("CreamTopBF"), {1, 1, 1}, 0.5f).SetDelay(0.5f);
   PlayChildSound(body);
@@ -93,8 +76,7 @@ dk::Routine BFCol1::Bowl(dk::ObjectRef body) {
 
 dk::Routine BFCol1::Bowl1(dk::ObjectRef body) {
   GameManager::Instance().OneTime = false;
-  Accept(body, true);
-  PourAt(body, {0.85f, 2.55f, 0});
+  TakeAndTilt(body, {0.85f, 2.55f}, kTilt, true);
   co_await dk::Wait(0.5f);
   dk::ObjectRef top = dk::ObjectRef::Find("CreamTopBF1");
   dk::Tween::Fade(top, 1, 0);
@@ -110,8 +92,7 @@ dk::Routine BFCol1::Bowl1(dk::ObjectRef body) {
 }
 
 dk::Routine BFCol1::Bowl2(dk::ObjectRef body) {
-  Accept(body, false);
-  PourAt(body, {0.85f, 3.2f, 0});
+  TakeAndTilt(body, {0.85f, 3.2f}, kTilt, false);
   co_await dk::Wait(0.5f);
   dk::ObjectRef cake = dk::ObjectRef::Find("Cake1");
   if (auto* p = body.Child(0).GetComponent<dk::ParticleEmitter>()) p->Play();
@@ -127,8 +108,7 @@ dk::Routine BFCol1::Bowl2(dk::ObjectRef body) {
 }
 
 dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
-  Accept(body, false);
-  PourAt(body, {0.85f, 3.2f, 0});
+  TakeAndTilt(body, {0.85f, 3.2f}, kTilt, false);
   co_await dk::Wait(0.5f);
   dk::ObjectRef cake = dk::ObjectRef::Find("Cake1");
   if (auto* p = body.Child(0).GetComponent<dk::ParticleEmitter>()) p->Play();
@@ -144,9 +124,7 @@ dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
 }
 
 void BFCol1::Once() {
-  GameManager::Instance().OneTime = true;
-  if (dk::ObjectRef hand = dk::ObjectRef::Find("hand-in")) dk::Tween::Fade(hand, 1, 0);
-  if (dk::ObjectRef bowl = dk::ObjectRef::Find("BowlBaking1")) bowl.AddComponent<BFDrag>();
+  ReleaseBatterBowl();
 }
 
 DK_REGISTER_CLASS(BFCol1) {

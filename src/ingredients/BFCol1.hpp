@@ -21,8 +21,6 @@ class BFCol1 : public BowlState {
   dk::Routine Bowl1(dk::ObjectRef body);
   dk::Routine Bowl2(dk::ObjectRef body);
   dk::Routine Bowl3(dk::ObjectRef body);
-  void Accept(dk::ObjectRef body, bool destroyAnimator);
-  void PourAt(dk::ObjectRef body, dk::Vec3 at);
   void SendAway(dk::ObjectRef body);
 };
 

@@ -13,7 +13,6 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/tween/Tween.hpp"
@@ -75,9 +74,6 @@ void EnableAnimator(dk::ObjectRef o, bool on) {
 void EnableRenderer(dk::ObjectRef o, bool on) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->enabled = on;
 }
-void ShowCursor() {
-  dk::Input::Current().cursorVisible = true;
-}
 
 }  // namespace
 
@@ -115,11 +111,11 @@ void DragBehaviour::SetOwnSprite(size_t entry) {
 
 void DragBehaviour::OnTouchDown() {
   dk::ObjectRef self = gameObject();
-  follow_.Press(self);
+  TakeOffset();
   PST = self.Position();
-  ShowCursor();
+  drag::SetCursorVisible(true);
   ReactToPress();
-  ActionDownEvent.Notify();
+  ActionDownEvent.Invoke();
 }
 
 void DragBehaviour::ReactToPress() {
@@ -151,7 +147,7 @@ void DragBehaviour::ReactToPress() {
 
 void DragBehaviour::OnTouchDrag() {
   dk::ObjectRef self = gameObject();
-  dk::Vec3 target = follow_.Target();
+  dk::Vec3 target = Target();
   self.SetPosition(target);
   ApplyTagTargets(target);
   if (!self.IsValid() || !enabled) return;  // applied: the piece is gone
@@ -168,10 +164,8 @@ void DragBehaviour::OnTouchDrag() {
       if (variant_->fadeMix3OnMixerDrag) dk::Tween::Fade(mix3, 1, 0);
       MixingFeedback();
     }
-  } else {
-    self.SetPosition(target);
   }
-  ActionMoveEvent.Notify();
+  ActionMoveEvent.Invoke();
 }
 
 void DragBehaviour::ApplyTagTargets(dk::Vec3 target) {
@@ -195,29 +189,26 @@ void DragBehaviour::ApplyTagTargets(dk::Vec3 target) {
   }
 }
 
-void DragBehaviour::RollingFeedback() {
-  Bar.SetActive(true);
-  EnableAnimator(Bar, true);
-  dk::ObjectRef partObject = Part.object;
-  auto& sound = partObject.Get<dk::AudioSource>();
-  if (!sound.isPlaying()) sound.Play();
-  if (!Part->IsPlaying()) Part->Play();
-  dk::Tween::Fade(mix3, 1, variant_->rollingFadeSeconds);
-  EnableAnimator(mix3, true);
-  EnableAnimator(Bar, true);
-}
-
-void DragBehaviour::MixingFeedback() {
+void DragBehaviour::ToolRunning() {
   Bar.SetActive(true);
   EnableAnimator(Bar, true);
   auto& sound = Part.object.Get<dk::AudioSource>();
   if (!sound.isPlaying()) sound.Play();
   if (!Part->IsPlaying()) Part->Play();
+}
+
+void DragBehaviour::RollingFeedback() {
+  ToolRunning();
+  dk::Tween::Fade(mix3, 1, variant_->rollingFadeSeconds);
+  EnableAnimator(mix3, true);
+}
+
+void DragBehaviour::MixingFeedback() {
+  ToolRunning();
   UnicornMixing* m = UnicornMixing::Instance();
   if (m && !m->CheckAni) MixingStart();
   if (variant_->mix3RendererEachFrame) EnableRenderer(mix3, true);
   EnableAnimator(mix3, true);
-  EnableAnimator(Bar, true);
 }
 
 void DragBehaviour::MixingStart() {
@@ -245,10 +236,10 @@ void DragBehaviour::MixingStart() {
 }
 
 void DragBehaviour::OnTouchUp() {
-  ShowCursor();
+  drag::SetCursorVisible(true);
   gameObject().SetPosition(PST);
   ReactToRelease();
-  ActionUpEvent.Notify();
+  ActionUpEvent.Invoke();
 }
 
 void DragBehaviour::ReactToRelease() {

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ingredients/Follow.hpp"
+#include "ingredients/FancyDragBase.hpp"
 #include "platform/object/ComponentRef.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
@@ -31,14 +30,12 @@ struct DragVariant {
   BowlState* (*bowl)();        // the scene's bowl record it hides layers of
 };
 
-class DragBehaviour : public dk::Behaviour {
+class DragBehaviour : public FancyDragBase {
  public:
   dk::ObjectRef mix3;
   dk::ObjectRef Bar;
   dk::ComponentRef<dk::ParticleEmitter> Part;
   std::vector<std::string> MixerSp;
-
-  TouchEvent ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
   void OnTouchDown() override;
   void OnTouchDrag() override;
@@ -54,6 +51,8 @@ class DragBehaviour : public dk::Behaviour {
  private:
   void ReactToPress();
   void ApplyTagTargets(dk::Vec3 target);
+  // The bar shows and the tool's sound and sparks run (each drag frame).
+  void ToolRunning();
   void RollingFeedback();
   void MixingFeedback();
   void MixingStart();
@@ -61,7 +60,6 @@ class DragBehaviour : public dk::Behaviour {
   void SetOwnSprite(size_t entry);
 
   const DragVariant* variant_;
-  PickUpFollow follow_;
   dk::Vec3 PST;
 };
 

@@ -1,7 +1,8 @@
-// FancyDragBase: the pick-up-and-follow model the plain-cake drag tools share
-// (FancyDrag, FancyDrag1, FancyDrag2): the grab offset taken at the press,
-// the target under the finger on each drag frame, the three touch events,
-// and the small object operations their tables use.
+// FancyDragBase: the pick-up-and-follow model every drag script shares (the
+// plain-cake tools FancyDrag, FancyDrag1, FancyDrag2 and the mixing kitchen's
+// Drag and BFDrag): the grab offset taken at the press, the target under the
+// finger on each drag frame, the three touch events, and the small object
+// operations their tables use.
 #pragma once
 
 #include <string_view>

@@ -41,12 +41,6 @@ void JumpIn(ObjectRef o, dk::Vec2 to) {
   Tween::Jump(o, At(to), 1, 1, 1).SetEase(Ease::InOutBack);
 }
 
-// The receiving object wobbles: it took something in.
-void BowlBump(ObjectRef self) {
-  Tween::PunchRotation(self, {20, 20, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
-  Tween::PunchScale(self, {0.2f, 0.2f, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
-}
-
 ObjectRef Layer(const BowlState& bowl, const PourRow& row, const char* cls) {
   if (row.layerName) return ObjectRef::Find(row.layerName);
   if (row.layer < 0) return {};
@@ -68,16 +62,25 @@ void BringNext(const BowlState& bowl, const PourRow& row, const char* cls) {
         .SetDelay(0.5f);
 }
 
+}  // namespace
+
+void BowlBump(ObjectRef self) {
+  Tween::PunchRotation(self, {20, 20, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
+  Tween::PunchScale(self, {0.2f, 0.2f, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
+}
+
 // Stage 1: out of the hand, over the bowl, tilted.
-void TakeAndTilt(ObjectRef body, const PourRow& row) {
+void TakeAndTilt(ObjectRef body, dk::Vec2 at, float tilt, bool destroyAnimator) {
   brindle::hit(body);
   RemoveDragScripts(body);
-  if (row.destroyAnimator) body.RemoveComponent<dk::Animator>();
+  if (destroyAnimator) body.RemoveComponent<dk::Animator>();
   SetCollidersEnabled(body, false);
   if (auto* a = body.GetComponent<dk::Animator>()) a->enabled = false;
-  JumpIn(body, row.P);
-  Tween::Rotate(body, {0, 0, row.R}, 1).SetEase(Ease::InOutBack);
+  JumpIn(body, at);
+  Tween::Rotate(body, {0, 0, tilt}, 1).SetEase(Ease::InOutBack);
 }
+
+namespace {
 
 // Stage 3: a sound, the container flies off, the bowl wobbles.
 void SendOff(BowlState& bowl, ObjectRef leaving) {
@@ -87,7 +90,7 @@ void SendOff(BowlState& bowl, ObjectRef leaving) {
 }
 
 dk::Routine Pour(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   co_await dk::Wait(row.W);
   if (row.mask) {
     ObjectRef mask = ObjectRef::Find(row.mask);
@@ -110,7 +113,7 @@ dk::Routine Pour(BowlState& bowl, ObjectRef body, const PourRow& row, const char
 }
 
 dk::Routine Butter(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   Tween::Scale(body, Vec3{1.3f, 1.3f, 0}, 2).SetEase(Ease::Linear);
   co_await dk::Wait(1.5f);
   bowl.PlayRandomSound();
@@ -134,7 +137,7 @@ dk::Routine Egg(ObjectRef body, const PourRow& row) {
 }
 
 dk::Routine Vanilla(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   co_await dk::Wait(row.W);
   if (auto* r = body.Child(0).GetComponent<dk::SpriteRenderer>()) r->enabled = false;
   ObjectRef drop = Layer(bowl, row, cls);
@@ -150,7 +153,7 @@ dk::Routine Vanilla(BowlState& bowl, ObjectRef body, const PourRow& row, const c
 
 dk::Routine Salt(BowlState& bowl, ObjectRef body, const PourRow& row, const char* cls) {
   constexpr int kShakes = 4;
-  TakeAndTilt(body, row);
+  TakeAndTilt(body, row.P, row.R, row.destroyAnimator);
   co_await dk::Wait(row.W);
   PlayEffects(body.Child(0));
   for (int i = 0; i < kShakes; ++i) {

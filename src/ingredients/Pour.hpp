@@ -47,6 +47,13 @@ struct RowIndexUse {
 };
 RowIndexUse IndexUse(const PourRow& row);
 
+// The receiving object wobbles: it took something in.
+void BowlBump(dk::ObjectRef self);
+
+// Takes `body` out of the hand (a praise spark; no more dragging, pressing or
+// animating) and tips it over the bowl: a hop to `at`, turned `tilt` degrees.
+void TakeAndTilt(dk::ObjectRef body, dk::Vec2 at, float tilt, bool destroyAnimator);
+
 // The routine one body starts on entering `bowl`: the first row that names
 // it plays, then the routine ends. `className` is for warnings.
 dk::Routine PourFor(BowlState& bowl, dk::ObjectRef body, std::span<const PourRow> rows,

@@ -8,6 +8,7 @@
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "ingredients/BFCol.hpp"
+#include "ingredients/Pour.hpp"
 #include "ingredients/UnicornCol.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/host/Host.hpp"
@@ -34,11 +35,6 @@ std::vector<ObjectRef> AllNamed(const std::string& name) {
   if (dk::World* w = dk::World::Current())
     for (ObjectRef r : w->Roots()) CollectNamed(r, name, out);
   return out;
-}
-
-void BowlPunch(Vec3 punch, Ease ease) {
-  ObjectRef bowl = ObjectRef::Find("bowl");
-  Tween::PunchScale(bowl, punch, 0.5f, 1, 0.5f).SetEase(ease);
 }
 }  // namespace
 
@@ -76,9 +72,7 @@ void StopAni::StopEggUnicorn() {
 void StopAni::EggSound(const char* egg, BowlState& bowl) {
   bowl.PlayRandomSound();
   ObjectRef::Find(egg).Destroy();
-  ObjectRef b = ObjectRef::Find("bowl");
-  Tween::PunchRotation(b, {20, 20, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
-  Tween::PunchScale(b, {0.2f, 0.2f, 0}, 0.5f, 1, 0.5f).SetEase(Ease::OutBack);
+  BowlBump(ObjectRef::Find("bowl"));
 }
 
 void StopAni::StopMixingunicorn() {
@@ -97,8 +91,9 @@ void StopAni::StopMixing(BowlState* bowl) {
   // The mixer not chosen has the same name and waits inactive: both go.
   for (ObjectRef m : AllNamed("Mixer-1")) m.Destroy();
   if (auto* a = ObjectRef::Find("MixingAni").GetComponent<dk::Animator>()) a->enabled = false;
-  BowlPunch({0.3f, 0.3f, 0}, Ease::InBack);
-  Tween::MoveX(ObjectRef::Find("bowl"), 0, 1).SetEase(Ease::InBack);
+  ObjectRef bowlObject = ObjectRef::Find("bowl");
+  Tween::PunchScale(bowlObject, {0.3f, 0.3f, 0}, 0.5f, 1, 0.5f).SetEase(Ease::InBack);
+  Tween::MoveX(bowlObject, 0, 1).SetEase(Ease::InBack);
 }
 
 DK_EXTEND_CLASS(StopAni, Mixing) {
