@@ -2,7 +2,7 @@
 // once, and the oven's bake as a child watches it.
 #include <gtest/gtest.h>
 
-#include "core/PlainTouch.hpp"
+#include "core/Finger.hpp"
 #include "core/SceneOne.hpp"
 #include "core/SceneThree.hpp"
 #include "feedback/Rotstion.hpp"
@@ -64,7 +64,7 @@ TEST(SceneThree, TheBakeFollowsItsWaitsAndTheButtonArrivesTenSecondsAfterTheDoor
   run.Press("Glass");
   EXPECT_TRUE(tin.Get<BoxCollider3D>().enabled);
   EXPECT_EQ(glass.Get<SpriteRenderer>().sprite, "plain/oven_glass_open");
-  PlainFinger f{run};
+  Finger f{run};
   f.Drag("Bowl", {0, 1.2f, 0}, 6, false);  // the door closes as the tin starts its move in
   double closed = run.host.time().time;
   f.Up();

@@ -2,7 +2,7 @@
 // presses bring the next button, and the end screen attaches eating once.
 #include <gtest/gtest.h>
 
-#include "core/PlainTouch.hpp"
+#include "core/Finger.hpp"
 #include "decorating/SceneFive.hpp"
 #include "eating/EatScript.hpp"
 #include "game/GameManager.hpp"
@@ -14,7 +14,7 @@ namespace {
 
 struct Decorating {
   GameRun run{"Scene5", {}, "shipped"};
-  PlainFinger f{run};
+  Finger f{run};
   Decorating() { run.Frames(2); }
   void Fill() {
     f.Drag("Pipe", {0.4f, 1.4f, 0}, 8);

@@ -3,7 +3,7 @@
 // and the cut line is stamped only where the finger moves.
 #include <gtest/gtest.h>
 
-#include "core/PlainTouch.hpp"
+#include "core/Finger.hpp"
 #include "feedback/FollowMouse.hpp"
 #include "game/GameManager.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -14,7 +14,7 @@ namespace {
 
 struct Cutting {
   GameRun run{"Scene4", {}, "shipped"};
-  PlainFinger f{run};
+  Finger f{run};
   Cutting() {
     run.Frames(2);
     // The knife onto the cake, at the first marker: the cut begins.

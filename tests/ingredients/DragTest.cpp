@@ -2,8 +2,8 @@
 // kept, snap back on release, taken by a bowl mid-drag, lipstick targets.
 #include <gtest/gtest.h>
 
+#include "core/Finger.hpp"
 #include "ingredients/Drag.hpp"
-#include "ingredients/Finger.hpp"
 #include "ingredients/UnicornCol.hpp"
 #include "platform/render/Sprites.hpp"
 

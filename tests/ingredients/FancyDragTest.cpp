@@ -2,7 +2,7 @@
 // then the mixer tools; and the free topping drag of the last scene.
 #include <gtest/gtest.h>
 
-#include "core/PlainTouch.hpp"
+#include "core/Finger.hpp"
 #include "game/GameManager.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 
@@ -13,7 +13,7 @@ const char* kIngredients[] = {"Choco", "Egg",   "Salt", "Water", "Flour",
                               "Milk",  "Sugar", "Egg2", "Egg1"};
 const Vec3 kInBowl{-0.2f, -1.55f, 0};
 
-GameRun& AllIn(GameRun& run, PlainFinger& f) {
+GameRun& AllIn(GameRun& run, Finger& f) {
   for (const char* name : kIngredients) f.Drag(name, kInBowl);
   return run;
 }
@@ -21,7 +21,7 @@ GameRun& AllIn(GameRun& run, PlainFinger& f) {
 TEST(FancyDrag, AnIngredientDroppedOutsideTheBowlReturnsAtOnce) {
   GameRun run("Scene1", {}, "shipped");
   run.Frames(2);
-  PlainFinger f{run};
+  Finger f{run};
   ObjectRef egg = ObjectRef::Find("Egg");
   Vec3 home = egg.Position();
   f.Drag("Egg", {2.4f, -2.2f, 0}, 10, false);
@@ -34,7 +34,7 @@ TEST(FancyDrag, AnIngredientDroppedOutsideTheBowlReturnsAtOnce) {
 TEST(FancyDrag, TheNinthIngredientBringsTheToolsAndTheBowl) {
   GameRun run("Scene1", {}, "shipped");
   run.Frames(2);
-  PlainFinger f{run};
+  Finger f{run};
   for (int i = 0; i < 8; ++i) f.Drag(kIngredients[i], kInBowl);
   EXPECT_EQ(GameManager::Instance().particle, 8);
   run.Seconds(0.25f);
@@ -59,7 +59,7 @@ TEST(FancyDrag, TheToolsDoNothingBeforeAllNineAreIn) {
   ObjectRef b = ObjectRef::Find("B");
   b.SetPosition({2, -0.3f, 0});  // as if content had it on screen early
   run.Frames(1);
-  PlainFinger f{run};
+  Finger f{run};
   f.Down({0.1f, -0.6f, 0});  // on the mixer's body, clear of the shelf
   f.Move({0.1f, -0.5f, 0}, 200);
   EXPECT_EQ(ObjectRef::Find("Mix").LocalScale(), (Vec3{0, 0, 0}));
@@ -73,7 +73,7 @@ class FirstTool : public ::testing::TestWithParam<const char*> {};
 TEST_P(FirstTool, FinishingMixingBringsTheNextButton) {
   GameRun run("Scene1", {}, "shipped");
   run.Frames(2);
-  PlainFinger f{run};
+  Finger f{run};
   AllIn(run, f);
   run.Seconds(2.2f);
   ObjectRef tool = ObjectRef::Find(GetParam());
@@ -104,7 +104,7 @@ TEST(FancyDrag2, AThrownToppingStopsAtTheRectanglesEdgesAndStays) {
   ObjectRef a = ObjectRef::Find("a");
   a.SetPosition({0, 0, -0.5f});
   run.Frames(1);
-  PlainFinger f{run};
+  Finger f{run};
   struct Case {
     Vec3 to, expect;
   } cases[] = {{{5, 5, 0}, {2, 1.4f, -0.5f}}, {{-5, -5, 0}, {-1.3f, -1.4f, -0.5f}}};

@@ -3,11 +3,11 @@
 // with OneTime left over, both mixers removed, eggs in a BFCol-only scene).
 #include <gtest/gtest.h>
 
+#include "core/Finger.hpp"
 #include "feedback/StopAni.hpp"
 #include "game/GameManager.hpp"
 #include "ingredients/BFCol.hpp"
 #include "ingredients/Drag.hpp"
-#include "ingredients/Finger.hpp"
 #include "ingredients/UnicornCol.hpp"
 #include "ingredients/UnicornMixing.hpp"
 #include "platform/physics/Colliders.hpp"
