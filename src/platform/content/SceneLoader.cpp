@@ -219,7 +219,7 @@ class Builder {
         Fail(type + "." + k + ": " + e.what());
       }
     }
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) out.scripts.push_back(b);
+    if (c.isScript()) out.scripts.push_back(static_cast<Behaviour*>(&c));
     toCheck_.push_back({&c, ctx_.currentFile, ctx_.currentObject});
   }
 
