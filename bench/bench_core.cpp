@@ -11,7 +11,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/base/ProcessState.hpp"
 #include "platform/host/Host.hpp"
@@ -20,10 +22,18 @@
 
 namespace {
 
-dk::HostConfig Config() {
+dk::HostConfig Config(std::string contentDir = DK_BENCH_CONTENT) {
   dk::HostConfig c;
-  c.contentDir = std::string(DK_BENCH_CONTENT);
+  c.contentDir = std::move(contentDir);
   return c;
+}
+
+// A quiet headless host on `contentDir`, its build order read.
+std::unique_ptr<dk::Host> QuietHost(std::string contentDir) {
+  auto host = std::make_unique<dk::Host>(Config(std::move(contentDir)));
+  host->log().echo = false;
+  host->LoadBuildOrder();
+  return host;
 }
 
 void BM_FrameWithInertObjects(benchmark::State& state) {
@@ -90,11 +100,8 @@ std::string WriteKitchenScene() {
 }
 
 void BM_SceneLoad(benchmark::State& state) {
-  dk::HostConfig cfg;
-  cfg.contentDir = WriteKitchenScene();
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto kitchen = QuietHost(WriteKitchenScene());
+  dk::Host& host = *kitchen;
   for (auto _ : state) host.LoadSceneNow("Kitchen");
   state.SetLabel("300 objects");
 }
@@ -102,11 +109,8 @@ BENCHMARK(BM_SceneLoad)->Unit(benchmark::kMicrosecond);
 
 // A headless frame of each shipped scene, every module installed.
 void BM_ShippedSceneFrame(benchmark::State& state, const char* scene) {
-  dk::HostConfig cfg;
-  cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto shipped = QuietHost(DK_SHIPPED_CONTENT);
+  dk::Host& host = *shipped;
   host.LoadSceneNow(scene);
   host.RunFrames(10, 1.0f / 60);
   for (auto _ : state) host.Frame(1.0f / 60);
@@ -127,11 +131,8 @@ BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Moulding, "Moulding")->Unit(benchmark::k
 // A frame of "0.Mixing" while the flour pours (tweens, masks, particles and
 // a routine running); 240 frames stay inside the 5 s pour.
 void BM_MixingWhilePouring(benchmark::State& state) {
-  dk::HostConfig cfg;
-  cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto shipped = QuietHost(DK_SHIPPED_CONTENT);
+  dk::Host& host = *shipped;
   host.LoadSceneNow("0.Mixing");
   host.RunFrames(10, 1.0f / 60);
   dk::ObjectRef::Find("Floor").SetPosition(dk::ObjectRef::Find("bowl").Position());
@@ -143,11 +144,8 @@ BENCHMARK(BM_MixingWhilePouring)->Iterations(240)->Repetitions(5)->Unit(benchmar
 
 // Loading a shipped scene from its file, headless.
 void BM_ShippedSceneLoad(benchmark::State& state, const char* scene) {
-  dk::HostConfig cfg;
-  cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto shipped = QuietHost(DK_SHIPPED_CONTENT);
+  dk::Host& host = *shipped;
   for (auto _ : state) host.LoadSceneNow(scene);
 }
 BENCHMARK_CAPTURE(BM_ShippedSceneLoad, Lipstick, "Lipstick")->Unit(benchmark::kMicrosecond);
@@ -174,11 +172,8 @@ double ResidentMB() {
 void BM_MenuReturns(benchmark::State& state) {
   for (auto _ : state) {
     dk::ResetProcessState();
-    dk::HostConfig cfg;
-    cfg.contentDir = std::string(DK_SHIPPED_CONTENT);
-    dk::Host host(cfg);
-    host.log().echo = false;
-    host.LoadBuildOrder();
+    auto shipped = QuietHost(DK_SHIPPED_CONTENT);
+    dk::Host& host = *shipped;
     host.LoadSceneNow("MainMenu");
     host.RunFrames(2, 1.0f / 60);
     double rssBefore = ResidentMB();

@@ -155,9 +155,7 @@ void BM_TriggerStepOneObjectManyColliders(benchmark::State& state) {
   other.AddComponent<dk::BoxCollider2D>();
   dk::TriggerWorld triggers;
   for (auto _ : state) triggers.Step(host.world());
-  state.counters["pairs"] = double(triggers.PairCount2D());
-  state.counters["ns_per_collider"] = benchmark::Counter(
-      double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Report(state, triggers.PairCount2D(), n);
 }
 BENCHMARK(BM_TriggerStepOneObjectManyColliders)
     ->Arg(1000)

@@ -4,14 +4,10 @@
 
 #include <set>
 
-#include "platform/host/Host.hpp"
+#include "content/ShippedHost.hpp"
 
 namespace dk::test {
 namespace {
-
-std::string ShippedContent() {
-  return std::string(DK_SOURCE_DIR) + "/content";
-}
 
 TEST(ContentLint, BuildOrderNamesExistingScenesOnce) {
   ContentStore store(ShippedContent());
@@ -26,11 +22,8 @@ TEST(ContentLint, BuildOrderNamesExistingScenesOnce) {
 TEST(ContentLint, EverySceneFileLoadsAndRunsAFrameCleanly) {
   ContentStore store(ShippedContent());
   for (const std::string& scene : store.AllSceneFiles()) {
-    HostConfig cfg;
-    cfg.contentDir = ShippedContent();
-    Host host(cfg);
-    host.log().echo = false;
-    host.LoadBuildOrder();
+    auto shipped = ShippedHost();
+    Host& host = *shipped;
     try {
       host.LoadSceneNow(scene);
     } catch (const ContentError& e) {

@@ -6,20 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "baking/Baking.hpp"
+#include "content/ShippedHost.hpp"
 #include "feedback/StopAni.hpp"
 #include "ingredients/BFCol.hpp"
 #include "ingredients/Drag.hpp"
 #include "ingredients/UnicornCol.hpp"
 #include "ingredients/UnicornMixing.hpp"
-#include "platform/host/Host.hpp"
 
 namespace dk::test {
 namespace {
 using namespace dk::game;
-
-std::string ShippedContent() {
-  return std::string(DK_SOURCE_DIR) + "/content";
-}
 
 TEST(KitchenLint, TheBerryMixingScenesKeepTheirBuildIndices) {
   ContentStore store(ShippedContent());
@@ -55,11 +51,8 @@ void CheckBowl(const std::string& scene, const char* cls, const BowlState& bowl,
 TEST(KitchenLint, EveryArrayIsAsLongAsItsScriptsIndex) {
   ContentStore store(ShippedContent());
   for (const std::string& scene : store.AllSceneFiles()) {
-    HostConfig cfg;
-    cfg.contentDir = ShippedContent();
-    Host host(cfg);
-    host.log().echo = false;
-    host.LoadBuildOrder();
+    auto shipped = ShippedHost();
+    Host& host = *shipped;
     host.LoadSceneNow(scene);
     World& w = host.world();
     for (Component* c : w.ComponentsOf(TypeOf<BFCol>()))

@@ -5,27 +5,20 @@
 
 #include <set>
 
-#include "platform/host/Host.hpp"
+#include "content/ShippedHost.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::test {
 namespace {
 
-std::string ShippedContent() {
-  return std::string(DK_SOURCE_DIR) + "/content";
-}
-
 TEST(ScriptNamesLint, EveryLookedUpNameExistsInTheScenesThatUseTheScript) {
   ContentStore store(ShippedContent());
   auto order = store.LoadBuildOrder();
   ASSERT_FALSE(order.empty());
   for (const std::string& scene : store.AllSceneFiles()) {
-    HostConfig cfg;
-    cfg.contentDir = ShippedContent();
-    Host host(cfg);
-    host.log().echo = false;
-    host.LoadBuildOrder();
+    auto shipped = ShippedHost();
+    Host& host = *shipped;
     // Every run starts at the menu, whose survivors count for later scenes.
     host.LoadSceneNow(order.front());
     host.RunFrames(2, 1.0f / 60);

@@ -19,12 +19,17 @@ using nlohmann::json;
 
 namespace {
 
+// A fault of a whole file (unreadable, not JSON): it names the file only.
+struct FileError : ContentError {
+  using ContentError::ContentError;
+};
+
 // A content file as JSON; errors name the file but no object.
 json ParseFile(const std::string& path) {
   try {
     return ParseContentJson(ReadContentFile(path));
   } catch (const ContentError& e) {
-    throw ContentError(path + ": " + e.what());
+    throw FileError(path + ": " + e.what());
   }
 }
 
@@ -45,11 +50,6 @@ const json& Objects(const json& doc) {
     throw ContentError("\"objects\" must be a list");
   return doc["objects"];
 }
-
-// A fault of a whole file (unreadable, not JSON): it names the file only.
-struct FileError : ContentError {
-  using ContentError::ContentError;
-};
 
 // Builds the objects of one scene file and the prefabs it includes. Faults
 // are thrown without a location; Build adds the file and object path where
@@ -137,12 +137,7 @@ class Builder {
     std::string path = store_.PrefabPath(name);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) Fail("no prefab file prefabs/" + name + ".json");
-    json doc;
-    try {
-      doc = ParseContentJson(ReadContentFile(path));
-    } catch (const ContentError& e) {
-      throw FileError(path + ": " + e.what());
-    }
+    json doc = ParseFile(path);
     std::string outerFile = std::move(ctx_.currentFile);
     ctx_.currentFile = path;
     ctx_.currentObject.clear();
@@ -219,7 +214,7 @@ class Builder {
         Fail(type + "." + k + ": " + e.what());
       }
     }
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) out.scripts.push_back(b);
+    if (c.isScript()) out.scripts.push_back(static_cast<Behaviour*>(&c));
     toCheck_.push_back({&c, ctx_.currentFile, ctx_.currentObject});
   }
 

@@ -30,8 +30,6 @@ Host::Host(HostConfig cfg)
   platform_ = std::make_unique<PlatformServices>();
   platform_->clock = [this] { return double(time_.unscaledTime); };
   world_.onComponentDestroyed = [this](Component& c) { routines_.StopAll(c); };
-  static uint64_t serials = 0;
-  serial_ = ++serials;
   InstallSystems(*this);
 }
 

@@ -62,8 +62,9 @@ class Host {
   PlatformServices& platform() { return *platform_; }
   std::mt19937& rng() { return rng_; }
   const HostConfig& config() const { return config_; }
-  // Tells hosts apart even when a new one is made at an old one's address.
-  uint64_t serial() const { return serial_; }
+  // Tells hosts apart even when a new one is made at an old one's address
+  // (each host has a content store of its own).
+  uint64_t serial() const { return content_.serial(); }
 
   // ---- scenes ----
   // Reads content/build.json. Throws ContentError.
@@ -121,7 +122,6 @@ class Host {
   std::string activeScene_, pendingScene_;
   std::vector<std::pair<Phase, std::function<void(float)>>> systems_;
   Host* previous_ = nullptr;
-  uint64_t serial_ = 0;
 };
 
 // The frame's systems in their order, installed into every new host (Systems.cpp).

@@ -1,7 +1,6 @@
 #include "platform/input/TouchHooks.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "platform/input/Input.hpp"
@@ -20,9 +19,7 @@ bool Hears(const Behaviour& b) {
 }
 
 bool OnObject(const SceneObject& o, const Behaviour* b) {
-  for (auto& c : o.components)
-    if (c.get() == b) return true;
-  return false;
+  return std::find(o.scripts().begin(), o.scripts().end(), b) != o.scripts().end();
 }
 
 // Calls `hook` on the object's scripts that hear touches, skipping `except`;
@@ -33,9 +30,7 @@ std::vector<Behaviour*> Deliver(ObjectRef target, void (Behaviour::*hook)(),
   SceneObject* o = target.Get();
   if (!o) return reached;
   // Copied first: a hook may add or remove scripts of this object.
-  std::vector<Behaviour*> scripts;
-  for (auto& c : o->components)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) scripts.push_back(b);
+  std::vector<Behaviour*> scripts = o->scripts();
   for (Behaviour* b : scripts) {
     if (!target.IsValid() || !target.ActiveInHierarchy()) break;
     if (!Hears(*b) || std::find(except.begin(), except.end(), b) != except.end()) continue;

@@ -13,18 +13,23 @@ constexpr size_t kAllPairsUpTo = 32;
 constexpr double kMaxCellsPerAxis = double(1 << 20);  // keys stay within 42 bits
 constexpr uint32_t kStartsColumn = 1, kStartsRow = 2;
 
-bool Overlap(const Bounds& a, const Bounds& b, bool planar) {
-  return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-         (planar || (a.min.z <= b.max.z && a.max.z >= b.min.z));
-}
-
-// Overlap without branches, for the cell walk.
+// Whether two bounds overlap (touching counts), without branches for the
+// cell walk; with `planar` z is not compared.
 template <bool planar>
 bool Meets(const Bounds& a, const Bounds& b) {
   bool xy =
       (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
   if constexpr (planar) return xy;
   return xy & (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+}
+
+bool Overlap(const Bounds& a, const Bounds& b, bool planar) {
+  return planar ? Meets<true>(a, b) : Meets<false>(a, b);
+}
+
+// Without groups every box is a group of its own.
+uint32_t GroupOf(const std::vector<uint32_t>* groups, uint32_t box) {
+  return groups ? (*groups)[box] : box;
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
   out.clear();
   size_t n = boxes.size();
   if (n < 2) return;
-  auto group = [&](uint32_t box) { return groups ? (*groups)[box] : box; };
+  auto group = [&](uint32_t box) { return GroupOf(groups, box); };
   auto emit = [&](uint32_t i, uint32_t j) { out.emplace_back(std::min(i, j), std::max(i, j)); };
   if (n <= kAllPairsUpTo) {
     for (uint32_t i = 0; i < n; ++i)
@@ -171,7 +176,7 @@ void Broadphase::FillDense(const std::vector<Bounds>& boxes, const std::vector<u
   for (uint32_t i = 0; i < n; ++i) {
     const Span& s = spans_[i];
     if (s.x0 < 0) continue;
-    Slot slot{boxes[i], i, groups ? (*groups)[i] : i, 0};
+    Slot slot{boxes[i], i, GroupOf(groups, i), 0};
     for (int64_t x = s.x0; x <= s.x1; ++x)
       for (int64_t y = s.y0; y <= s.y1; ++y) {
         slot.starts = (x == s.x0 ? kStartsColumn : 0) | (y == s.y0 ? kStartsRow : 0);
@@ -197,7 +202,7 @@ void Broadphase::FillSparse(const std::vector<Bounds>& boxes, const std::vector<
     const Span& s = spans_[i];
     auto x = int32_t(sparse_[k].cell >> 21), y = int32_t(sparse_[k].cell & ((1u << 21) - 1));
     uint32_t starts = (x == s.x0 ? kStartsColumn : 0) | (y == s.y0 ? kStartsRow : 0);
-    slots_.push_back({boxes[i], i, groups ? (*groups)[i] : i, starts});
+    slots_.push_back({boxes[i], i, GroupOf(groups, i), starts});
     if (k + 1 == sparse_.size() || sparse_[k + 1].cell != sparse_[k].cell)
       ends_.push_back(uint32_t(slots_.size()));
   }

@@ -109,7 +109,7 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
     if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
     SceneObject* o = c->ownerObject();
     idOrder = idOrder && (ids_.empty() || ids_.back() < col.colliderId());
-    entries_.push_back({c, o, col.colliderId(), (o->scriptHooks() & kListens) != 0});
+    entries_.push_back({c, o, (o->scriptHooks() & kListens) != 0});
     if constexpr (T::planar)
       planar_.push_back(Planar(box));
     else

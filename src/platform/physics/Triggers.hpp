@@ -40,7 +40,6 @@ class TriggerWorld {
   struct Entry {
     Component* collider;
     SceneObject* object;
-    uint32_t id;
     bool scripted;  // the object had a script listening to this world when the step began
   };
   enum : uint8_t { kAligned = 1, kNested = 2 };  // traits_: box axis-aligned, object has a parent

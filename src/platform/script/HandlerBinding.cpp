@@ -29,14 +29,22 @@ void CheckField(const HandlerBinding& b, LoadCheck& check) {
   check.Handler(b.target, b.handler, b.script, "handler");
 }
 
+namespace {
+// What `c` runs for `handler`, while it is not being removed (and is of class
+// `script`, when given): one rule for the load check and the call.
+const HandlerInfo* HandlerOf(const Component& c, std::string_view handler,
+                             std::string_view script) {
+  const ClassInfo* ci = c.classInfo();
+  if (!ci || c.IsBeingDestroyed() || (!script.empty() && ci->name != script)) return nullptr;
+  return ci->FindHandler(handler);
+}
+}  // namespace
+
 bool HasHandler(ObjectRef target, std::string_view handler, std::string_view script) {
   SceneObject* o = target.Get();
   if (!o) return false;
-  for (auto& c : o->components) {
-    const ClassInfo* ci = c->classInfo();
-    if (!ci || c->IsBeingDestroyed() || (!script.empty() && ci->name != script)) continue;
-    if (ci->FindHandler(handler)) return true;
-  }
+  for (auto& c : o->components)
+    if (HandlerOf(*c, handler, script)) return true;
   return false;
 }
 
@@ -49,9 +57,7 @@ void CallHandler(ObjectRef target, std::string_view handler, std::optional<int> 
   std::vector<Component*> comps;
   for (auto& c : o->components) comps.push_back(c.get());
   for (Component* c : comps) {
-    const ClassInfo* ci = c->classInfo();
-    if (!ci || c->IsBeingDestroyed() || (!script.empty() && ci->name != script)) continue;
-    const HandlerInfo* h = ci->FindHandler(handler);
+    const HandlerInfo* h = HandlerOf(*c, handler, script);
     if (!h) continue;
     if (arg && h->call1)
       h->call1(*c, *arg);
