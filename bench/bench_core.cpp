@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "BenchKit.hpp"
 #include "platform/base/ProcessState.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/render/Sprites.hpp"
@@ -22,18 +23,13 @@
 
 namespace {
 
+using dk::bench::Median;
+using dk::bench::QuietHost;
+
 dk::HostConfig Config(std::string contentDir = DK_BENCH_CONTENT) {
   dk::HostConfig c;
   c.contentDir = std::move(contentDir);
   return c;
-}
-
-// A quiet headless host on `contentDir`, its build order read.
-std::unique_ptr<dk::Host> QuietHost(std::string contentDir) {
-  auto host = std::make_unique<dk::Host>(Config(std::move(contentDir)));
-  host->log().echo = false;
-  host->LoadBuildOrder();
-  return host;
 }
 
 void BM_FrameWithInertObjects(benchmark::State& state) {
@@ -230,8 +226,7 @@ void BM_StartupToFirstHeadlessFrame(benchmark::State& state) {
   posix_spawn_file_actions_destroy(&quiet);
   std::filesystem::remove(settings);
   if (ms.empty()) return;
-  std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["median_ms"] = Median(ms);
 }
 BENCHMARK(BM_StartupToFirstHeadlessFrame)
     ->Iterations(30)

@@ -19,6 +19,8 @@
 #include "platform/sdl/SdlPresenter.hpp"
 #endif
 
+#include "BenchKit.hpp"
+
 namespace {
 
 constexpr int kPoints = 10000;
@@ -60,11 +62,8 @@ void BM_DrawCream10k(benchmark::State& state) {
   std::string why;
   auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
   if (!presenter) return state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
-  dk::HostConfig cfg;
-  cfg.contentDir = DK_BENCH_RENDER_CONTENT;
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto owned = dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT);
+  dk::Host& host = *owned;
   host.LoadSceneNow("Empty");
   int lines = int(state.range(0));
   std::vector<dk::Vec3> all = Stroke(kPoints);
@@ -97,11 +96,9 @@ void BM_DrawCream10k(benchmark::State& state) {
     us.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
-  std::nth_element(us.begin(), us.begin() + long(us.size() / 2), us.end());
   state.counters["draw_calls"] = stats.drawCalls;
-  state.counters["median_us"] = us.empty() ? 0 : us[us.size() / 2];
-  std::nth_element(cpu.begin(), cpu.begin() + long(cpu.size() / 2), cpu.end());
-  state.counters["submit_us"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+  state.counters["median_us"] = dk::bench::Median(us);
+  state.counters["submit_us"] = dk::bench::Median(cpu);
   state.SetLabel(std::to_string(lines) + " line copies, 10k points, inside a mask");
 }
 BENCHMARK(BM_DrawCream10k)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -110,11 +107,8 @@ BENCHMARK(BM_DrawCream10k)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinT
 // The heaviest creaming scene (seven guides, two bags) while the first bag
 // pipes back and forth along its guide, one headless frame per iteration.
 void BM_CreamingTraceFrame(benchmark::State& state) {
-  dk::HostConfig cfg;
-  cfg.contentDir = DK_SHIPPED_CONTENT;
-  dk::Host host(cfg);
-  host.log().echo = false;
-  host.LoadBuildOrder();
+  auto owned = dk::bench::QuietHost(DK_SHIPPED_CONTENT);
+  dk::Host& host = *owned;
   host.LoadSceneNow("2.SCreaming");
   host.RunFrames(5, 1.0f / 60);
   dk::Camera* cam = dk::Camera::Main();

@@ -19,7 +19,11 @@
 #include "platform/sdl/SdlPresenter.hpp"
 #endif
 
+#include "BenchKit.hpp"
+
 namespace {
+
+using dk::bench::Median;
 
 // The end screen of "4.Topping", eating begun, with `bites` bites over the cake.
 void LongMeal(dk::Host& host, int bites = 10000) {
@@ -34,12 +38,6 @@ void LongMeal(dk::Host& host, int bites = 10000) {
   dk::game::FinalScene maker;
   for (int i = 0; i < bites; ++i) maker.AddMask(x(rng), y(rng));
   host.Frame(1.0f / 60);
-}
-
-double Median(std::vector<double>& v) {
-  if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-  return v[v.size() / 2];
 }
 
 // Arg 0: the frames right after the meal, crumbs still flying (one second of

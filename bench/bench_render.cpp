@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchKit.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/content/SceneLoader.hpp"
 #include "platform/host/Host.hpp"
@@ -28,6 +29,9 @@
 #include "platform/sdl/TransformCache.hpp"
 
 namespace {
+
+using dk::bench::Median;
+using dk::bench::QuietHost;
 
 enum Layout { kFlat = 0, kMixedDepth = 1, kNoMasks = 2 };
 
@@ -59,16 +63,6 @@ bool OffscreenTarget(benchmark::State& state, dk::sdl::SdlPresenter& presenter,
   }
   target = {fbo.id(), 0, 0, 600, 900};
   return true;
-}
-
-// A host on `content`, its build order read, not echoing its log.
-std::unique_ptr<dk::Host> QuietHost(const char* content) {
-  dk::HostConfig cfg;
-  cfg.contentDir = content;
-  auto host = std::make_unique<dk::Host>(cfg);
-  host->log().echo = false;
-  host->LoadBuildOrder();
-  return host;
 }
 
 // 10,000 sprites over ten sorting orders; with masks, a quarter are visible
@@ -117,8 +111,7 @@ void TimeFrames(benchmark::State& state, Frame&& frame) {
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
-  std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
-  state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+  state.counters["median_ms"] = Median(ms);
 }
 
 // `moving`: a tenth of the sprites step along between frames, so no frame
