@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Reruns the sprite, scene and whole-line walkthrough generators and fails if
+# Reruns the sound, sprite, scene and whole-line walkthrough generators and fails if
 # what they write differs from what is committed under content/: a layout
 # changed in tools/ must come with the content it makes (and nobody edits
-# generated files by hand). Sounds need sox and are left to tools/gen_audio.sh.
+# generated files by hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/gen_audio.sh >/dev/null
 python3 tools/gen_sprites.py >/dev/null
 for gen in tools/scenes/*.py; do
   [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds every sound the game ships: praise voices (espeak-ng), effects and
+# Builds every sound the game ships: praise voices (Festival's HTS voice), effects and
 # menu tunes (sox synth), then rewrites content/audio/clips.json.
 # Deterministic: sox runs with -R and our own random numbers are seeded, so a
 # rerun gives the same files.
@@ -15,8 +15,8 @@ trap 'rm -rf "$TMP"' EXIT
 OUT="$TMP/out"
 mkdir -p "$OUT" "$DEST"
 
-for tool in sox soxi espeak-ng; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install -y sox espeak-ng)" >&2; exit 1; }
+for tool in sox soxi text2wave; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install -y sox libsox-fmt-all festival festvox-us-slt-hts)" >&2; exit 1; }
 done
 
 RATE=22050
@@ -87,12 +87,13 @@ calc() { awk "BEGIN{printf \"%.4f\", $*}"; }
 rnd() { local v=$((RANDOM % $1)); R=$(calc "$v / 1000"); } # R = 0..($1-1) ms, as seconds
 
 # ---------------------------------------------------------------- voices
-# A bright, high female variant reads as friendly to small children; the
-# exclamation mark gives espeak a happy rising-falling contour.
-VOICE=(-v en-us+f3 -p 70 -s 150 -a 160)
+# Festival's HTS voice (a recorded speaker's statistical model) sounds warm and
+# human next to formant synthesis, and is fully deterministic; the
+# exclamation mark gives it a happy contour. A touch of pitch lift and speed
+# brightens it for small children without turning it into a cartoon.
 say() { # say NAME "text"
-    espeak-ng "${VOICE[@]}" -w "$TMP/v_$1.wav" "$2"
-    sx "$TMP/v_$1.wav" "${FMT[@]}" "$TMP/v_$1_t.wav" highpass 110 treble 2 \
+    printf '%s\n' "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$TMP/v_$1.wav"
+    sx "$TMP/v_$1.wav" "${FMT[@]}" "$TMP/v_$1_t.wav" pitch 150 tempo -s 1.05 highpass 110 treble 2 \
         silence 1 0.01 0.6% reverse silence 1 0.01 0.6% reverse
     ship "$TMP/v_$1_t.wav" "praise_$1" -1 # ship adds the tiny edge fade
 }
@@ -366,6 +367,8 @@ sx "$TMP/c.wav" "$TMP/d.wav" echo 0.8 0.7 80 0.3; ship "$TMP/d.wav" celebrate_3 
 MUSIC_EXT=ogg
 sx "${GEN[@]}" "$TMP/probe.ogg" synth 0.1 sine 440 2>/dev/null || MUSIC_EXT=wav
 
+MUSIC_RMS_DB=-15 # the menu and kitchen tracks' shared average level
+
 loop_song() { # NAME TAIL_SECONDS  (expects $TMP/lead.wav bass.wav chords.wav)
     local name=$1 len
     mixdown "$TMP/song.wav" "$TMP/lead.wav" "$TMP/bass.wav" "$TMP/chords.wav"
@@ -374,7 +377,12 @@ loop_song() { # NAME TAIL_SECONDS  (expects $TMP/lead.wav bass.wav chords.wav)
     sx "$TMP/wet.wav" "$TMP/body.wav" trim 0 "${len}s"
     sx "$TMP/wet.wav" "$TMP/tail.wav" trim "${len}s"
     sx -m -v 1 "$TMP/body.wav" -v 1 "$TMP/tail.wav" "$TMP/loop.wav"
-    sx "$TMP/loop.wav" "${FMT[@]}" "$TMP/final.wav" gain -n -3
+    # Every track leaves at the same average loudness (RMS), not the same
+    # peak, so going from the menu into a kitchen never jumps in volume; the
+    # limiter keeps the louder-made track's peaks under full scale.
+    local rms
+    rms=$(sox "$TMP/loop.wav" -n stats 2>&1 | awk '/^RMS lev dB/ {print $4}')
+    sx "$TMP/loop.wav" "${FMT[@]}" "$TMP/final.wav" gain -l "$(calc "$MUSIC_RMS_DB - ($rms)")"
     if [ "$MUSIC_EXT" = ogg ]; then
         sx "$TMP/final.wav" -C 2 "$OUT/$name.ogg"
     else
