@@ -320,7 +320,8 @@ def bag_group(first_bag, area, active=True):
         obj("Area", children=[obj("BL", [bl[0], bl[1], 0]), obj("TR", [tr[0], tr[1], 0])]),
         obj("LineDraw", [0, 0, -1], children=[
             obj("Holder", [-2.0, -2.6, 0],
-                [box([1.3, 1.3]),
+                # The grab box is where the bag is drawn, not at the holder's origin.
+                [box([1.2, 2.0], offset=BAG_HOME),
                  {"type": "DragDrop2D", "line": "Line", "lineParent": "Lines",
                   "startingPoint": "LineDraw/Holder/Picture/Tip", "startWidth": 0.26, "endWidth": 0.26,
                   "lineDrawArea": "Area"}],
