@@ -326,7 +326,8 @@ def bag_group(first_bag, area, active=True):
                   "startingPoint": "LineDraw/Holder/Picture/Tip", "startWidth": 0.26, "endWidth": 0.26,
                   "lineDrawArea": "Area"}],
                 [obj("Picture", [BAG_HOME[0], BAG_HOME[1], 0], [spr(first_bag, [1.2, 1.97], BUTTONS - 2)], [
-                    obj("Tip", [TIP[0], TIP[1], 0], [box([0.2, 0.2]),
+                    # A hair behind the holder, so a finger on the tip grabs the bag.
+                    obj("Tip", [TIP[0], TIP[1], 0.01], [box([0.2, 0.2]),
                                                      {"type": "CompleteCheck", "nextObj": "Making",
                                                       "nextEvent": "Done1", "completeCheckGO": "Guides/G0"}])])]),
         ], active=active),
