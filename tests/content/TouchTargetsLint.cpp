@@ -58,13 +58,13 @@ void Visit(ObjectRef o, const std::string& scene, const SpriteBoxes& boxes,
   for (int i = 0, n = o.ChildCount(); i < n; ++i) Visit(o.Child(i), scene, boxes, out);
   if (!Touchable(o)) return;
   auto touch = TouchBox(o, true);
+  if (!touch) return;  // a button without a box cannot be pressed
   auto picture = PictureBox(o, boxes, true);
-  if (!touch || !picture) return;  // nothing drawn: an invisible target
   const std::string path = PathOf(o);
   if (Excepted(scene, path)) return;
   std::string where = "scenes/" + scene + ".json, \"" + path + "\": collider " + Describe(*touch) +
-                      ", picture " + Describe(*picture);
-  if (!touch->Contains(picture->center()))
+                      ", picture " + (picture ? Describe(*picture) : "none (an invisible target)");
+  if (picture && !touch->Contains(picture->center()))
     out.push_back(where + ": the picture's centre is off the collider");
   float side = std::min(touch->size().x, touch->size().y);
   if (side < kMinTouchSide - 1e-3f) {  // a 0.7 box measures 0.6999 after the transform
