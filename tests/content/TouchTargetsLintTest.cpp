@@ -1,9 +1,11 @@
 // The touch lint on the shipped scenes, and on a copy of a decorating scene
 // whose piping bag is grabbed where the bag is not drawn (as it once was).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "content/ShippedHost.hpp"
