@@ -49,3 +49,8 @@ function(dk_link_render_bench)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL dk_link_render_bench)
+
+# Writes (or with --check compares) content/sprites/opaque.json: where each
+# sprite's visible texels are, for the headless bot and the content lint.
+add_executable(dk-sprite-boxes ${PROJECT_SOURCE_DIR}/tools/sprite_boxes/main.cpp)
+target_link_libraries(dk-sprite-boxes PRIVATE dk_platform_sdl)

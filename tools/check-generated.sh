@@ -11,6 +11,11 @@ for gen in tools/scenes/*.py; do
   [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null
 done
 python3 tools/walkthroughs/chain.py >/dev/null
+# The sprites' opaque boxes need the desktop build's decoder: rewritten here
+# when it is built (the ctest content.sprite-boxes checks them either way).
+for bin in build/bin/dk-sprite-boxes build/debug/bin/dk-sprite-boxes; do
+  if [ -x "$bin" ]; then "$bin" content; break; fi
+done
 if ! git diff --quiet -- content || [ -n "$(git ls-files --others --exclude-standard -- content)" ]; then
   echo "content/ is not what tools/ generates; rerun the generators and commit:" >&2
   git status --short -- content >&2

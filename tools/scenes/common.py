@@ -43,6 +43,16 @@ def spr(sprite, size=None, order=0, color=None, enabled=True, mask=None):
     return c
 
 
+# A child's fingertip: every box a child presses or drags is at least this on
+# its shorter side (the content lint holds it to 0.7; a little more here).
+MIN_TOUCH = 0.8
+
+
+def touch(size):
+    """A touch box SIZE grown to at least MIN_TOUCH on each side."""
+    return [max(size[0], MIN_TOUCH), max(size[1], MIN_TOUCH)]
+
+
 def box(size, offset=None, enabled=True):
     """A BoxCollider2D."""
     c = {"type": "BoxCollider2D", "size": list(size)}

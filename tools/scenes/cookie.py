@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mix  # noqa: E402  (the mixing kitchen's pieces)
-from common import box, camera, obj, press, pulse, spr, write  # noqa: E402
+from common import box, camera, obj, press, pulse, spr, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
@@ -289,7 +289,7 @@ def cookies4():
         base,
         obj("cream-bowl", (1.92, 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),
         parent,
-        obj("knifeCookies", (6.5, 1.0, -0.4), [spr("kitchen/knife", (2.4, 0.6), 75), box((1.5, 0.35), offset=(0.35, 0)),
+        obj("knifeCookies", (6.5, 1.0, -0.4), [spr("kitchen/knife", (2.4, 0.6), 75), box(touch((1.6, 0.35)), offset=(0.3, 0)),
                                                 {"type": "KnifeCol"}] + KNIFE_DRAG,
             children=[obj("Blade", (0.35, 0, 0))]),
         obj("KnifePart", (B0_AT[0], B0_AT[1], -0.6), [particles("crumbs", [0.88, 0.28, 0.37, 1], count=20, loop=True),

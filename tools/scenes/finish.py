@@ -320,12 +320,14 @@ def bag_group(first_bag, area, active=True):
         obj("Area", children=[obj("BL", [bl[0], bl[1], 0]), obj("TR", [tr[0], tr[1], 0])]),
         obj("LineDraw", [0, 0, -1], children=[
             obj("Holder", [-2.0, -2.6, 0],
-                [box([1.3, 1.3]),
+                # The grab box is where the bag is drawn, not at the holder's origin.
+                [box([1.2, 2.0], offset=BAG_HOME),
                  {"type": "DragDrop2D", "line": "Line", "lineParent": "Lines",
                   "startingPoint": "LineDraw/Holder/Picture/Tip", "startWidth": 0.26, "endWidth": 0.26,
                   "lineDrawArea": "Area"}],
                 [obj("Picture", [BAG_HOME[0], BAG_HOME[1], 0], [spr(first_bag, [1.2, 1.97], BUTTONS - 2)], [
-                    obj("Tip", [TIP[0], TIP[1], 0], [box([0.2, 0.2]),
+                    # A hair behind the holder, so a finger on the tip grabs the bag.
+                    obj("Tip", [TIP[0], TIP[1], 0.01], [box([0.2, 0.2]),
                                                      {"type": "CompleteCheck", "nextObj": "Making",
                                                       "nextEvent": "Done1", "completeCheckGO": "Guides/G0"}])])]),
         ], active=active),

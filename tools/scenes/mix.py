@@ -11,7 +11,7 @@ ingredients 30..45, oven 5..12, bars 60..61, recipe 150..160, dimmer 200.
 """
 import math
 
-from common import box, camera, press, pulse, spr, write
+from common import box, camera, press, pulse, spr, touch, write
 from common import obj as plain_obj
 
 BOWL_AT = (-0.95, -0.55)
@@ -133,7 +133,8 @@ def ingredient(name, at, line_bf, active=True):
     if name in ROWS and stream:
         P, R, mask, axis, to = ROWS[name]
         kids.append(frame_stream(mask, axis, to, spout, P, R, "mixing/" + stream, STREAM_ORDER))
-    comps = [spr(sprite, size, order), box([size[0] * 0.9, size[1] * 0.9]), {"type": drag_of(name, line_bf)}]
+    comps = [spr(sprite, size, order), box(touch([size[0] * 0.9, size[1] * 0.9])),
+             {"type": drag_of(name, line_bf)}]
     return obj(name, (at[0], at[1], 0), comps, kids, active=active)
 
 
@@ -142,7 +143,7 @@ def eggs(holder_start, line_bf):
     for i, x in enumerate((9.6, 10.3)):
         name = f"egg{i}"
         kids.append(obj(name, (x, -1.98, 0), [
-            spr("kitchen/egg", (0.55, 0.69), 34), box([0.5, 0.62]), {"type": "Drag"},
+            spr("kitchen/egg", (0.55, 0.69), 34), box(touch([0.5, 0.62])), {"type": "Drag"},
             {"type": "Animator", "controller": "mix-egg", "enabled": False}, {"type": "StopAni"}], [
             obj("Top", comps=[spr("mixing/egg_top", (0.55, 0.69), 36)], active=False),
             obj("Bottom", comps=[spr("mixing/egg_bottom", (0.55, 0.69), 36)], active=False),
@@ -356,7 +357,12 @@ def berry_mixing(name):
         layers = [("LayerMilk", "milk"), ("LayerSugar", "sugar"), spare("L2"), spare("L3"), spare("L4"), spare("L5"),
                   spare("L6"), ("LayerButter", "butter"), spare("L8")]
         jar = obj("SugarJar", (WAIT_X, -1.75, 0), [spr("kitchen/sugar_jar", (0.98, 1.28), 33)], [
-            obj("Sugar1", (0.3, 0.55, -0.1), [spr("kitchen/spoon", (0.35, 1.25), 36), box([0.5, 1.2]),
+            # The spoon's grab box (in its own turned frame) reaches down over the
+            # jar: a child drags the jar she sees and the spoon comes out of it.
+            # It stops short of the jar's left edge, which the overshoot of the
+            # jar's jump in brings within 0.1 of the bowl's box.
+            obj("Sugar1", (0.3, 0.55, -0.1), [spr("kitchen/spoon", (0.35, 1.25), 36),
+                                              box([0.95, 1.65], offset=[-0.225, -0.275]),
                                               {"type": "BFDrag"}], [
                 obj("Heap", (0, 0.5, 0), [spr("mixing/layer_sugar", (0.9, 0.6), 37, color="#ffffff00")]),
                 obj("Pour", (0, 0.55, 0), [particles("#ffffff", "stream", 26, duration=2.5), audio("pour_powder")])],

@@ -1,9 +1,9 @@
 // The bot's gestures: tap, drag, trace, hold, back, restart, wait, screenshot.
 // A gesture first waits (up to its timeout) until its object can be pressed
 // the way a child would: it exists, is active, is on screen and is what the
-// pointer would hit first. The finger then goes down at the object's press
-// point, moves over frames so that the object (or its "via" part, such as a
-// piping bag's tip) passes through the path, and lifts.
+// pointer would hit first. The finger then goes down at the centre of the
+// object's picture (or, with "at": "collider", at its press point), moves over frames so that the
+// object (or its "via" part, such as a piping bag's tip) passes through the path, and lifts.
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -31,13 +31,16 @@ bool Related(const SceneObject* a, const SceneObject* b) {
 
 // Why `name` cannot be pressed right now (a press there must land on it, or
 // on `landsOn` when given); empty when it can.
-std::string NotPressable(const std::string& name, const std::string& landsOn, Vec2& screen) {
+std::string NotPressable(Player& p, const std::string& name, const Step& s, Vec2& screen) {
+  const std::string& landsOn = s.landsOn;
   ObjectRef o = FindObject(name);
   if (!o.IsValid()) return "there is no object \"" + name + "\"";
-  auto sp = ToScreen(PressPoint(o));
+  std::string mismatch;
+  auto sp = ToScreen(GestureStart(o, p.session().spriteBoxes(), s.atCollider, mismatch));
   if (!sp) return "there is no main camera";
   screen = *sp;
   if (!o.ActiveInHierarchy()) return "\"" + name + "\" is not active";
+  if (!mismatch.empty()) return mismatch;
   Vec2 size = Input::Current().screenSize;
   if (!(sp->x >= 0 && sp->y >= 0 && sp->x <= size.x && sp->y <= size.y)) {
     char b[96];
@@ -58,7 +61,7 @@ StepOutcome WaitPressable(Player& p, const std::string& name, const Step& s, Vec
   std::string why;
   p.session().RunUntil(
       [&] {
-        why = NotPressable(name, s.landsOn, screen);
+        why = NotPressable(p, name, s, screen);
         return why.empty();
       },
       timeout);

@@ -9,6 +9,7 @@
 #include "platform/host/Presenter.hpp"
 #include "platform/input/Picking.hpp"
 #include "platform/physics/Colliders.hpp"
+#include "platform/render/PictureBox.hpp"
 
 namespace dk {
 
@@ -26,6 +27,19 @@ Vec3 PressPoint(ObjectRef o) {
   if (auto* c = o.GetComponent<BoxCollider2D>(); c && ColliderLive(*c)) return c->worldBox().center;
   if (auto* c = o.GetComponent<BoxCollider3D>(); c && ColliderLive(*c)) return c->worldBox().center;
   return o.Position();
+}
+
+Vec3 GestureStart(ObjectRef o, const SpriteBoxes& boxes, bool atCollider, std::string& why) {
+  Vec3 press = PressPoint(o);
+  if (atCollider) return press;
+  auto picture = PictureBox(o, boxes);
+  if (!picture) return press;
+  Vec2 c = picture->center();
+  if (auto touch = TouchBox(o); touch && !touch->Contains(c))
+    why = "the picture of \"" + o.Name() + "\" " + Describe(*picture) +
+          " has its centre off its collider " + Describe(*touch) +
+          "; a child pressing it gets no answer";
+  return {c.x, c.y, press.z};
 }
 
 std::optional<Vec2> ToScreen(Vec3 world) {

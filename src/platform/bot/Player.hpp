@@ -10,6 +10,7 @@
 
 #include "platform/bot/Session.hpp"
 #include "platform/bot/Walkthrough.hpp"
+#include "platform/content/SpriteBoxes.hpp"
 
 namespace dk {
 
@@ -66,6 +67,11 @@ class Player {
 ObjectRef FindObject(const std::string& nameOrPath);
 // Where the bot presses an object: the centre of its own collider, else its position.
 Vec3 PressPoint(ObjectRef o);
+// Where a gesture on `o` starts: the centre of its picture (PictureBox), or
+// its press point with `atCollider` or when nothing of it is drawn. Sets
+// `why` when that centre is not over the object's own collider (both boxes
+// named), which no child's press would reach.
+Vec3 GestureStart(ObjectRef o, const SpriteBoxes& boxes, bool atCollider, std::string& why);
 // The screen point of a world point through the main camera; nothing without one.
 std::optional<Vec2> ToScreen(Vec3 world);
 std::string Describe(Vec3 v);

@@ -82,6 +82,7 @@ int RemoveStaleBotFolders(const std::string& base) {
 Session::Session(const AppOptions& options, const std::string& settings,
                  const std::map<std::string, int>& presetInts)
     : options_(options) {
+  spriteBoxes_.Load(options_.contentDir);
   if (settings == "memory") return;
   tempDir_ = MakeTempDir();
   settingsPath_ = (fs::path(tempDir_) / "settings.json").string();

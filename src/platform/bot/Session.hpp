@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/SpriteBoxes.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Host.hpp"
 
@@ -33,6 +34,8 @@ class Session {
   void NewRun(const std::string& scene = {});
   Host& host() { return *host_; }
   const AppOptions& options() const { return options_; }
+  // Where each sprite's picture is (content/sprites/opaque.json), read once.
+  const SpriteBoxes& spriteBoxes() const { return spriteBoxes_; }
   float dt() const { return options_.dt; }
 
   // One frame with the current pointer and key state.
@@ -69,6 +72,7 @@ class Session {
   void Note(const std::string& scene);
 
   AppOptions options_;
+  SpriteBoxes spriteBoxes_;
   std::string settingsPath_, tempDir_;
   std::unique_ptr<Host> host_;
   uint64_t historySeen_ = 0;  // scene loads of this run already noted

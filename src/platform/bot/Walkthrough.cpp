@@ -23,10 +23,10 @@ struct StepKeys {
 // Every step kind with the keys it takes ("do" and "comment" always allowed).
 const std::vector<StepKeys>& Kinds() {
   static const std::vector<StepKeys> kinds = {
-      {"tap", {"object"}, {"timeout", "landsOn"}},
-      {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout"}},
-      {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
-      {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
+      {"tap", {"object"}, {"timeout", "landsOn", "at"}},
+      {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout", "at"}},
+      {"trace", {"object", "group"}, {"via", "seconds", "timeout", "at"}},
+      {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds", "at"}},
       {"back", {}, {}},
       {"closeAd", {}, {"timeout", "ifShowing"}},
       {"restart", {}, {"scene"}},
@@ -186,6 +186,11 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (j.contains("enabled")) s.enabled = r.Bool(j, "enabled");
   if (j.contains("not")) s.negate = r.Bool(j, "not");
   if (j.contains("ifShowing")) s.ifShowing = r.Bool(j, "ifShowing");
+  if (j.contains("at")) {
+    std::string at = r.String(j, "at");
+    if (at != "picture" && at != "collider") r.Fail("at: expected \"picture\" or \"collider\"");
+    s.atCollider = at == "collider";
+  }
   if (j.contains("points")) {
     const Json& pts = j.at("points");
     if (!pts.is_array() || pts.empty()) r.Fail("points: expected a list of [x, y] points");

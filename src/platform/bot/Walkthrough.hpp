@@ -39,8 +39,9 @@ struct Step {
   std::optional<float> seconds, timeout, moveSeconds;
   std::optional<Condition> condition;  // wait* and expect* kinds, and hold's "until"
   bool active = true, enabled = true;
-  bool negate = false;     // "not": true on an expect… step: passes when the check does not hold
-  bool ifShowing = false;  // closeAd: nothing to do when no ad shows
+  bool negate = false;      // "not": true on an expect… step: passes when the check does not hold
+  bool ifShowing = false;   // closeAd: nothing to do when no ad shows
+  bool atCollider = false;  // "at": "collider": press a deliberately invisible target's collider
 };
 
 struct Walkthrough {

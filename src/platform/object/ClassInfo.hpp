@@ -40,6 +40,7 @@ constexpr uint8_t TriggerHooksOf() {
       m |= kHookTriggerEnter;
     if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Behaviour::*)(Collider3D&)>)
       m |= kHookTriggerStay;
+    if (!std::is_same_v<decltype(&T::OnTouchDrag), void (Behaviour::*)()>) m |= kHookTouchDrag;
     return m;
   }
 }

@@ -199,16 +199,17 @@ const SpriteInfo& SpriteLibrary::Placeholder() {
   return placeholder_;
 }
 
-bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
-  std::string base = contentDir_ + "/sprites/" + name;
+SDL_Surface* DecodeSprite(const std::string& contentDir, const std::string& name, float density,
+                          Vec2& worldSize) {
+  std::string base = contentDir + "/sprites/" + name;
   std::vector<char> bytes = ReadAll(base + ".svg");
   SDL_Surface* image = nullptr;
   if (!bytes.empty()) {
     float w = 0, h = 0;
-    if (!SvgDesignSize(std::string_view(bytes.data(), bytes.size()), w, h)) return false;
-    out.worldSize = {w / 100, h / 100};
+    if (!SvgDesignSize(std::string_view(bytes.data(), bytes.size()), w, h)) return nullptr;
+    worldSize = {w / 100, h / 100};
     // Drawn at its design size whatever the raster; a huge one is only blurrier.
-    float fw = w * density_ / 100, fh = h * density_ / 100;
+    float fw = w * density / 100, fh = h * density / 100;
     float fit = std::min(1.0f, float(kMaxSpritePixels) / std::max(fw, fh));
     if (fit < 1)
       LogWarn("sprite " + Quoted(name) + " would be " + std::to_string(std::lround(fw)) + " x " +
@@ -219,28 +220,32 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     image = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw) SDL_RWclose(rw);
-  } else {
-    // Only a real PNG, and its size checked before a byte of it is decoded:
-    // a small file can claim a huge image.
-    SDL_RWops* rw = SDL_RWFromFile((base + ".png").c_str(), "rb");
-    if (!rw) return false;
-    int w = 0, h = 0;
-    std::string refused;
-    if (!PngSize(rw, w, h))
-      refused = ": " + base + ".png is not a PNG image";
-    else if (w > kMaxSpritePixels || h > kMaxSpritePixels)
-      refused = " is " + std::to_string(w) + " x " + std::to_string(h) +
-                " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) +
-                " px a side";
-    if (!refused.empty()) {
-      SDL_RWclose(rw);
-      LogWarn("sprite " + Quoted(name) + refused);
-      return false;
-    }
-    image = IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    if (image) out.worldSize = {float(image->w) / 100, float(image->h) / 100};
+    return image;
   }
+  // Only a real PNG, and its size checked before a byte of it is decoded:
+  // a small file can claim a huge image.
+  SDL_RWops* rw = SDL_RWFromFile((base + ".png").c_str(), "rb");
+  if (!rw) return nullptr;
+  int w = 0, h = 0;
+  std::string refused;
+  if (!PngSize(rw, w, h))
+    refused = ": " + base + ".png is not a PNG image";
+  else if (w > kMaxSpritePixels || h > kMaxSpritePixels)
+    refused = " is " + std::to_string(w) + " x " + std::to_string(h) +
+              " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) + " px a side";
+  if (!refused.empty()) {
+    SDL_RWclose(rw);
+    LogWarn("sprite " + Quoted(name) + refused);
+    return nullptr;
+  }
+  image = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  if (image) worldSize = {float(image->w) / 100, float(image->h) / 100};
+  return image;
+}
+
+bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
+  SDL_Surface* image = DecodeSprite(contentDir_, name, density_, out.worldSize);
   if (!image) return false;
   bool ok = atlas_->Add(image, out.region);
   SDL_FreeSurface(image);

@@ -29,6 +29,13 @@ bool SvgDesignSize(std::string_view svg, float& w, float& h);
 // design keeps its world size and is rasterised smaller, with a warning.
 inline constexpr int kMaxSpritePixels = 4096;
 
+// Decodes <contentDir>/sprites/NAME (.svg rasterised at `density` pixels
+// per unit, else .png) exactly as the library draws it; null (warned where
+// the file is refused) when it cannot be read. Sets `worldSize` to the
+// design size. The caller frees the surface.
+SDL_Surface* DecodeSprite(const std::string& contentDir, const std::string& name, float density,
+                          Vec2& worldSize);
+
 class SpriteLibrary {
  public:
   SpriteLibrary();

@@ -68,7 +68,13 @@ TEST(Autoplay, StepsThatCannotCompleteSayWhyAndWhatTheBotSaw) {
       "FAIL fail-not-missing: step 1 (do=expectActive, frame 1): there is no object \"Nowhere\"\n",
       "FAIL fail-wait: step 2 (do=waitLog, frame 63): waited 1.0 s for log line \"never\"; "
       "last lines: \"hint\"\n",
-      "0 passed, 5 failed\n",
+      // The bag is drawn above its grab box: a child pressing it gets nothing.
+      "FAIL fail-picture: step 1 (do=tap, frame 13): the picture of \"Bag\" [-0.50, 0.50 .. 0.50, "
+      "1.50] (1.00 x 1.00) has its centre off its collider [-0.50, -0.50 .. 0.50, 0.50] (1.00 x "
+      "1.00); a child pressing it gets no answer (waited 0.2 s)\n",
+      // The cup's transparent top does not count; "at": "collider" presses the bag's box.
+      "PASS picture-press (scenes: Offset) ",
+      "1 passed, 6 failed\n",
   };
   for (const char* e : expected) EXPECT_TRUE(r.Has(e)) << "missing:\n" << e << "\nin:\n" << r.out;
 }
@@ -102,6 +108,10 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
        "walkthroughs/bad.json: step 2 (tap): needs \"object\""},
       {R"({"version": 1, "steps": [{"do": "tap", "object": "X", "timeuot": 2}]})",
        "step 1 (tap): unknown key \"timeuot\""},
+      {R"({"version": 1, "steps": [{"do": "tap", "object": "X", "at": "centre"}]})",
+       "step 1 (tap): at: expected \"picture\" or \"collider\""},
+      {R"({"version": 1, "steps": [{"do": "back", "at": "collider"}]})",
+       "step 1 (back): unknown key \"at\""},
       {R"({"version": 1, "steps": [{"do": "drag", "object": "X"}]})",
        "step 1 (drag): needs either \"to\" or \"points\""},
       {R"({"version": 1, "steps": [{"do": "hold", "object": "X"}]})",
