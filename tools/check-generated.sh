@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Reruns the sprite, scene and whole-line walkthrough generators and fails if
-# what they write differs from what is committed under content/: a layout
+# Reruns the sprite, scene, whole-line walkthrough and icon generators and
+# fails if what they write differs from what is committed: a layout
 # changed in tools/ must come with the content it makes (and nobody edits
 # generated files by hand). Sounds need sox and are left to tools/gen_audio.sh.
 set -euo pipefail
@@ -10,8 +10,11 @@ for gen in tools/scenes/*.py; do
   [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null
 done
 python3 tools/walkthroughs/chain.py >/dev/null
-if ! git diff --quiet -- content || [ -n "$(git ls-files --others --exclude-standard -- content)" ]; then
-  echo "content/ is not what tools/ generates; rerun the generators and commit:" >&2
-  git status --short -- content >&2
+python3 tools/gen_icon.py >/dev/null
+generated=(content data/org.example.dessertkitchen.svg)
+if ! git diff --quiet -- "${generated[@]}" ||
+   [ -n "$(git ls-files --others --exclude-standard -- "${generated[@]}")" ]; then
+  echo "content/ or the icon is not what tools/ generates; rerun the generators and commit:" >&2
+  git status --short -- "${generated[@]}" >&2
   exit 1
 fi
