@@ -4,6 +4,9 @@
 #
 #   cmake --install build/release --prefix /opt/dk     (make install PREFIX=/opt/dk)
 #   cd build/release && cpack                          (make package)
+if(EMSCRIPTEN)
+  return()  # the web build ships as a page, not as an install
+endif()
 include(GNUInstallDirs)
 
 set(DK_APP_ID org.example.dessertkitchen)
@@ -22,10 +25,14 @@ set(DK_MODULE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/dessert-kitchen)
 
 # The installed program finds both relative to itself, so the install can
 # be moved as a whole (a scratch prefix, a package's root).
+foreach(dir BINDIR DATADIR LIBDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    message(FATAL_ERROR "CMAKE_INSTALL_${dir} must be relative to the prefix")
+  endif()
+endforeach()
 file(RELATIVE_PATH DK_BIN_TO_CONTENT ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/dessert-kitchen/content)
-if(IS_ABSOLUTE "${CMAKE_INSTALL_DATADIR}" OR NOT DK_BIN_TO_CONTENT STREQUAL
-                                             "../share/dessert-kitchen/content")
+if(NOT DK_BIN_TO_CONTENT STREQUAL "../share/dessert-kitchen/content")
   # DefaultContentDir (src/platform/host/CommandLine.cpp) knows only this place.
   message(FATAL_ERROR "the program looks for its content at ../share/dessert-kitchen/content, "
                       "but this layout puts it at ${DK_BIN_TO_CONTENT}")
@@ -73,4 +80,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens EGL and GL ES itself when the window or a screenshot needs them,
 # so no binary links them and dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgles2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")  # Mesa's drivers for them
 include(CPack)
