@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks what a packager ships, from a built tree (default build/release, the
 # game and its desktop module built): `cmake --install` into a scratch
-# prefix, and CPack's .tar.gz and .deb, the .deb unpacked into a scratch
-# root. Each installed program plays every walkthrough from the file
-# system's root, so it can only use the content and the module it installed;
-# the .deb's also takes screenshots under strace, which must show text drawn
-# with the content's font and no font opened from anywhere else.
+# prefix, and CPack's .tar.gz and .deb, each unpacked into a scratch folder
+# (the .deb as its root). Each installed program plays every walkthrough from
+# the file system's root, so it can only use the content and the module it
+# installed; the .deb's also takes screenshots under strace, which must show
+# text drawn with the content's font and no font opened from anywhere else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -31,6 +31,8 @@ ls -l "$deb" "$tgz" | awk '{print $5, $NF}'
 dpkg-deb --field "$deb" Depends
 dpkg-deb -x "$deb" "$tmp/root"
 plays_everything "$tmp/root/usr/bin/dessert-kitchen" ".deb"
+mkdir "$tmp/tgz" && tar -xzf "$tgz" -C "$tmp/tgz"
+plays_everything "$(echo "$tmp"/tgz/*/bin/dessert-kitchen)" ".tar.gz"
 
 # The screenshots draw labels, so the font is opened; and they need the
 # desktop module, so this also proves it loads from lib/dessert-kitchen/.
