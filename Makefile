@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BIN := build/bin/dessert-kitchen
 
-.PHONY: deps build build-debug play test bench format clean
+.PHONY: deps build build-debug play test bench install package format clean
 
 # Packages beyond the build's own (the benches' peers).
 EXTRA_DEPS ?=
@@ -33,6 +33,16 @@ test: build-debug
 bench: EXTRA_DEPS += libbox2d-dev
 bench: build
 	@for b in build/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# The release build into PREFIX (`make install PREFIX=$HOME/.local`); DESTDIR
+# stages it, as packagers do.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR=$(DESTDIR) cmake --install build/release --prefix $(PREFIX)
+
+# A .tar.gz and a .deb in build/release/packages (cmake/Install.cmake).
+package: build
+	cd build/release && cpack
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

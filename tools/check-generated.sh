@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Reruns the sound, sprite, scene and whole-line walkthrough generators and fails if
-# what they write differs from what is committed under content/: a layout
+# Reruns the sound, sprite, scene, whole-line walkthrough and icon generators
+# and fails if what they write differs from what is committed: a layout
 # changed in tools/ must come with the content it makes (and nobody edits
 # generated files by hand).
 set -euo pipefail
@@ -11,13 +11,16 @@ for gen in tools/scenes/*.py; do
   [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null
 done
 python3 tools/walkthroughs/chain.py >/dev/null
+python3 tools/gen_icon.py >/dev/null
 # The sprites' opaque boxes need the desktop build's decoder: rewritten here
 # when it is built (the ctest content.sprite-boxes checks them either way).
 for bin in build/bin/dk-sprite-boxes build/debug/bin/dk-sprite-boxes; do
   if [ -x "$bin" ]; then "$bin" content; break; fi
 done
-if ! git diff --quiet -- content || [ -n "$(git ls-files --others --exclude-standard -- content)" ]; then
-  echo "content/ is not what tools/ generates; rerun the generators and commit:" >&2
-  git status --short -- content >&2
+generated=(content data/org.example.dessertkitchen.svg)
+if ! git diff --quiet -- "${generated[@]}" ||
+   [ -n "$(git ls-files --others --exclude-standard -- "${generated[@]}")" ]; then
+  echo "content/ or the icon is not what tools/ generates; rerun the generators and commit:" >&2
+  git status --short -- "${generated[@]}" >&2
   exit 1
 fi

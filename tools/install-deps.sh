@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=("$@" cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl-dev
-      fonts-dejavu-core libtweeny-dev libegl-mesa0 libgl1-mesa-dri)
+      libtweeny-dev libegl-mesa0 libgl1-mesa-dri)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

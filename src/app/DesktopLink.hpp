@@ -1,5 +1,5 @@
 // Finds the desktop backend for main: linked in, or the module beside the
-// program, loaded on first use.
+// program (a build tree) or in its install's lib folder, loaded on first use.
 #pragma once
 
 #include <string>

@@ -80,7 +80,7 @@ TEST(CommandLine, SceneIsANameOrABuildIndexElseAListOfScenes) {
   }
 }
 
-TEST(CommandLine, ContentIsFoundBesideTheProgramThenInTheWorkingFolder) {
+TEST(CommandLine, ContentIsFoundInTheInstallThenBesideTheProgramThenInTheWorkingFolder) {
   fs::path root = fs::temp_directory_path() / ("dk-cli-" + std::to_string(getpid()));
   fs::create_directories(root / "game" / "build" / "debug" / "bin");
   fs::create_directories(root / "game" / "content");
@@ -92,6 +92,13 @@ TEST(CommandLine, ContentIsFoundBesideTheProgramThenInTheWorkingFolder) {
   EXPECT_EQ(DefaultContentDir((root / "game" / "dk").string()), content.string());
   EXPECT_EQ(DefaultContentDir((root / "elsewhere" / "dk").string()), "content");
   EXPECT_EQ(DefaultContentDir(""), "content");
+  // An install inside the checkout uses its own content, not the checkout's.
+  const fs::path installed = root / "game" / "stage" / "share" / "dessert-kitchen" / "content";
+  fs::create_directories(installed);
+  fs::create_directories(root / "game" / "stage" / "bin");
+  std::ofstream(installed / "build.json") << "{}";
+  EXPECT_EQ(DefaultContentDir((root / "game" / "stage" / "bin" / "dk").string()),
+            installed.string());
   fs::remove_all(root);
 }
 

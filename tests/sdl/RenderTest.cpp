@@ -314,6 +314,37 @@ TEST_F(RenderTest, UiFillTextAndScrollClipping) {
   ExpectPixels(img, {{"empty fill draws nothing", -1.5f, -4.1f, ink}});
 }
 
+// The label font is the content's own: content without one draws no text
+// (warned once) rather than borrowing a font from the system.
+TEST_F(RenderTest, LabelsUseOnlyTheContentsFont) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("dk-nofont-" + std::to_string(::getpid()));
+  fs::create_directories(root);
+  for (const char* part : {"build.json", "scenes", "sprites"})  // all but fonts/
+    fs::copy(fs::path(Fixture("render")) / part, root / part, fs::copy_options::recursive);
+  HostConfig config;
+  config.contentDir = root.string();
+  Host host(config);
+  host.log().echo = false;
+  host.LoadBuildOrder();
+  host.LoadSceneNow("Showcase");
+  host.RunFrames(1, 1.0f / 60);
+  Render(host);
+  sdl::Image img = Render(host);
+  Rgb ink{0x3b, 0x2a, 0x3a};
+  int dark = 0;
+  for (float x = -2; x <= 2; x += 0.01f)
+    for (float y = 3.8f; y <= 4.2f; y += 0.02f)
+      if (PixelAt(img, x, y).Near(ink, 40)) ++dark;
+  EXPECT_EQ(dark, 0) << "the title was drawn with a font from outside the content";
+  int warnings = 0;
+  for (const LogEntry& e : host.log().Entries())
+    warnings += e.text.find("the content has no label font (" + root.string() +
+                            "/fonts/label.ttf)") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  fs::remove_all(root);
+}
+
 TEST_F(RenderTest, SpritesOfOneAtlasBatchAndMasksOnlyAddTheirPasses) {
   TestHost t("Empty", "render");
   for (int i = 0; i < 400; ++i) {

@@ -126,11 +126,12 @@ std::string DefaultContentDir(const std::string& executable) {
   std::error_code ec;
   fs::path dir = fs::path(executable).parent_path();
   if (dir.empty()) return "content";
-  std::vector<fs::path> candidates;
+  // An install's own content first: a folder named content above an installed
+  // program (say /content, or a checkout holding a test install) is not its.
+  std::vector<fs::path> candidates{dir.parent_path() / "share" / "dessert-kitchen" / "content"};
   fs::path up = dir;
   for (int level = 0; level <= 3; ++level, up = up.parent_path())
     candidates.push_back(up / "content");
-  candidates.push_back(dir.parent_path() / "share" / "dessert-kitchen" / "content");
   for (const fs::path& c : candidates)
     if (fs::is_regular_file(c / "build.json", ec)) return c.lexically_normal().string();
   return "content";

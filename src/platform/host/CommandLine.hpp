@@ -40,10 +40,11 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 const char* UsageText();
 
-// The content folder of a binary at `executable`: the first "content" with a
-// build.json beside it or up to three folders above it (build/bin, the
-// sanitizer's build/debug/bin), or share/dessert-kitchen/content of an
-// install; "content" of the working directory when none is found.
+// The content folder of a binary at `executable`: share/dessert-kitchen/content
+// of an install (beside the program's bin folder), else the first "content"
+// with a build.json beside it or up to three folders above it (build/bin, the
+// sanitizer's build/debug/bin); "content" of the working directory when none
+// is found.
 std::string DefaultContentDir(const std::string& executable);
 
 // Turns --scene (a scene name or a build index) into the name to start and,

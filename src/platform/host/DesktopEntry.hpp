@@ -1,7 +1,8 @@
 // DesktopEntry: the desktop backend's front doors, as the program finds them.
-// The backend is linked in (tests, the bot demo) or built as a module beside
-// the game that is loaded only when a window or a screenshot needs it, so a
-// headless run never loads SDL, GL and what they pull in.
+// The backend is linked in (tests, the bot demo) or built as a module (beside
+// the game in a build tree, in lib/dessert-kitchen/ of an install) that is
+// loaded only when a window or a screenshot needs it, so a headless run never
+// loads SDL, GL and what they pull in.
 #pragma once
 
 #include <memory>

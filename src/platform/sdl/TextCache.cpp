@@ -9,8 +9,9 @@
 namespace dk::sdl {
 
 namespace {
-const char* kSystemFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+// The game ships its own label font, so that it looks the same on every
+// system and never reads fonts from outside its content.
+constexpr const char* kLabelFont = "/fonts/label.ttf";
 
 bool Readable(const std::string& path) {
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -64,18 +65,13 @@ TTF_Font* TextCache::Font(int px) {
     ttfInit_ = true;
   }
   if (fontPath_.empty()) {
-    for (const std::string& p : {contentDir_ + "/fonts/label.ttf", std::string(kSystemFonts[0]),
-                                 std::string(kSystemFonts[1])})
-      if (Readable(p)) {
-        fontPath_ = p;
-        break;
-      }
-    if (fontPath_.empty()) {
+    const std::string p = contentDir_ + kLabelFont;
+    if (!Readable(p)) {
       fontMissing_ = true;
-      LogWarn("text cannot be drawn: no font in " + contentDir_ +
-              "/fonts/label.ttf nor the DejaVu fonts (fonts-dejavu-core)");
+      LogWarn("text cannot be drawn: the content has no label font (" + p + ")");
       return nullptr;
     }
+    fontPath_ = p;
   }
   TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
   if (!f) {

@@ -25,7 +25,7 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // Fonts are looked for in <content>/fonts/ first, then the system's DejaVu.
+  // The label font is <content>/fonts/label.ttf, and only that file.
   void SetContentDir(const std::string& dir);
   // Call before the labels of a frame are requested.
   void BeginFrame();
