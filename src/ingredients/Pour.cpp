@@ -167,8 +167,16 @@ dk::Routine Salt(BowlState& bowl, ObjectRef body, const PourRow& row, const char
   SetCollidersEnabled(bowl.gameObject(), false);
 }
 
+// The dotted arrow from the bowl to the pot ("bar") shows the child where to
+// drag; while the bowl pours, and while no pot waits under it, it would look
+// like batter hanging in the air.
+void ShowPourHint(bool on) {
+  if (auto* r = ObjectRef::Find("bar").GetComponent<dk::SpriteRenderer>()) r->enabled = on;
+}
+
 // The batter bowl tips over a pot; `mask` is how far its stream uncovers.
 void TipIntoPot(ObjectRef body) {
+  ShowPourHint(false);
   JumpIn(body, kPotPour);
   Tween::Rotate(body, kPotTilt, 1).SetEase(Ease::InOutBack);
 }
@@ -200,6 +208,7 @@ dk::Routine FirstPotOf(BowlState& bowl, ObjectRef body) {
   Tween::Scale(pot, Vec3{0.4f, 0.4f, 0}, 1).SetEase(Ease::OutBack).SetDelay(1);
   co_await dk::Wait(2);
   Tween::MoveX(ObjectRef::Find("Pot1"), 0, 1).SetEase(Ease::OutBack).OnComplete([] {
+    ShowPourHint(true);
     if (auto* pot1 = dk::ObjectRef::Find("Pot1").GetComponent<BFCol>()) pot1->Once();
   });
 }
@@ -287,7 +296,7 @@ std::vector<std::string> NamesLookedUp(const PourRow& row) {
       n.emplace_back("Egg drop");
       break;
     case PourKind::FirstPot:
-      n.insert(n.end(), {"Mask", "Potin", "Pot1"});
+      n.insert(n.end(), {"Mask", "Potin", "Pot1", "bar"});
       break;
     case PourKind::SecondPot:
       n.insert(n.end(), {"Mask", "Potin1", "bar", "Pot", "oven"});
