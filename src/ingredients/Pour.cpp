@@ -82,6 +82,17 @@ void TakeAndTilt(ObjectRef body, dk::Vec2 at, float tilt, bool destroyAnimator) 
 
 namespace {
 
+// The pour is over: the stream that `mask` uncovered (its sprite siblings in
+// the pour frame) goes, or it would fly off with the container still hanging
+// from its spout.
+void StopStream(ObjectRef mask) {
+  ObjectRef frame = mask ? mask.Parent() : ObjectRef{};
+  if (!frame) return;
+  for (int i = 0, n = frame.ChildCount(); i < n; ++i)
+    if (ObjectRef part = frame.Child(i); part != mask)
+      if (auto* r = part.GetComponent<dk::SpriteRenderer>()) r->enabled = false;
+}
+
 // Stage 3: a sound, the container flies off, the bowl wobbles.
 void SendOff(BowlState& bowl, ObjectRef leaving) {
   bowl.PlayRandomSound();
@@ -105,6 +116,7 @@ dk::Routine Pour(BowlState& bowl, ObjectRef body, const PourRow& row, const char
   if (ObjectRef layer = Layer(bowl, row, cls)) Tween::Fade(layer, 1, 3);
   PlayEffects(body.Child(row.effectsChild));
   co_await dk::Wait(3);
+  if (row.mask) StopStream(ObjectRef::Find(row.mask));
   SendOff(bowl, row.sugarSpoon ? body.Parent() : body);
   if (row.disableBowl)
     if (ObjectRef b = ObjectRef::Find("bowl"))
@@ -224,6 +236,7 @@ dk::Routine EmptyBowlInto(BowlState& bowl, ObjectRef body, const char* potin) {
   co_await dk::Wait(0.5f);
   PourIntoPot(body, 3.14f, potin);
   co_await dk::Wait(3);
+  StopStream(ObjectRef::Find("Mask"));
   ObjectRef::Find("bar").Destroy();
   SendOff(bowl, body);
 }
