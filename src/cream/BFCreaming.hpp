@@ -18,7 +18,7 @@ class BFCreaming : public CreamingFamily {
   // The child may pour the cake's own bowls (the filling "bowl2", the
   // frosting "bowl3") before, between or after the topping bowl and its
   // passes; Next comes once the last pass is piped and both are in.
-  enum CakeLayer { kFilling, kFrosting, kCakeLayers };
+  enum CakeLayer : int { kFilling, kFrosting, kCakeLayers };
   void LayerPoured(CakeLayer layer);
   // The top layer has landed (the first pass is done).
   bool TopOn() const { return topOn_; }
