@@ -10,6 +10,7 @@ python3 tools/gen_sprites.py >/dev/null
 for gen in tools/scenes/*.py; do
   [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null
 done
+python3 tools/walkthroughs/bowl_orders.py >/dev/null
 python3 tools/walkthroughs/chain.py >/dev/null
 python3 tools/gen_icon.py >/dev/null
 # The sprites' opaque boxes need the desktop build's decoder: rewritten here

@@ -94,6 +94,10 @@ dk::Routine Baking::PotBtn() {
 dk::Routine Baking::PotBtn1() {
   int old = x++;
   if (old == 0) {
+    // The hint goes on to the pot that takes the next tap, keeping how it
+    // pointed at the first one.
+    ObjectRef hand = Hand(1);
+    hand.SetPosition(hand.Position() + POTOBJ1.Position() - POTOBJ.Position());
     PotIn(POTOBJ, {-0.02f, 0.23f, 0}, 0.6f);
     SetButtonEnabled(POTOBJ1, true);
   }

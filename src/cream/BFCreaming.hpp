@@ -14,6 +14,25 @@ class BFCreaming : public CreamingFamily {
   // The bowl has come back: it becomes "bowl1", draggable, and the cake takes it.
   void First();
   std::span<const CreamPass> Passes() const override;
+
+  // The child may pour the cake's own bowls (the filling "bowl2", the
+  // frosting "bowl3") before, between or after the topping bowl and its
+  // passes; Next comes once the last pass is piped and both are in.
+  enum CakeLayer : int { kFilling, kFrosting, kCakeLayers };
+  void LayerPoured(CakeLayer layer);
+  // The top layer has landed (the first pass is done).
+  bool TopOn() const { return topOn_; }
+  void TopLanded();
+  void LastPassPiped();
+
+ private:
+  bool poured_[kCakeLayers] = {};
+  bool topOn_ = false;
+  bool piped_ = false;
+  bool AllPoured() const;
 };
+
+// The cherry goes on the top layer: the frosting shows it once the top is on.
+void ShowCherry(float delay);
 
 }  // namespace dk::game

@@ -31,12 +31,16 @@ struct Variant {
   int layer;               // layer whose sprite the colour choice sets
   std::vector<std::string> Masking::*sprites;
   bool pipingBag;
+  // The layer a first pass of two shows whole when it closes (-1: none). A
+  // colour chosen for that pass skins it too, so what the child painted in
+  // that colour stays that colour.
+  int firstCoat;
 };
 const Variant kVariants[] = {
-    {0, 6, nullptr, 1, &Masking::creams, false},
-    {1, 2, "DoneShape2", -1, &Masking::Coness, true},
-    {2, 4, "EnablePatternShape3", 6, &Masking::Lipstick, false},
-    {3, 5, "EnablePatternShape4", 8, &Masking::NailPaint, false},
+    {0, 6, nullptr, 1, &Masking::creams, false, -1},
+    {1, 2, "DoneShape2", -1, &Masking::Coness, true, -1},
+    {2, 4, "EnablePatternShape3", 6, &Masking::Lipstick, false, 5},
+    {3, 5, "EnablePatternShape4", 8, &Masking::NailPaint, false, 7},
 };
 
 const Variant* VariantOf(int shapesInt) {
@@ -123,20 +127,12 @@ void Masking::ActivateEntry(std::vector<dk::ObjectRef>& list, int i, bool on, co
   if (dk::ObjectRef* o = ContentAt(list, i, what)) o->SetActive(on);
 }
 
-// A pass that paints the layer the colour choice skins shows that colour in
-// its strokes; a pass over a layer of fixed look keeps the template's colour.
-void Masking::TintStrokes(int colour, int layer) {
+// The strokes show the colour the brush carries.
+void Masking::TintStrokes(int colour) {
   auto* pen = ToolParent.GetComponent<DragDrop2D>();
   if (!pen || strokeColors.empty()) return;
-  auto& stroke = pen->line.Get<dk::LineRenderer>();
-  if (!baseStrokeKept_) {
-    baseStroke_ = stroke.color;
-    baseStrokeKept_ = true;
-  }
-  dk::ObjectRef* l = ContentAt(ChangeSps, layer, "Masking.ChangeSps");
-  const bool chosenLayer = l && l->Get<dk::SpriteRenderer>().enabled;
-  dk::Color* c = chosenLayer ? ContentAt(strokeColors, colour, "Masking.strokeColors") : nullptr;
-  stroke.color = c ? *c : baseStroke_;
+  if (dk::Color* c = ContentAt(strokeColors, colour, "Masking.strokeColors"))
+    pen->line.Get<dk::LineRenderer>().color = *c;
 }
 
 // The painting is done: the candy stage may begin.
@@ -157,12 +153,18 @@ void Masking::SelectColors(int Select) {
     dk::Tween::MoveX(PipingBeg, 2.43f, 0.3f).SetEase(dk::Ease::OutBack);
     return;
   }
-  TintStrokes(Select, v->layer);
+  TintStrokes(Select);
   ConePanel.SetActive(false);
   ToolEntry(ContentAt(Coness, Select, "Masking.Coness"));
-  if (std::string* s = ContentAt(this->*v->sprites, Select, "Masking layer sprites"))
-    if (dk::ObjectRef* l = ContentAt(ChangeSps, v->layer, "Masking.ChangeSps"))
-      l->Get<dk::SpriteRenderer>().sprite = *s;
+  std::string* s = ContentAt(this->*v->sprites, Select, "Masking layer sprites");
+  if (!s) return;
+  if (dk::ObjectRef* l = ContentAt(ChangeSps, v->layer, "Masking.ChangeSps"))
+    l->Get<dk::SpriteRenderer>().sprite = *s;
+  // Still masked: the first coat is being painted now.
+  if (v->firstCoat >= 0)
+    if (dk::ObjectRef* l = ContentAt(ChangeSps, v->firstCoat, "Masking.ChangeSps"))
+      if (auto& r = l->Get<dk::SpriteRenderer>(); r.maskInteraction != dk::MaskInteraction::None)
+        r.sprite = *s;
 }
 
 // ---- variant 1: three passes

@@ -81,11 +81,9 @@ class Masking : public dk::Behaviour {
   void EnableLayer(int layer);
   void ActivateEntry(std::vector<dk::ObjectRef>& list, int i, bool on, const char* what);
   void ShowNextBtn();
-  void TintStrokes(int colour, int layer);
+  void TintStrokes(int colour);
 
   dk::TweenHandle toolMove_;
-  dk::Color baseStroke_;
-  bool baseStrokeKept_ = false;
 };
 
 }  // namespace dk::game

@@ -5,6 +5,7 @@
 #include "game/GameManager.hpp"
 #include "game/Switches.hpp"
 #include "ingredients/BFCol.hpp"
+#include "ingredients/Drag.hpp"
 #include "ingredients/Pour.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
@@ -21,6 +22,7 @@ using brindle_namespace::brindle;
 namespace {
 constexpr float kTilt = 53.949f;
 constexpr float kAwayX = 8;
+constexpr float kAsideX = 1;  // a bowl3 further right waits off the shelf
 
 void PlayChildSound(dk::ObjectRef body) {
   if (auto* a = body.Child(0).GetComponent<dk::AudioSource>()) a->Play();
@@ -49,10 +51,21 @@ void BFCol1::OnTriggerEnter2D(dk::Collider2D& other) {
 
 dk::Routine BFCol1::Take(dk::ObjectRef body) {
   const std::string name = body.Name();
+  const bool bowl1 = name == "bowl1" && GameManager::Instance().OneTime;
+  if (name != "bowl" && !bowl1 && name != "bowl2" && name != "bowl3") co_return;
+  // One bowl at a time: another dropped meanwhile goes back to its place.
+  SetCollidersEnabled(gameObject(), false);
   if (name == "bowl") co_await Bowl(body);
-  if (name == "bowl1" && GameManager::Instance().OneTime) co_await Bowl1(body);
+  if (bowl1) co_await Bowl1(body);
   if (name == "bowl2") co_await Bowl2(body);
   if (name == "bowl3") co_await Bowl3(body);
+}
+
+// A cake layer is in: the cake takes the next bowl, and the creaming step
+// hears of it (it brings Next once nothing is left).
+void BFCol1::LayerDone(int layer) {
+  SetCollidersEnabled(gameObject(), true);
+  if (BFCreaming* c = Creaming()) c->LayerPoured(BFCreaming::CakeLayer(layer));
 }
 
 void BFCol1::SendAway(dk::ObjectRef body) {
@@ -96,6 +109,8 @@ dk::Routine BFCol1::Bowl2(dk::ObjectRef body) {
   co_await dk::Wait(0.5f);
   dk::ObjectRef cake = dk::ObjectRef::Find("Cake1");
   if (auto* p = body.Child(0).GetComponent<dk::ParticleEmitter>()) p->Play();
+  // The stream waits hidden until this bowl pours it.
+  cake.Child(1).SetActive(true);
   dk::Tween::MoveY(cake.Child(1), -3.2f, 4).SetDelay(0.5f);
   PlayChildSound(body);
   dk::Tween::Scale(body.Child(3), {0, 0, 0}, 4).SetDelay(0.5f);
@@ -103,8 +118,13 @@ dk::Routine BFCol1::Bowl2(dk::ObjectRef body) {
   cake.Child(1).SetActive(false);
   cake.Child(0).Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
   SendAway(body);
-  dk::Tween::LocalMoveX(dk::ObjectRef::Find("bowl3"), 0, 1).SetDelay(0.8f);
+  // A frosting bowl waiting aside slides in; one already on the shelf (or
+  // in the child's hand, or poured) stays where it is.
+  dk::ObjectRef bowl3 = dk::ObjectRef::Find("bowl3");
+  if (HasDragScript(bowl3) && bowl3.LocalPosition().x > kAsideX)
+    dk::Tween::LocalMoveX(bowl3, 0, 1).SetDelay(0.8f);
   brindle::amazing();
+  LayerDone(BFCreaming::kFilling);
 }
 
 dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
@@ -120,7 +140,10 @@ dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
   if (auto* anim = dk::ObjectRef::Find("LineDrawer").GetComponent<dk::TweenAnimation>())
     anim->Play();
   brindle::outstanding();
-  dk::Tween::Scale(cake.Child(2), {1, 1, 1}, 0).SetDelay(1);
+  // The cherry sits on the top layer; with no top yet it comes with it.
+  BFCreaming* c = Creaming();
+  if (!c || c->TopOn()) ShowCherry(1);
+  LayerDone(BFCreaming::kFrosting);
 }
 
 void BFCol1::Once() {

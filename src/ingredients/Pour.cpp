@@ -82,6 +82,17 @@ void TakeAndTilt(ObjectRef body, dk::Vec2 at, float tilt, bool destroyAnimator) 
 
 namespace {
 
+// The pour is over: the stream that `mask` uncovered (its sprite siblings in
+// the pour frame) goes, or it would fly off with the container still hanging
+// from its spout.
+void StopStream(ObjectRef mask) {
+  ObjectRef frame = mask ? mask.Parent() : ObjectRef{};
+  if (!frame) return;
+  for (int i = 0, n = frame.ChildCount(); i < n; ++i)
+    if (ObjectRef part = frame.Child(i); part != mask)
+      if (auto* r = part.GetComponent<dk::SpriteRenderer>()) r->enabled = false;
+}
+
 // Stage 3: a sound, the container flies off, the bowl wobbles.
 void SendOff(BowlState& bowl, ObjectRef leaving) {
   bowl.PlayRandomSound();
@@ -105,6 +116,7 @@ dk::Routine Pour(BowlState& bowl, ObjectRef body, const PourRow& row, const char
   if (ObjectRef layer = Layer(bowl, row, cls)) Tween::Fade(layer, 1, 3);
   PlayEffects(body.Child(row.effectsChild));
   co_await dk::Wait(3);
+  if (row.mask) StopStream(ObjectRef::Find(row.mask));
   SendOff(bowl, row.sugarSpoon ? body.Parent() : body);
   if (row.disableBowl)
     if (ObjectRef b = ObjectRef::Find("bowl"))
@@ -167,8 +179,16 @@ dk::Routine Salt(BowlState& bowl, ObjectRef body, const PourRow& row, const char
   SetCollidersEnabled(bowl.gameObject(), false);
 }
 
+// The dotted arrow from the bowl to the pot ("bar") shows the child where to
+// drag; while the bowl pours, and while no pot waits under it, it would look
+// like batter hanging in the air.
+void ShowPourHint(bool on) {
+  if (auto* r = ObjectRef::Find("bar").GetComponent<dk::SpriteRenderer>()) r->enabled = on;
+}
+
 // The batter bowl tips over a pot; `mask` is how far its stream uncovers.
 void TipIntoPot(ObjectRef body) {
+  ShowPourHint(false);
   JumpIn(body, kPotPour);
   Tween::Rotate(body, kPotTilt, 1).SetEase(Ease::InOutBack);
 }
@@ -200,6 +220,7 @@ dk::Routine FirstPotOf(BowlState& bowl, ObjectRef body) {
   Tween::Scale(pot, Vec3{0.4f, 0.4f, 0}, 1).SetEase(Ease::OutBack).SetDelay(1);
   co_await dk::Wait(2);
   Tween::MoveX(ObjectRef::Find("Pot1"), 0, 1).SetEase(Ease::OutBack).OnComplete([] {
+    ShowPourHint(true);
     if (auto* pot1 = dk::ObjectRef::Find("Pot1").GetComponent<BFCol>()) pot1->Once();
   });
 }
@@ -215,6 +236,7 @@ dk::Routine EmptyBowlInto(BowlState& bowl, ObjectRef body, const char* potin) {
   co_await dk::Wait(0.5f);
   PourIntoPot(body, 3.14f, potin);
   co_await dk::Wait(3);
+  StopStream(ObjectRef::Find("Mask"));
   ObjectRef::Find("bar").Destroy();
   SendOff(bowl, body);
 }
@@ -287,7 +309,7 @@ std::vector<std::string> NamesLookedUp(const PourRow& row) {
       n.emplace_back("Egg drop");
       break;
     case PourKind::FirstPot:
-      n.insert(n.end(), {"Mask", "Potin", "Pot1"});
+      n.insert(n.end(), {"Mask", "Potin", "Pot1", "bar"});
       break;
     case PourKind::SecondPot:
       n.insert(n.end(), {"Mask", "Potin1", "bar", "Pot", "oven"});

@@ -61,7 +61,7 @@ int Revealed(const std::vector<ObjectRef>& parts) {
 TEST(CreamingFamily, EachMembersTableDrivesItsSceneToItsHandOver) {
   struct Member {
     const char* scene;
-    std::vector<std::string> passes;  // "knife" and "hero" are the interludes
+    std::vector<std::string> passes;  // "knife", "hero" and the bowls are the interludes
     float nextX;
     std::vector<const char*> scenesAfter;
     int revealed;
@@ -72,7 +72,7 @@ TEST(CreamingFamily, EachMembersTableDrivesItsSceneToItsHandOver) {
        2.2f,
        {"3.FMaking"},
        5},
-      {"3.BFCreamMixing", {"Done1", "Done2"}, 2.2f, {"5.BFFinal"}, 2},
+      {"3.BFCreamMixing", {"bowl2", "bowl3", "Done1", "Done2"}, 2.2f, {"5.BFFinal"}, 2},
       {"2.CaptainCreaming 1", {"Done1", "Done3", "Done4", "Done5"}, 2.4f, {"3.CaptainMaking"}, 4},
       {"2.SuperMAnCreaming", {"Done1", "Done3", "Done4", "Done5", "hero"}, 2.4f, {"4.STopping"}, 4},
       {"2.SCreaming",
@@ -88,6 +88,10 @@ TEST(CreamingFamily, EachMembersTableDrivesItsSceneToItsHandOver) {
     for (const std::string& pass : m.passes) {
       if (pass == "knife") {
         EXPECT_EQ(Scrape(run), 250) << "the coat fades in 0.004 a frame";
+      } else if (pass.starts_with("bowl")) {
+        // A cake layer's bowl the cake takes before the passes.
+        ObjectRef::Find(pass).SetPosition(ObjectRef::Find("Cake1").Position());
+        run.Seconds(5);
       } else if (pass == "hero") {
         EXPECT_TRUE(run.Logged("Last"));
         run.Press("superman");
@@ -173,6 +177,49 @@ TEST(BFCol1, BowlsPourInTurnAndTheCakeTakesTheReturningBowl) {
   EXPECT_TRUE(run.Logged("False"));
   EXPECT_NEAR(ObjectRef::Find("LineDrawer").Position().x, 0, 1e-3);
   EXPECT_NE(CheckFor(run, "Done2"), nullptr);
+}
+
+// The child picks the order: the cake takes one bowl at a time, a bowl
+// still full after the last pass can be poured then, and only the last bowl
+// brings Next (once it came while two bowls stood full and the cake took
+// them no more).
+TEST(BFCol1, NextWaitsForEveryBowlAndTheCakeTakesOneAtATime) {
+  GameRun run("3.BFCreamMixing", {}, "shipped");
+  run.Frames(2);
+  ObjectRef cake = ObjectRef::Find("Cake1"), next = ObjectRef::Find("Next");
+  ObjectRef bowl = ObjectRef::Find("bowl"), filling = ObjectRef::Find("bowl2"),
+            frosting = ObjectRef::Find("bowl3");
+  auto* cakeBox = cake.GetComponent<BoxCollider3D>();
+  filling.SetPosition(cake.Position());
+  run.Seconds(0.7f);
+  EXPECT_TRUE(cake.Child(1).ActiveSelf()) << "the filling's stream shows while it pours";
+  const Vec3 shelf = frosting.Position();
+  frosting.SetPosition(cake.Position());
+  run.Frames(3);
+  EXPECT_NE(frosting.GetComponent<game::BFDrag>(), nullptr) << "refused while the filling pours";
+  frosting.SetPosition(shelf);  // the child lets go: back on the shelf
+  run.Seconds(5);
+  EXPECT_FALSE(cake.Child(1).ActiveSelf());
+  EXPECT_TRUE(cakeBox->enabled) << "the cake takes the next bowl";
+
+  // The topping bowl and both passes, the frosting still full.
+  bowl.SetPosition(cake.Position());
+  run.Seconds(4.5f);
+  Complete(run, "Done1");
+  bowl.SetPosition(cake.Position());
+  run.Seconds(4.5f);
+  Complete(run, "Done2");
+  run.Seconds(2.5f);
+  EXPECT_GT(next.Position().x, 3) << "no Next while a bowl is full";
+  EXPECT_TRUE(cakeBox->enabled) << "the full bowl can still be poured";
+  EXPECT_NEAR(frosting.Position().x, shelf.x, 1e-3) << "the poured filling left it on its shelf";
+  EXPECT_EQ(cake.Child(2).LocalScale().x, 0) << "no cherry before the frosting";
+
+  frosting.SetPosition(cake.Position());
+  run.Seconds(5);
+  EXPECT_NEAR(next.Position().x, 2.2f, 1e-3) << "the last bowl brings Next";
+  EXPECT_EQ(cake.Child(2).LocalScale().x, 1) << "the cherry is on the top layer";
+  EXPECT_FALSE(run.MissingObjectLogged());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/GameTestHost.hpp"
 #include "cream/CompleteCheck.hpp"
+#include "cream/DragDrop2D.hpp"
 #include "decorating/Masking.hpp"
 #include "eating/EatRect.hpp"
 #include "game/GameManager.hpp"
@@ -94,6 +95,35 @@ TEST(Masking, LipstickPassesDrawTheirLayerWholeAndThenOfferTheCandies) {
   EXPECT_EQ(candies.Child(10).Get<SpriteRenderer>().sortingOrder, 21);
   run.Seconds(1.1f);
   EXPECT_NEAR(ObjectRef::Find("Next1").Position().x, 2.5f, 1e-3) << "the eat button arrives";
+}
+
+// What the child paints is what counts and what stays: the strokes start at
+// the tip's check box and carry the brush's colour, and the first coat
+// closes in that colour too (a red first coat once painted white and closed
+// pale, and its strokes ran a brush length below the boxes they counted).
+TEST(Masking, TheFirstCoatPaintsInTheChosenColourFromTheBrushTip) {
+  GameRun run("Lipstick", {}, "shipped");
+  run.Frames(1);
+  run.Press("Color1");
+  run.Seconds(1.1f);
+  ObjectRef tip = ObjectRef::Find("ToolParent").Child(0);
+  auto& pen = ObjectRef::Find("ToolParent").Get<DragDrop2D>();
+  const Vec3 stroke = pen.startingPoint.Position(),
+             box = tip.Get<BoxCollider2D>().bounds().center();
+  EXPECT_NEAR(stroke.x, box.x, 0.02f);
+  EXPECT_NEAR(stroke.y, box.y, 0.02f) << "the stroke starts where the check touches";
+  const Color red = TheMasking().strokeColors.at(1), line = pen.line.Get<LineRenderer>().color;
+  EXPECT_EQ(line.r, red.r);
+  EXPECT_EQ(line.g, red.g);
+  EXPECT_EQ(line.b, red.b);
+  PaintArmedPass();
+  run.Frames(1);
+  EXPECT_EQ(ObjectRef::Find("Layer5").Get<SpriteRenderer>().sprite, "cosmetics/lip_bullet_red");
+  // The second coat's colour is its own; the first coat keeps red.
+  run.Seconds(1.2f);
+  run.Press("Color0");
+  EXPECT_EQ(ObjectRef::Find("Layer5").Get<SpriteRenderer>().sprite, "cosmetics/lip_bullet_red");
+  EXPECT_EQ(ObjectRef::Find("Layer6").Get<SpriteRenderer>().sprite, "cosmetics/lip_bullet_pink");
 }
 
 TEST(Masking, AClosedPassSendsTheToolAwayEvenUnderAHeldFinger) {

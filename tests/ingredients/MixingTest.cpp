@@ -1,11 +1,13 @@
 // The mixing scenes as shipped: the mixing start happens once, the BF mixer's
 // parameter by scene, the recipe, and the mends (short arrays, a renamed bowl
-// with OneTime left over, both mixers removed, eggs in a BFCol-only scene).
+// with OneTime left over, both mixers removed, eggs in a BFCol-only scene,
+// a stream that ends with its pour).
 #include <gtest/gtest.h>
 
 #include "core/Finger.hpp"
 #include "feedback/StopAni.hpp"
 #include "game/GameManager.hpp"
+#include "game/Switches.hpp"
 #include "ingredients/BFCol.hpp"
 #include "ingredients/Drag.hpp"
 #include "ingredients/UnicornCol.hpp"
@@ -103,6 +105,30 @@ TEST(BowlMends, ShortArraysSkipTheirStepWithOneWarning) {
   MixAWhile(run, Mixer(1));
   EXPECT_EQ(run.LogCount("\"BFDrag.BowlInItems\" has no entry 3; skipped"), 1);
   EXPECT_FALSE(run.MissingObjectLogged());
+}
+
+// A stream shows while its container pours and goes when the container
+// leaves (it used to fly off with it, hanging in the air from the spout).
+TEST(BowlMends, AStreamEndsWithItsPourNotWithItsContainer) {
+  struct Case {
+    const char* scene;
+    const char* body;
+    const char* into;
+  } cases[] = {{"0.BFMixing1", "Milk", "bowl"}, {"1.Baking", "BowlBaking", "Pot"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    GameRun run(c.scene, {}, "shipped");
+    run.Frames(2);
+    ObjectRef body = ObjectRef::Find(c.body);
+    auto& stream = body.FindChild("PourFrame/Stream").Get<SpriteRenderer>();
+    SetCollidersEnabled(body, true);  // the oven scene lets the bowl go after its opening
+    body.SetPosition(ObjectRef::Find(c.into).Position());
+    run.Seconds(2);
+    EXPECT_TRUE(stream.enabled) << "pouring";
+    run.Seconds(2.4f);
+    EXPECT_GT(body.Position().x, 2) << "the container is on its way out";
+    EXPECT_FALSE(stream.enabled) << "and its stream is gone";
+  }
 }
 
 TEST(BowlMends, ALeftoverOneTimeDoesNotPourTheFirstPotTwice) {

@@ -11,6 +11,11 @@ from common import box, camera, obj, press, pulse, spr, write
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
 STROKE = {"pink": "#ff9ec7", "red": "#ff6b7f", "lav": "#c9b3ff", "peach": "#ffc3a0"}
+# The brush (1.05 x 2.31, a 150 x 330 canvas) and its tip: the tip sprite is
+# the canvas's top 84 px, so its centre, where the strokes start and the
+# check touches, is (165 - 42) px above the brush's centre.
+TIP_SIZE = (1.05, round(2.31 * 84 / 330, 3))
+TIP_Y = round(2.31 * (165 - 42) / 330, 3)
 
 
 def box3d(size, center=None, enabled=True):
@@ -127,11 +132,12 @@ def lipstick():
         {"type": "DragDrop2D", "line": "StrokeTemplate", "lineParent": "Lineparent",
          "startingPoint": "ToolParent/Tip", "startWidth": 0.38, "endWidth": 0.38, "threshold": 0.02,
          "lineDrawArea": "DrawArea"}],
-        children=[obj("Tip", (0, 0, 0), [spr(C + "tip_pink", (1.05, 2.31), 51), box((0.22, 0.22), offset=(0, 1.05)),
+        children=[obj("Tip", (0, TIP_Y, 0), [spr(C + "tip_pink", TIP_SIZE, 51), box((0.3, 0.3)),
                                         {"type": "CompleteCheck", "nextObj": M, "nextEvent": "EnablePatternShape3",
                                          "completeCheckGO": "Allcolliders/Group4"}])])
-    # The tool is inside the area while its tip can reach the bullet.
-    area = obj("DrawArea", children=[obj("BL", (-2.2, -2.9, 0)), obj("TR", (1.4, 0.6, 0))])
+    # The tool is inside the area while its tip can reach the bullet (the
+    # bullet's top is 1.63 up, the tip TIP_Y above the tool).
+    area = obj("DrawArea", children=[obj("BL", (-2.2, -2.9, 0)), obj("TR", (1.4, 0.95, 0))])
     template = obj("StrokeTemplate", (0, 0, 0), [
         {"type": "LineRenderer", "color": "#ffffff", "sortingOrder": 60, "startWidth": 0.38,
          "endWidth": 0.38, "maskInteraction": 1}])

@@ -368,7 +368,7 @@ def berry():
                            {"type": "BFCol1"}],
             "children": [
                 cream_part("Filling", "cream/band_pink", (0, -0.1, 0), (3.3, 0.6)),
-                sprite("FillStream", "kitchen/cream_blob", (0.9, 2.2, -0.01), (0.8, 0.6), 9),
+                dict(sprite("FillStream", "kitchen/cream_blob", (0.9, 2.2, -0.01), (0.8, 0.6), 9), active=False),
                 {"name": "Cherry", "position": [0, 1.55, -0.02], "scale": [0, 0, 0],
                  "components": [{"type": "SpriteRenderer", "sprite": "kitchen/strawberry",
                                  "size": [0.7, 0.7], "sortingOrder": 28}]},
@@ -387,10 +387,12 @@ def berry():
     objs.append(guide("ColliderAll", wave(-0.59 - 1.3, -0.59 + 1.3, 0.25, 0.08)))
     objs.append(cream_part("CreamSp0", "cream/band_white", (cx, cy - 0.1, 0), (3.4, 0.75)))
     objs.append(cream_part("CreamSp1", "cream/swirls_pink", (-0.59, 0.7, 0), (2.8, 0.7)))
-    objs.append(cream_bowl("bowl2", (-1.55, 2.55), True))
-    objs.append({"name": "Bowl3Slot", "position": [-1.55, 2.55, 0],
-                 "children": [cream_bowl("bowl3", (6, 0), True)]})
-    objs.append(cream_bowl("bowl", (1.55, 2.55), False, "cream/bowl_full"))
+    # All three bowls wait on the shelf from the start: the child pours them
+    # in any order.
+    objs.append(cream_bowl("bowl2", (-1.95, 2.55), True))
+    objs.append({"name": "Bowl3Slot", "position": [0, 2.55, 0],
+                 "children": [cream_bowl("bowl3", (0, 0), True)]})
+    objs.append(cream_bowl("bowl", (1.95, 2.55), False, "cream/bowl_full"))
     objs += line_template("Lines", "white")
     objs.append(draw_area((-2.7, -1.8), (1.3, 1.1)))
     drawer = {"name": "LineDrawer", "position": [10, 0, 0],

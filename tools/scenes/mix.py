@@ -449,7 +449,7 @@ def oven_bar():
 
 def baking_scene(name, col_class, two_pots, batter_color, leave):
     drag = "BFDrag" if col_class == "BFCol" else "Drag"
-    objs = common()
+    objs = common("backgrounds/bg_kitchen_shelf")
     if two_pots:
         objs.append(pot("Pot", (-0.25, -1.95), "BFCol", "PotBtn1", "Potin", True))
         objs.append(pot("Pot1", (6, -2.05), "BFCol", "PotBtn1", "Potin1", True))
@@ -462,7 +462,12 @@ def baking_scene(name, col_class, two_pots, batter_color, leave):
         {"type": "TweenAnimation", "kind": "move", "to": [-0.25, -1.7, -0.5], "duration": 1.4, "loops": -1,
          "loopType": "restart", "ease": "InOutSine"}]))
     objs.append(oven("BTNPlay" if two_pots else "BTNPlay1"))
-    objs.append(obj("HandPot", (0.35, -3.1, -0.5), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()], active=False))
+    # The hand's fingertip (0.46 above its centre) touches the pot the child
+    # taps next; with two pots that is "Pot" where the pour left it, and the
+    # hand moves on to "Pot1" after the first tap.
+    hand_at = (1.41, -2.61) if two_pots else (0.35, -3.1)
+    objs.append(obj("HandPot", (hand_at[0], hand_at[1], -0.5), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()],
+                    active=False))
     objs.append(oven_bar())
     handler, code = leave
     objs.append(obj("Next", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),

@@ -109,13 +109,17 @@ def brush_tip(c, fill, dark):
     c.path("M66,66 Q64,36 75,18", fill=None, stroke=WHITE, sw=4, opacity=0.6)
 
 
+# The tip sprites hold the top 84 px of the brush's canvas only, so the tip
+# object sits where the bristles are drawn and paints from there.
+TIP_H = 84
+
 for _i, (_n, _b, _d, _l) in enumerate(SHADES):
-    @sprite("cosmetics", f"tip_{_n}", 150, 330)
+    @sprite("cosmetics", f"tip_{_n}", 150, TIP_H)
     def _tip(c, b=_b, d=_d):
         brush_tip(c, b, d)
 
 
-@sprite("cosmetics", "tip_pattern", 150, 330)
+@sprite("cosmetics", "tip_pattern", 150, TIP_H)
 def _tip_pattern(c):
     brush_tip(c, WHITE, STEEL_D)
     c.circle(75, 40, 5, fill=SKY, stroke=None)

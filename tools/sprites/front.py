@@ -457,6 +457,17 @@ def bg_loading(c):
 
 @sprite("backgrounds", "bg_kitchen", 600, 900)
 def bg_kitchen(c):
+    kitchen_room(c, pan_shelf=False)
+
+
+# The oven scenes park a poured pan high on the right: there a shelf takes
+# it and the utensils hang from hooks under the shelf.
+@sprite("backgrounds", "bg_kitchen_shelf", 600, 900)
+def bg_kitchen_shelf(c):
+    kitchen_room(c, pan_shelf=True)
+
+
+def kitchen_room(c, pan_shelf):
     rng = random.Random(3)
     c.rect(0, 0, 600, 620, fill=SKY_L, stroke=None)
     for iy, y in enumerate(range(0, 620, 60)):
@@ -490,14 +501,18 @@ def bg_kitchen(c):
     c.rect(24, 300, 150, 16, rx=6, fill=WOOD)
     candy_jar(c, 66, 300, 0.6, [PINK, BUTTER, MINT], rng, lid=SKY)
     candy_jar(c, 128, 300, 0.5, [LAV, PEACH, SKY], rng, lid=PINK)
-    c.rect(440, 300, 140, 10, rx=5, fill=STEEL_D)
+    rail = 348 if pan_shelf else 300
+    if pan_shelf:
+        c.rect(432, 334, 160, 16, rx=6, fill=WOOD)
+    else:
+        c.rect(440, 300, 140, 10, rx=5, fill=STEEL_D)
     for i, x in enumerate((470, 510, 550)):
-        c.line(x, 300, x, 320, sw=4)
-        with c.group(f"rotate({(-6, 4, -3)[i]} {x} 320)"):
+        c.line(x, rail, x, rail + 20, sw=4)
+        with c.group(f"rotate({(-6, 4, -3)[i]} {x} {rail + 20})"):
             if i == 1:
-                whisk_shape(c, x, 320, 0.42)
+                whisk_shape(c, x, rail + 20, 0.42)
             else:
-                spoon_shape(c, x, 322, 0.48)
+                spoon_shape(c, x, rail + 22, 0.48)
     # wall clock
     c.circle(90, 170, 44, fill=WHITE)
     c.circle(90, 170, 34, fill=None, stroke=PINK_L, sw=5)
