@@ -7,12 +7,16 @@
 namespace dk::game {
 
 void CompleteCheck::OnTriggerEnter2D(dk::Collider2D& other) {
-  dk::BoxCollider2D* box = other.gameObject().GetComponent<dk::BoxCollider2D>();
+  dk::ObjectRef body = other.gameObject();
+  dk::BoxCollider2D* box = body.GetComponent<dk::BoxCollider2D>();
   if (!box) return;  // only boxes count
   if (!completeCheckGO) {
     dk::LogWarn("check on \"" + gameObject().Name() + "\" has no check group; ignored");
     return;
   }
+  // Only the current pass's guide counts: the stroke may cross other
+  // guides, buttons or a dialog's shade on its way.
+  if (body.Parent() != completeCheckGO) return;
   box->enabled = false;  // each box counts once
   ++triggeredObjs;
   if (triggeredObjs != completeCheckGO.ChildCount() - 2) return;

@@ -1,5 +1,6 @@
 // CompleteCheck: the completion check on a piping bag's tip. It counts the
-// trigger boxes of the current check group that the tip enters (each once)
+// trigger boxes of the current check group (its children; any other box the
+// tip meets is ignored) that the tip enters (each once)
 // and, when all of them but two are passed, hides the group and calls the
 // step script's handler named `nextEvent` on `nextObj`. CompleteCheck1 is the
 // same check under a second name, for a scene's second bag.

@@ -71,14 +71,17 @@ TEST(CompleteCheck, GroupSizesDecideWhenAPassCloses) {
   EXPECT_TRUE(p.Heard().empty());
 }
 
-TEST(CompleteCheck, PointingAtAGroupRearmsBoxesTouchedBeforeItsPass) {
+TEST(CompleteCheck, OnlyTheCurrentGroupsBoxesCount) {
   Piping p;
-  // The stroke crosses Guide2's first boxes while the pass is Guide1's: they
-  // count toward it and switch off...
-  p.Pipe({{-1.5f, 1, 0}, {-0.5f, 1, 0}, {-0.5f, 0, 0}, {0.1f, 0, 0}});
-  ASSERT_EQ(p.Heard(), Names{"Done1"});
+  // While the pass is Guide1's the stroke crosses all of Guide2, then one box
+  // of Guide1: only that one counts, and Guide2 stays armed.
+  p.Pipe({{-1.7f, 1, 0}, {1.7f, 1, 0}, {0, 1, 0}, {0, 0, 0}});
+  EXPECT_EQ(p.Check().triggeredObjs, 1);
+  EXPECT_TRUE(p.Heard().empty());
+  EXPECT_TRUE(ObjectRef::Find("G2 (1)").GetComponent<BoxCollider2D>()->enabled);
+  p.MoveTo({-1.7f, 0, 0});
+  ASSERT_EQ(p.Heard(), Names{"Done1"}) << "Guide1's own third box closes it";
   p.Up();
-  // ...yet once pointed at, Guide2 can still be completed.
   p.Check().Point("Done2", ObjectRef::Find("Guide2"));
   p.Pipe({{-1.7f, 1, 0}, {1.7f, 1, 0}});
   EXPECT_EQ(p.Heard(), (Names{"Done1", "Done2"}));

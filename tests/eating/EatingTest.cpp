@@ -109,6 +109,10 @@ TEST(Eating, AFastMealKeepsOnlyTheNewestCrumbsInTheAir) {
     (o.Get()->name == "DepthMask(Clone)" ? bitesLeft : crumbs) += 1;
   EXPECT_EQ(bitesLeft, bites);
   EXPECT_EQ(crumbs, int(FinalScene::kMaxCrumbs));
+  // The oldest crumbs went early; their own timers then find nothing to do.
+  run.Seconds(2);
+  EXPECT_EQ(run.Under("ToppingParentEat").size(), size_t(bites));
+  EXPECT_FALSE(run.MissingObjectLogged());
 }
 
 TEST(Eating, EatAgainMakesTheDessertWholeAndTheNextPressBitesAtOnce) {

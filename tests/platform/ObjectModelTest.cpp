@@ -88,6 +88,25 @@ TEST(ObjectModel, InstantiateCopiesSubtreeComponentsAndRemapsInnerRefs) {
   EXPECT_FALSE(cp->started());
 }
 
+TEST(ObjectModel, ADelayedDestroyOfAnObjectGoneMeanwhileIsSilent) {
+  TestHost t("Alpha");
+  World& w = t.host.world();
+  ObjectRef shelf = ObjectRef::Find("Shelf");
+  ObjectRef early = w.Instantiate(shelf, {1, 0, 0}), late = w.Instantiate(shelf, {2, 0, 0});
+  early.Destroy(0.5f);
+  late.Destroy(0.5f);
+  early.Destroy();  // gone before its timer
+  t.Frames(1);
+  EXPECT_FALSE(early.IsValid());
+  EXPECT_EQ(early.Name(), "Shelf(Clone)") << "the copy's handle names the copy, not its template";
+  EXPECT_TRUE(late.IsValid());
+  t.Frames(40);
+  EXPECT_FALSE(late.IsValid()) << "the other timer still destroys";
+  EXPECT_FALSE(t.host.log().ContainsSubstring("missing object"));
+  early.SetActive(true);  // a real use of the gone copy names it
+  EXPECT_EQ(t.host.log().Count("missing object \"Shelf(Clone)\""), 1);
+}
+
 TEST(ObjectModel, MissingComponentGetsAStandIn) {
   TestHost t("Alpha");
   ObjectRef shelf = ObjectRef::Find("Shelf");

@@ -59,6 +59,7 @@ void AddUiButtons(const Ray& ray, float far, std::vector<PointerTarget>& out) {
     if (!ObjectLive(o)) continue;
     auto* b = static_cast<UIButton*>(c);
     WorldBox box = MakeWorldBox(*o, {}, {b->size.x, b->size.y, 0});
+    if (box.collapsed) continue;
     if (std::fabs(ray.direction.z) < 1e-9f) continue;
     float d = (box.center.z - ray.origin.z) / ray.direction.z;
     if (d < 0 || d > far || !ContainsXY(box, ray.At(d).xy())) continue;

@@ -9,8 +9,9 @@
 //      camera at z = -10 looking along +z: the smaller world z); on equal
 //      depth the higher sorting order of the object's sprite wins, then the
 //      later object in hierarchy order.
-// Inactive objects, objects being destroyed and disabled colliders are never
-// hit. A non-interactable UI button is still hit (it swallows the press).
+// Inactive objects, objects being destroyed, disabled colliders and
+// colliders or buttons scaled to nothing on x or y are never hit. A non-interactable UI button is
+// still hit (it swallows the press).
 #pragma once
 
 #include <optional>

@@ -269,7 +269,9 @@ void World::EndOfFrame(double now) {
                                      [&](const Delayed& d) { return d.at > now + 1e-9; });
     std::vector<Delayed> fire(due, delayed_.end());
     delayed_.erase(due, delayed_.end());
-    for (auto& d : fire) Destroy(d.ref);
+    // An object destroyed meanwhile has nothing left to destroy.
+    for (auto& d : fire)
+      if (Resolve(d.ref)) Destroy(d.ref);
   }
   // Destroying may queue more (OnDestroy handlers), so loop until quiet.
   while (!pendingRemove_.empty() || !pendingDestroy_.empty()) {
@@ -372,6 +374,7 @@ ObjectRef World::Instantiate(ObjectRef src, Vec3 position, ObjectRef parent) {
   dst.SetEulerAngles(worldEuler);
   dst.SetPosition(position);
   Rename(*Resolve(dst), s->name + "(Clone)");
+  dst = Resolve(dst)->self;  // the handle names the copy, so its log lines do
   if (parent.IsValid()) dst.SetParent(parent, true);
   for (Component* c : copies)
     if (c->isScript()) static_cast<Behaviour*>(c)->OnCopied();

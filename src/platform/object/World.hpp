@@ -40,7 +40,8 @@ class World {
     return (s.gen == r.generation() && s.obj) ? s.obj.get() : nullptr;
   }
   ObjectRef Find(std::string_view name);
-  // A copy of `src` (subtree, components, script fields) placed at `position`.
+  // A copy of `src` (subtree, components, script fields) placed at `position`,
+  // named "NAME(Clone)"; the handle returned carries that name.
   ObjectRef Instantiate(ObjectRef src, Vec3 position, ObjectRef parent = {});
   ObjectRef Instantiate(ObjectRef src);
   void Rename(SceneObject& o, std::string name);
@@ -53,7 +54,8 @@ class World {
   std::vector<ObjectRef> Roots() const;
   size_t ObjectCount() const { return live_; }
 
-  // Destruction: deferred to EndOfFrame (or a delay of scaled time).
+  // Destruction: deferred to EndOfFrame (or a delay of scaled time). A delayed
+  // destroy whose object is gone by then does nothing, silently.
   void Destroy(ObjectRef r, float delay = 0);
   void EndOfFrame(double now);
   // For the loader and the host only: destroys now, mid-frame.

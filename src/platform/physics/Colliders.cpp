@@ -39,10 +39,22 @@ Bounds Collider3D::bounds() const {
   return worldBox().bounds;
 }
 
-bool ColliderLive(const Component& c) {
+bool ColliderEnabled(const Component& c) {
   const SceneObject* o = c.ownerObject();
   return c.enabled && !c.IsBeingDestroyed() && o && o->ActiveInHierarchy() &&
          !o->DestroyingInHierarchy();
+}
+
+bool ColliderLive(const Collider2D& c) {
+  return ColliderEnabled(c) && !c.worldBox().collapsed;
+}
+bool ColliderLive(const Collider3D& c) {
+  return ColliderEnabled(c) && !c.worldBox().collapsed;
+}
+bool ColliderLive(const Component& c) {
+  if (auto* c2 = dynamic_cast<const Collider2D*>(&c)) return ColliderLive(*c2);
+  if (auto* c3 = dynamic_cast<const Collider3D*>(&c)) return ColliderLive(*c3);
+  return ColliderEnabled(c);
 }
 
 DK_REGISTER_CLASS(BoxCollider2D) {

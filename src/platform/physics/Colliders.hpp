@@ -39,6 +39,9 @@ struct WorldBox {
   Vec3 half;
   Bounds bounds;
   bool axisAligned = true;  // the bounds are the box itself
+  // Scaled to nothing on its x or y axis (a dialog hidden at scale 0): it is
+  // drawn as nothing, so it can be neither touched nor met.
+  bool collapsed = false;
 };
 
 // Identity that survives copying and is never reused, so a new collider at
@@ -106,9 +109,16 @@ class Collider3D : public Component {
 };
 class BoxCollider3D : public Collider3D {};
 
-// True while the collider takes part in physics: enabled, on an object that
-// is active in the hierarchy, and neither it nor its object (or an ancestor)
-// is waiting to be destroyed.
+// True while the collider is switched on: enabled, on an object that is
+// active in the hierarchy, and neither it nor its object (or an ancestor) is
+// waiting to be destroyed. Cheap: reads flags only.
+bool ColliderEnabled(const Component& collider);
+
+// True while the collider takes part in physics and touch: switched on, and
+// its world box not collapsed (see WorldBox::collapsed). A component that is
+// no collider is judged by ColliderEnabled alone.
+bool ColliderLive(const Collider2D& collider);
+bool ColliderLive(const Collider3D& collider);
 bool ColliderLive(const Component& collider);
 
 }  // namespace dk

@@ -52,9 +52,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
   // Copied: the list may grow while a caller handles the hits.
   std::vector<Component*> list = Live<BoxCollider3D>();
   for (Component* c : list) {
-    if (!c || !ColliderLive(*c)) continue;
+    if (!c || !ColliderEnabled(*c)) continue;
     auto* col = static_cast<Collider3D*>(c);
-    auto d = RayBoxDistance(col->worldBox(), ray.origin, ray.direction);
+    WorldBox box = col->worldBox();
+    if (box.collapsed) continue;
+    auto d = RayBoxDistance(box, ray.origin, ray.direction);
     if (!d || *d > maxDistance) continue;
     hits.push_back(MakeHit(*c, ray, *d));
     hits.back().collider3D = col;
@@ -76,9 +78,10 @@ std::vector<RaycastHit> Physics2D::RaycastAll(const Ray& ray, float maxDistance)
   std::vector<RaycastHit> hits;
   std::vector<Component*> list = Live<BoxCollider2D>();
   for (Component* c : list) {
-    if (!c || !ColliderLive(*c)) continue;
+    if (!c || !ColliderEnabled(*c)) continue;
     auto* col = static_cast<Collider2D*>(c);
     WorldBox box = col->worldBox();
+    if (box.collapsed) continue;
     // A 2D box lies in the plane z = its centre's z.
     if (std::fabs(ray.direction.z) < 1e-9f) continue;
     float d = (box.center.z - ray.origin.z) / ray.direction.z;
@@ -103,9 +106,10 @@ bool Physics2D::Raycast(Vec2 screenPoint, float maxDistance, RaycastHit& out) {
 
 Collider2D* Physics2D::OverlapPoint(Vec2 p) {
   for (Component* c : Live<BoxCollider2D>()) {
-    if (!c || !ColliderLive(*c)) continue;
+    if (!c || !ColliderEnabled(*c)) continue;
     auto* col = static_cast<Collider2D*>(c);
-    if (ContainsXY(col->worldBox(), p)) return col;
+    WorldBox box = col->worldBox();
+    if (!box.collapsed && ContainsXY(box, p)) return col;
   }
   return nullptr;
 }

@@ -2,7 +2,7 @@
 // world. Rays from a screen point start at the main camera's near plane and
 // run along its view direction; every collider counts, triggers included.
 // Colliders that were disabled, removed or destroyed this frame are skipped
-// at once.
+// at once, and so are boxes scaled to nothing on x or y.
 #pragma once
 
 #include <string>

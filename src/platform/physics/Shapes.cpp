@@ -87,6 +87,8 @@ WorldBox MakeWorldBox(const SceneObject& o, Vec3 localCenter, Vec3 localSize) {
   b.axis[1] = ay;
   b.axis[2] = az;
   b.half = {Abs(localSize.x) * 0.5f, Abs(localSize.y) * 0.5f, Abs(localSize.z) * 0.5f};
+  // Only x and y: a two-component scale flattens z, and such boxes are live.
+  b.collapsed = Dot(ax, ax) < 1e-12f || Dot(ay, ay) < 1e-12f;
   FlattenDegenerateAxis(b);
   Vec3 e{Abs(ax.x) * b.half.x + Abs(ay.x) * b.half.y + Abs(az.x) * b.half.z,
          Abs(ax.y) * b.half.x + Abs(ay.y) * b.half.y + Abs(az.y) * b.half.z,

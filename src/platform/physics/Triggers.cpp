@@ -56,7 +56,7 @@ void Deliver(SceneObject* object, uint8_t bit, void (Behaviour::*hook)(C&), C& s
   for (size_t i = 0, n = object->scripts().size(); i < n; ++i) {
     Behaviour* b = object->scripts()[i];  // re-read: a call may grow the list
     if (!(b->hooks() & bit)) continue;
-    if (called && (!ColliderLive(self) || !ColliderLive(other))) return;
+    if (called && (!ColliderEnabled(self) || !ColliderEnabled(other))) return;
     if (!b->enabled || b->IsBeingDestroyed() || !b->awoken()) continue;
     called = true;
     (b->*hook)(other);
@@ -103,10 +103,11 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
     if (k + 8 < n) __builtin_prefetch(components[k + 8]);
     if (k + 4 < n && components[k + 4]) __builtin_prefetch(components[k + 4]->ownerObject());
     Component* c = components[k];
-    if (!c || !ColliderLive(*c)) continue;
+    if (!c || !ColliderEnabled(*c)) continue;
     auto& col = static_cast<C&>(*c);
     WorldBox box = col.worldBox();
     if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
+    if (box.collapsed) continue;        // scaled to nothing: meets nothing
     SceneObject* o = c->ownerObject();
     idOrder = idOrder && (ids_.empty() || ids_.back() < col.colliderId());
     entries_.push_back({c, o, (o->scriptHooks() & kListens) != 0});
@@ -167,7 +168,7 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
 
   // Until a script runs, every collider of the snapshot is still live.
   bool called = false;
-  auto live = [&](C& a, C& b) { return !called || (ColliderLive(a) && ColliderLive(b)); };
+  auto live = [&](C& a, C& b) { return !called || (ColliderEnabled(a) && ColliderEnabled(b)); };
   next_.clear();
   size_t before = 0;  // both lists are sorted: walk `previous` alongside
   for (const Pair& p : pairs_) {

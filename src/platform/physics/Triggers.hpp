@@ -5,7 +5,10 @@
 //     every later step while the pair still overlaps;
 //   - a collider disabled, removed, deactivated or destroyed (even by an
 //     earlier call in the same step) gets no further calls, and its pairs are
-//     forgotten, so enabling it again while it overlaps enters again.
+//     forgotten, so enabling it again while it overlaps enters again;
+//   - a collider whose box is scaled to nothing on x or y (a closed dialog
+//     at scale 0) meets nothing from the step that finds it so, and enters
+//     again once it is scaled back up.
 // Colliders on one object, or on an object and its ancestor, never pair:
 // an object and what it carries move as one body.
 // Calls go to the enabled, created scripts of the object, in the order of

@@ -95,6 +95,49 @@ TEST(Triggers, SwitchedOffColliderStopsAtOnceAndEntersAgainWhenBack) {
   }
 }
 
+// Hidden by scale (a closed dialog at scale 0): a box flat on x or y meets
+// nothing and takes no press, even on the line or point it shrank to; scaled
+// back up it enters again. Flat on z only (a two-component scale) it stays live.
+TEST(Triggers, ABoxScaledToNothingMeetsNothingAndTakesNoPress) {
+  struct Case {
+    const char* name;
+    Vec3 holderScale, boxScale;
+    bool live;
+  } cases[] = {
+      {"holder at 0", {0, 0, 0}, {1, 1, 1}, false},
+      {"holder flat on x", {0, 1, 1}, {1, 1, 1}, false},
+      {"box flat on y", {1, 1, 1}, {1, 0, 1}, false},
+      {"box flat on z", {1, 1, 1}, {1, 1, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kit k;
+    k.Probe(k.Box2D("Tip", {0.2f, 0, 0}, {1, 1}));
+    ObjectRef holder = k.Make("Holder", {0, 0, 0});
+    ObjectRef box = k.Box2D("Box", {0, 0, 0}, {1, 1}, holder);
+    k.Probe(box);
+    holder.SetLocalScale(c.holderScale);
+    box.SetLocalScale(c.boxScale);
+    auto tap = [&] {
+      Input::Current().SetPointer(true, k.Screen({0, 0, 0}));
+      k.Step();
+      Input::Current().SetPointer(false, k.Screen({0, 0, 0}));
+      k.Step();
+    };
+    k.Step();
+    tap();
+    EXPECT_EQ(HeardCount("Tip enter2D Box"), c.live ? 1 : 0);
+    EXPECT_EQ(HeardCount("Box down"), c.live ? 1 : 0);
+    if (c.live) continue;
+    holder.SetLocalScale({1, 1, 1});
+    box.SetLocalScale({1, 1, 1});
+    k.Step();
+    EXPECT_EQ(HeardCount("Tip enter2D Box"), 1) << "shown again: enters";
+    tap();
+    EXPECT_EQ(HeardCount("Box down"), 1);
+  }
+}
+
 // A collider moved below an inactive or a dying parent is off in the very
 // next step; moved out from under the inactive one, it enters anew.
 TEST(Triggers, ReparentedColliderTakesItsNewParentsStateAtOnce) {
