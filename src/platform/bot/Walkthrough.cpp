@@ -68,6 +68,9 @@ class Reader {
     if (!j.at(key).is_number()) Fail(std::string(key) + ": expected a number");
     float v = j.at(key).get<float>();
     if (!(v >= 0)) Fail(std::string(key) + ": expected a number of at least 0");
+    if (v > kMaxStepSeconds)
+      Fail(std::string(key) + ": at most " + std::to_string(int(kMaxStepSeconds)) +
+           " s of game time for one step");
     return v;
   }
   bool Bool(const Json& j, const char* key) const {
@@ -91,7 +94,7 @@ class Reader {
   }
   void Keys(const Json& j, const std::set<std::string>& allowed) const {
     for (auto& [k, v] : j.items())
-      if (!allowed.count(k)) Fail("unknown key \"" + k + "\"");
+      if (!allowed.count(k)) Fail("unknown key " + Quoted(k));
   }
 
  private:
@@ -149,7 +152,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   s.kind = j.at("do").get<std::string>();
   const auto& kinds = Kinds();
   auto def = std::find_if(kinds.begin(), kinds.end(), [&](auto& k) { return s.kind == k.kind; });
-  if (def == kinds.end()) r.Fail("unknown step \"" + s.kind + "\"");
+  if (def == kinds.end()) r.Fail("unknown step " + Quoted(s.kind));
   r = Reader(file + ": step " + std::to_string(index) + " (" + s.kind + ")");
   std::set<std::string> allowed = {"do", "comment"};
   if (s.kind.rfind("expect", 0) == 0) allowed.insert("not");
@@ -200,7 +203,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (s.kind == "hold" && s.seconds.has_value() == j.contains("until"))
     r.Fail("needs either \"seconds\" or \"until\"");
   if ((s.kind == "expectService" || s.kind == "expectNoService") && !kServices.count(s.service))
-    r.Fail("unknown service \"" + s.service + "\" (ads, crossPromotion, ratePopup, platform)");
+    r.Fail("unknown service " + Quoted(s.service) + " (ads, crossPromotion, ratePopup, platform)");
 
   using K = Condition::Kind;
   if (s.kind == "hold" && j.contains("until")) s.condition = ReadUntil(r, j.at("until"));
@@ -242,7 +245,7 @@ Walkthrough LoadWalkthrough(const std::string& path) {
     const Json& s = j.at("settings");
     if (s.is_object()) {
       for (auto& [k, v] : s.items()) {
-        if (!v.is_number_integer()) r.Fail("settings: \"" + k + "\": expected a whole number");
+        if (!v.is_number_integer()) r.Fail("settings: " + Quoted(k) + ": expected a whole number");
         w.presetInts[k] = v.get<int>();
       }
     } else if (s == "memory") {

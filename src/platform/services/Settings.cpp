@@ -50,7 +50,7 @@ void Settings::MakeCurrent() {
 
 void Settings::KeepAsItIs(const std::string& why) {
   keep_ = true;
-  LogWarn("settings file " + path_ + " " + why +
+  LogWarn("settings file " + Named(path_) + " " + why +
           "; using defaults for this run and leaving the file as it is");
 }
 

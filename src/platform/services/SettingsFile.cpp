@@ -33,6 +33,14 @@ std::string Errno() {
   return std::strerror(errno);
 }
 
+}  // namespace
+
+std::string Named(const std::string& path) {
+  return ShownText(path, kContentErrorCap);
+}
+
+namespace {
+
 fs::path FolderOf(const fs::path& p) {
   return p.has_parent_path() ? p.parent_path() : fs::path(".");
 }
@@ -121,8 +129,8 @@ SettingsRead Convert(const std::string& target, const std::string& text, Setting
       why = "cannot be used (" + problem + ") nor moved aside (" + ec.message() + ")";
       return SettingsRead::Unreadable;
     }
-    LogWarn("settings file " + target + " cannot be used: " + problem +
-            "; starting with the default settings (the old file is kept as " + aside + ")");
+    LogWarn("settings file " + Named(target) + " cannot be used: " + problem +
+            "; starting with the default settings (the old file is kept as " + Named(aside) + ")");
     return SettingsRead::MovedAside;
   }
   // A bad value loses only itself.
@@ -130,7 +138,7 @@ SettingsRead Convert(const std::string& target, const std::string& text, Setting
     if (v.is_number_integer() && v >= INT32_MIN && v <= INT32_MAX)
       out.ints[k] = v.get<int>();
     else
-      LogWarn("settings file " + target + ": " + Quoted(k) +
+      LogWarn("settings file " + Named(target) + ": " + Quoted(k) +
               " should be a whole number; it is dropped");
   }
   if (j.contains("strings"))
@@ -138,7 +146,8 @@ SettingsRead Convert(const std::string& target, const std::string& text, Setting
       if (v.is_string())
         out.strings[k] = v.get<std::string>();
       else
-        LogWarn("settings file " + target + ": " + Quoted(k) + " should be text; it is dropped");
+        LogWarn("settings file " + Named(target) + ": " + Quoted(k) +
+                " should be text; it is dropped");
     }
   return SettingsRead::Read;
 }
@@ -187,7 +196,7 @@ class WriteLock {
     std::string path = target + ".lock";
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd_ < 0) {
-      why_ = path + " cannot be opened (" + Errno() + ")";
+      why_ = Named(path) + " cannot be opened (" + Errno() + ")";
       return;
     }
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSettingsLockWaitMs);
@@ -196,11 +205,11 @@ class WriteLock {
       if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
       if (errno == EINTR) continue;
       if (errno != EWOULDBLOCK) {
-        why_ = path + " cannot be locked (" + Errno() + ")";
+        why_ = Named(path) + " cannot be locked (" + Errno() + ")";
         return;
       }
       if (std::chrono::steady_clock::now() > until) {
-        why_ = "another copy of the game has held " + path + " for " +
+        why_ = "another copy of the game has held " + Named(path) + " for " +
                std::to_string(kSettingsLockWaitMs / 1000) + " s";
         return;
       }
@@ -235,14 +244,14 @@ bool WriteAtomically(const std::string& target, const std::string& text) {
   std::string tmp = target + TempSuffix();
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
-    LogWarn("cannot write settings file " + tmp + ": " + Errno());
+    LogWarn("cannot write settings file " + Named(tmp) + ": " + Errno());
     return false;
   }
   // On disk before it takes the settings' name, so a crash leaves old or new.
   bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   written = ::close(fd) == 0 && written;
   if (!written || ::rename(tmp.c_str(), target.c_str()) != 0) {
-    LogWarn("cannot replace settings file " + target + ": " + Errno());
+    LogWarn("cannot replace settings file " + Named(target) + ": " + Errno());
     ::unlink(tmp.c_str());
     return false;
   }
@@ -288,7 +297,7 @@ bool UpdateSettingsFile(const std::string& target,
   fs::create_directories(FolderOf(target), ec);
   WriteLock lock(target);
   if (!lock.held()) {
-    LogWarn("settings file " + target + " not written: " + lock.why() +
+    LogWarn("settings file " + Named(target) + " not written: " + lock.why() +
             "; the change is kept for this run");
     return false;
   }
@@ -296,7 +305,7 @@ bool UpdateSettingsFile(const std::string& target,
   std::string why;
   SettingsRead r = ReadSettingsFile(target, disk, why);
   if (r == SettingsRead::Unreadable) {
-    LogWarn("settings file " + target + " " + why +
+    LogWarn("settings file " + Named(target) + " " + why +
             "; it is left as it is and the change is kept for this run");
     return false;
   }

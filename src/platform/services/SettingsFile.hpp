@@ -44,6 +44,9 @@ bool UpdateSettingsFile(const std::string& target,
 // Removes temporary files beside `target` of writers that were killed.
 void RemoveStaleSettingsTemps(const std::string& target);
 
+// A settings path for a message: whole, unless it is absurdly long.
+std::string Named(const std::string& path);
+
 // How long a writer waits for another copy's write before giving up.
 inline constexpr int kSettingsLockWaitMs = 5000;
 
