@@ -41,6 +41,7 @@ TEST(Settings, PersistAcrossTwoHostRuns) {
   }
   EXPECT_FALSE(fs::exists(p.string() + ".tmp")) << "written through a temp file and renamed";
   fs::remove(p);
+  fs::remove(p.string() + ".lock");
 }
 
 TEST(Settings, CorruptFileGivesDefaultsAndAWarningInPlainWords) {
@@ -74,6 +75,7 @@ TEST(Settings, CorruptFileGivesDefaultsAndAWarningInPlainWords) {
   Settings again(p.string());
   EXPECT_EQ(again.GetInt("Con"), 1);
   fs::remove(p);
+  fs::remove(p.string() + ".lock");
   for (auto& e : fs::directory_iterator(p.parent_path()))  // the broken file, moved aside
     if (e.path().filename().string().rfind(p.filename().string() + ".corrupt", 0) == 0)
       fs::remove(e.path());

@@ -319,11 +319,15 @@ void RemoveStaleSettingsTemps(const std::string& target) {
   std::error_code ec;
   fs::path t(target);
   const std::string prefix = t.filename().string() + ".tmp-";
-  for (auto& e : fs::directory_iterator(FolderOf(t), ec)) {
-    std::string name = e.path().filename().string();
-    if (name.rfind(prefix, 0) != 0) continue;
-    long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-    if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
+  try {
+    for (auto& e : fs::directory_iterator(FolderOf(t), ec)) {
+      std::string name = e.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+      if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
+    }
+  } catch (const fs::filesystem_error&) {
+    // A folder that cannot be listed to the end keeps its leftovers.
   }
 }
 
