@@ -211,22 +211,30 @@ TEST(Settings, TwoWritersAtOnceNeverShowAReaderHalfAFile) {
   fs::remove_all(dir);
 }
 
-// Numbers no number type holds stop a JSON parser for the whole file; here
-// they are bad values like any other, each dropped with its own warning.
-TEST(Settings, ANumberTooLargeForAnyTypeLosesOnlyItself) {
+// A JSON parser stops for the whole file at a value it cannot hold (a
+// number beyond any type, text that is not UTF-8, a bad escape); here each
+// is a bad value like any other, dropped with its own warning.
+TEST(Settings, AValueTheParserRefusesLosesOnlyItself) {
   const std::string huge(400, '9');
+  const std::string ints = R"({"version":1,"ints":{"Con":1,)", text = R"(},"strings":{"s":)";
   const struct {
     std::string text;
     const char* warning;
   } cases[] = {
-      {R"({"version":1,"ints":{"Con":1,"x":1e400}})", "\"x\" should be a whole number"},
-      {R"({"version":1,"ints":{"x":-1E+400,"Con":1}})", "\"x\" should be a whole number"},
-      {R"({"version":1,"ints":{"Con":1,"x":)" + huge + "}}", "\"x\" should be a whole number"},
-      {R"({"version":1,"ints":{"Con":1},"strings":{"s":[1e999]}})", "\"s\" should be text"},
+      {ints + R"("x":1e400)" + text + R"("a"}})", "\"x\" should be a whole number"},
+      {ints + R"("x":-1E+400)" + text + R"("a"}})", "\"x\" should be a whole number"},
+      {ints + R"("x":)" + huge + text + R"("a"}})", "\"x\" should be a whole number"},
+      {ints + R"("x":1)" + text + R"([1e999]}})", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + "\"\xff\xfe\"}}", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + R"("a\qb"}})", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + R"("\ud800 alone"}})", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + "\"a\x01z\"}}", "\"s\" should be text"},
+      {ints + "\"x\":1, \"\xc0\xaf\":2, \"\xed\xa0\x80\":3" + text + R"("a"}})",
+       "a name that is not valid text is dropped"},
   };
-  fs::path dir = fs::temp_directory_path() / ("dk-settings-huge-" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / ("dk-settings-refused-" + std::to_string(::getpid()));
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.text.substr(0, 60));
+    SCOPED_TRACE(c.text.substr(0, 80));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path p = dir / "settings.json";
@@ -240,15 +248,21 @@ TEST(Settings, ANumberTooLargeForAnyTypeLosesOnlyItself) {
     h.settings().SetInt("ratecount", 1);
     Settings again(p.string());
     EXPECT_EQ(again.GetInt("Con"), 1);
-    EXPECT_FALSE(again.HasKey("x"));
+    EXPECT_EQ(again.GetInt("ratecount"), 1);
+    EXPECT_EQ(again.GetInt("x", -1) == 1,
+              std::string(c.warning).find("\"x\"") == std::string::npos);
+    EXPECT_EQ(again.GetString("s") == "a",
+              std::string(c.warning).find("\"s\"") == std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
         << "nothing moved aside: the settings and their lock";
   }
   fs::remove_all(dir);
-  // Number-like text inside strings is text.
-  fs::path p = TempFile("huge-text");
-  std::ofstream(p) << R"({"ints":{},"strings":{"s":"1e400 \" 1e400"}})";
-  EXPECT_EQ(Settings(p.string()).GetString("s"), "1e400 \" 1e400");
+  // Number-like text, escapes and UTF-8 that are fine are kept as they are.
+  fs::path p = TempFile("refused-text");
+  std::ofstream(p)
+      << R"({"ints":{},"strings":{"s":"1e400 \" 1e400 \\","t":"caf\u00e9 \ud83d\ude00 é"}})";
+  EXPECT_EQ(Settings(p.string()).GetString("s"), "1e400 \" 1e400 \\");
+  EXPECT_EQ(Settings(p.string()).GetString("t"), "café \xf0\x9f\x98\x80 é");
   fs::remove(p);
 }
 

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/services/Settings.hpp"
+#include "platform/services/SettingsText.hpp"
 
 namespace dk {
 
@@ -66,40 +66,10 @@ std::string TempSuffix() {
          std::to_string(salt);
 }
 
-// Numbers too large for any number type (1e400) stop the JSON parser for the
-// whole file; as `null` (same length, so byte positions in messages hold)
-// they are dropped one by one like any other bad value.
-void NullOverflowingNumbers(std::string& text) {
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-      continue;
-    }
-    if (c != '-' && !(c >= '0' && c <= '9')) continue;
-    size_t end = text.find_first_not_of("0123456789+-.eE", i);
-    if (end == std::string::npos) end = text.size();
-    std::string number = text.substr(i, end - i);
-    char* stop = nullptr;
-    double v = std::strtod(number.c_str(), &stop);
-    if (stop == number.c_str() + number.size() && std::isinf(v) && number.size() >= 4)
-      text.replace(i, number.size(), "null" + std::string(number.size() - 4, ' '));
-    i = end - 1;
-  }
-}
-
 // Why a settings file cannot be used as a whole, in words a player can act
 // on; empty when its shape is fine (single bad values are dropped one by one).
 std::string Problem(std::string text, nlohmann::json& j) {
-  NullOverflowingNumbers(text);
+  MendSettingsText(text);
   try {
     j = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
@@ -134,7 +104,13 @@ SettingsRead Convert(const std::string& target, const std::string& text, Setting
     return SettingsRead::MovedAside;
   }
   // A bad value loses only itself.
+  auto badName = [&](const std::string& k) {
+    if (IsMendedName(k))
+      LogWarn("settings file " + Named(target) + ": a name that is not valid text is dropped");
+    return IsMendedName(k);
+  };
   for (auto& [k, v] : j["ints"].items()) {
+    if (badName(k)) continue;
     if (v.is_number_integer() && v >= INT32_MIN && v <= INT32_MAX)
       out.ints[k] = v.get<int>();
     else
@@ -143,6 +119,7 @@ SettingsRead Convert(const std::string& target, const std::string& text, Setting
   }
   if (j.contains("strings"))
     for (auto& [k, v] : j["strings"].items()) {
+      if (badName(k)) continue;
       if (v.is_string())
         out.strings[k] = v.get<std::string>();
       else
