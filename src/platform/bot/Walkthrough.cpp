@@ -68,6 +68,11 @@ class Reader {
     if (!j.at(key).is_number()) Fail(std::string(key) + ": expected a number");
     float v = j.at(key).get<float>();
     if (!(v >= 0)) Fail(std::string(key) + ": expected a number of at least 0");
+    return v;
+  }
+  // Game time a step takes, capped so that every walkthrough ends.
+  float Seconds(const Json& j, const char* key) const {
+    float v = Number(j, key);
     if (v > kMaxStepSeconds)
       Fail(std::string(key) + ": at most " + std::to_string(int(kMaxStepSeconds)) +
            " s of game time for one step");
@@ -182,9 +187,9 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
     if (k == "call") s.call = v;
     if (k == "name") s.name = v;
   }
-  if (j.contains("seconds")) s.seconds = r.Number(j, "seconds");
-  if (j.contains("timeout")) s.timeout = r.Number(j, "timeout");
-  if (j.contains("moveSeconds")) s.moveSeconds = r.Number(j, "moveSeconds");
+  if (j.contains("seconds")) s.seconds = r.Seconds(j, "seconds");
+  if (j.contains("timeout")) s.timeout = r.Seconds(j, "timeout");
+  if (j.contains("moveSeconds")) s.moveSeconds = r.Seconds(j, "moveSeconds");
   if (j.contains("active")) s.active = r.Bool(j, "active");
   if (j.contains("enabled")) s.enabled = r.Bool(j, "enabled");
   if (j.contains("not")) s.negate = r.Bool(j, "not");
