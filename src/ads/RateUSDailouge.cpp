@@ -15,9 +15,8 @@ void RateUSDailouge::Awake() {
 }
 
 void RateUSDailouge::ShowCallOut() {
-  dk::Settings& s = dk::Settings::Current();
-  s.SetInt(kRateCount, s.GetInt(kRateCount) + 1);
-  if (s.GetInt(kRateCount) % 2 == 0) {
+  // Added to the count on disk, so copies of the game running at once each count.
+  if (dk::Settings::Current().AddInt(kRateCount, 1) % 2 == 0) {
     CallOut.SetActive(true);
     aSrc->Play();
   }

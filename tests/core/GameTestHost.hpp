@@ -84,7 +84,7 @@ struct TempSettings {
   }
   ~TempSettings() {
     std::filesystem::remove(path);
-    std::filesystem::remove(path + ".tmp");
+    std::filesystem::remove(path + ".lock");
   }
   std::string path;
 };

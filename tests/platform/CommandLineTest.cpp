@@ -127,6 +127,36 @@ TEST(CommandLine, TheBinaryRunsFromAnyFolderAndRefusesUnknownScenes) {
   }
 }
 
+// An empty value (a script's unset variable) is never taken as "the
+// default", and a huge one is cut in the message like other quoted text.
+TEST(CommandLine, EmptyValuesAreUsageErrorsAndHugeOnesAreCut) {
+  for (const char* option : {"--settings", "--autoplay", "--scene", "--screenshot", "--content",
+                             "--frames", "--dt", "--monkey", "--seed"}) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine({"--headless", option, ""}, error).has_value()) << option;
+    EXPECT_NE(error.find(std::string(option) + " needs "), std::string::npos) << error;
+    EXPECT_NE(error.find(", not an empty value"), std::string::npos) << error;
+  }
+  const std::string huge(100 << 10, '7');
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--frames", huge + "x"}, {"--settings", "--" + huge}, {huge}}) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(args, error).has_value());
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 80);
+    EXPECT_NE(error.find("7..."), std::string::npos) << error.substr(0, 80);
+  }
+  std::string error;
+  AppOptions o = *ParseCommandLine({"--scene", huge + "x"}, error);
+  EXPECT_FALSE(ResolveSceneOption(o, ContentStore(Fixture("bot")), error));
+  EXPECT_LT(error.size(), 500u) << error.substr(0, 80);
+  // The whole program, as a CI script with an empty variable runs it.
+  for (const char* args : {"--autoplay ''", "--headless --settings '' --frames 1"}) {
+    Outcome run = Game(args);
+    EXPECT_EQ(run.exit, 2) << args << ": " << run.out;
+    EXPECT_NE(run.out.find("not an empty value"), std::string::npos) << run.out;
+  }
+}
+
 // Quits the game after `after` frames, and remembers how many it saw.
 class QuitLater : public Behaviour {
  public:

@@ -102,6 +102,10 @@ TEST(Content, BadFilesGiveOneShortLineNamingFileAndObject) {
       {Scene(R"({"name": "A", "components": [{"type": ")" + huge + R"("}]})"),
        "A: unknown component type \"xxxxxxxx"},
       {Scene(R"({"name": ")" + huge + R"(", "colour": 1})"), "xxxx...: unknown key \"colour\""},
+      {R"({"version": 1, "objects": [{"name": "P", "components": [{"type": "ProbeScript"}]},
+           {"name": "B", "components": [{"type": "ToolkitButton", "onPress": {"target": "P", "handler": ")" +
+           huge + R"("}}]}]})",
+       "handler \"" + std::string(120, 'x') + "...\": no script on \"P\" answers it"},
       {Scene(R"({"name": "A", "components": [{"type": "Sprite\nRenderer"}]})"),
        "unknown component type \"Sprite\\nRenderer\""},
       {Scene(R"({"name": "A", "children": [{"name": "B\u0007\u001b[2J", "colour": 1}]})"),

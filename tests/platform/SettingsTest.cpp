@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@ TEST(Settings, PersistAcrossTwoHostRuns) {
   }
   EXPECT_FALSE(fs::exists(p.string() + ".tmp")) << "written through a temp file and renamed";
   fs::remove(p);
+  fs::remove(p.string() + ".lock");
 }
 
 TEST(Settings, CorruptFileGivesDefaultsAndAWarningInPlainWords) {
@@ -73,6 +75,7 @@ TEST(Settings, CorruptFileGivesDefaultsAndAWarningInPlainWords) {
   Settings again(p.string());
   EXPECT_EQ(again.GetInt("Con"), 1);
   fs::remove(p);
+  fs::remove(p.string() + ".lock");
   for (auto& e : fs::directory_iterator(p.parent_path()))  // the broken file, moved aside
     if (e.path().filename().string().rfind(p.filename().string() + ".corrupt", 0) == 0)
       fs::remove(e.path());
@@ -202,8 +205,136 @@ TEST(Settings, TwoWritersAtOnceNeverShowAReaderHalfAFile) {
   EXPECT_GT(reads, 0);
   EXPECT_EQ(bad, 0) << "of " << reads << " reads, e.g. \"" << example << "\"";
   int files = 0;
-  for (auto& e : fs::directory_iterator(dir)) files += e.path() != p;
+  for (auto& e : fs::directory_iterator(dir))
+    files += e.path() != p && e.path().extension() != ".lock";
   EXPECT_EQ(files, 0) << "temporary files left beside the settings";
+  fs::remove_all(dir);
+}
+
+// A JSON parser stops for the whole file at a value it cannot hold (a
+// number beyond any type, text that is not UTF-8, a bad escape); here each
+// is a bad value like any other, dropped with its own warning.
+TEST(Settings, AValueTheParserRefusesLosesOnlyItself) {
+  const std::string huge(400, '9');
+  const std::string ints = R"({"version":1,"ints":{"Con":1,)", text = R"(},"strings":{"s":)";
+  const struct {
+    std::string text;
+    const char* warning;
+  } cases[] = {
+      {ints + R"("x":1e400)" + text + R"("a"}})", "\"x\" should be a whole number"},
+      {ints + R"("x":-1E+400)" + text + R"("a"}})", "\"x\" should be a whole number"},
+      {ints + R"("x":)" + huge + text + R"("a"}})", "\"x\" should be a whole number"},
+      {ints + R"("x":1)" + text + R"([1e999]}})", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + "\"\xff\xfe\"}}", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + R"("a\qb"}})", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + R"("\ud800 alone"}})", "\"s\" should be text"},
+      {ints + R"("x":1)" + text + "\"a\x01z\"}}", "\"s\" should be text"},
+      {ints + "\"x\":1, \"\xc0\xaf\":2, \"\xed\xa0\x80\":3" + text + R"("a"}})",
+       "a name that is not valid text is dropped"},
+  };
+  fs::path dir = fs::temp_directory_path() / ("dk-settings-refused-" + std::to_string(::getpid()));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path p = dir / "settings.json";
+    std::ofstream(p) << c.text;
+    HostConfig cfg = FixtureConfig();
+    cfg.settingsPath = p.string();
+    Host h(cfg);
+    h.log().echo = false;
+    EXPECT_EQ(h.settings().GetInt("Con"), 1);
+    EXPECT_TRUE(h.log().ContainsSubstring(c.warning));
+    h.settings().SetInt("ratecount", 1);
+    Settings again(p.string());
+    EXPECT_EQ(again.GetInt("Con"), 1);
+    EXPECT_EQ(again.GetInt("ratecount"), 1);
+    EXPECT_EQ(again.GetInt("x", -1) == 1,
+              std::string(c.warning).find("\"x\"") == std::string::npos);
+    EXPECT_EQ(again.GetString("s") == "a",
+              std::string(c.warning).find("\"s\"") == std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
+        << "nothing moved aside: the settings and their lock";
+  }
+  fs::remove_all(dir);
+  // Number-like text, escapes and UTF-8 that are fine are kept as they are.
+  fs::path p = TempFile("refused-text");
+  std::ofstream(p)
+      << R"({"ints":{},"strings":{"s":"1e400 \" 1e400 \\","t":"caf\u00e9 \ud83d\ude00 é"}})";
+  EXPECT_EQ(Settings(p.string()).GetString("s"), "1e400 \" 1e400 \\");
+  EXPECT_EQ(Settings(p.string()).GetString("t"), "café \xf0\x9f\x98\x80 é");
+  fs::remove(p);
+}
+
+// Copies of the game running at once each load the file at start; a write
+// applies only what this copy changed to the file as it is then.
+TEST(Settings, RunningCopiesKeepEachOthersChangesAndCounts) {
+  fs::path p = TempFile("copies");
+  fs::remove(p);
+  std::ofstream(p) << R"({"version": 1, "ints": {"n": 5, "low": -2147483647}})";
+  Settings a(p.string()), b(p.string());
+  b.SetInt("Con", 1);
+  a.SetInt("x", 2);
+  a.SetString("t", "v");
+  EXPECT_EQ(b.AddInt("n", 1), 6);
+  EXPECT_EQ(a.AddInt("n", 1), 7) << "added to the count on disk";
+  EXPECT_EQ(a.GetInt("Con"), 1) << "a write brings in the other copy's changes";
+  EXPECT_EQ(a.AddInt("low", -5), INT_MIN) << "saturates";
+  Settings after(p.string());
+  EXPECT_EQ(after.GetInt("Con"), 1);
+  EXPECT_EQ(after.GetInt("x"), 2);
+  EXPECT_EQ(after.GetString("t"), "v");
+  EXPECT_EQ(after.GetInt("n"), 7);
+  EXPECT_EQ(after.GetInt("low"), INT_MIN);
+  fs::remove(p);
+  fs::remove(p.string() + ".lock");
+}
+
+// A settings path that is a symbolic link stays one: the write goes to the
+// end of the link (atomically, in that file's own folder, locked beside it).
+TEST(Settings, ALinkedPathIsWrittenThroughToItsTarget) {
+  fs::path dir = fs::temp_directory_path() / ("dk-settings-link-" + std::to_string(::getpid()));
+  const struct {
+    const char* what;
+    bool targetExists;
+    std::function<void(const fs::path& link, const fs::path& target)> make;
+  } cases[] = {
+      {"a relative link", true,
+       [](const fs::path& l, const fs::path&) { fs::create_symlink("../real/settings.json", l); }},
+      {"an absolute link", true,
+       [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+      {"a link to a link", true,
+       [](const fs::path& l, const fs::path& t) {
+         fs::create_symlink(t, l.parent_path() / "middle");
+         fs::create_symlink("middle", l);
+       }},
+      {"a link to no file yet", false,
+       [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "link");
+    fs::create_directories(dir / "real");
+    fs::path link = dir / "link" / "settings.json", target = dir / "real" / "settings.json";
+    if (c.targetExists) std::ofstream(target) << R"({"version": 1, "ints": {"Con": 1}})";
+    c.make(link, target);
+    {
+      Settings s(link.string());
+      EXPECT_EQ(s.GetInt("Con"), c.targetExists ? 1 : 0);
+      s.SetInt("ratecount", 4);
+    }
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link is kept";
+    Settings real(target.string());
+    EXPECT_EQ(real.GetInt("ratecount"), 4);
+    EXPECT_EQ(real.GetInt("Con"), c.targetExists ? 1 : 0);
+    EXPECT_TRUE(fs::exists(target.string() + ".lock"));
+    int temps = 0;
+    for (const char* sub : {"link", "real"})
+      for (auto& e : fs::directory_iterator(dir / sub))
+        temps += e.path().filename().string().find(".tmp") != std::string::npos;
+    EXPECT_EQ(temps, 0);
+  }
   fs::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/anim/AnimController.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/content/ContentError.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
@@ -204,7 +205,7 @@ DK_REGISTER_CLASS(Animator) {
     if (!ctrl) return;  // a controller that fails to load warns when it plays
     for (const anim::Clip& clip : ctrl->clips)
       for (const anim::Event& e : clip.events)
-        check.Handler(a.gameObject(), e.handler, {}, "event of clip \"" + clip.name + "\"");
+        check.Handler(a.gameObject(), e.handler, {}, "event of clip " + Quoted(clip.name));
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/bot/Player.hpp"
+#include "platform/content/ContentError.hpp"
 
 namespace dk {
 
@@ -13,15 +14,15 @@ int RunAutoplay(const AppOptions& options) {
   for (const Walkthrough& w : all)
     if (Selects(w, options.autoplay)) chosen.push_back(&w);
   if (chosen.empty() && options.autoplay != "all") {
-    std::fprintf(stderr,
-                 "dessert-kitchen: no walkthrough in %s/walkthroughs has line or name \"%s\"\n",
-                 options.contentDir.c_str(), options.autoplay.c_str());
+    std::fprintf(stderr, "dessert-kitchen: no walkthrough in %s/walkthroughs has line or name %s\n",
+                 ShownText(options.contentDir).c_str(), Quoted(options.autoplay).c_str());
     return 2;
   }
   int passed = 0, failed = 0;
   for (const Walkthrough* w : chosen) {
     std::string settings = w->memorySettings ? "memory" : "fresh";
     Session session(options, settings, w->presetInts);
+    session.LimitGameTime(kMaxWalkthroughSeconds);
     Player player(session, *w);
     bool ok = player.Play();
     if (ok) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/ProcessState.hpp"
@@ -124,6 +125,9 @@ void Session::NewRun(const std::string& scene) {
 }
 
 void Session::Frame() {
+  if (gameTimeCap_ > 0 && seconds_ >= gameTimeCap_)
+    throw std::runtime_error("played past the cap of " + std::to_string(int(gameTimeCap_)) +
+                             " s of game time for one walkthrough");
   host_->Frame(options_.dt);
   ++frames_;
   seconds_ += options_.dt;

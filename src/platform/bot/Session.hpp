@@ -56,6 +56,10 @@ class Session {
   Vec2 pointer() const { return pointer_; }
   bool pointerDown() const { return down_; }
 
+  // Past `seconds` of game time in all, each further frame throws
+  // std::runtime_error instead of playing (0: no cap).
+  void LimitGameTime(double seconds) { gameTimeCap_ = seconds; }
+
   int64_t frames() const { return frames_; }
   double gameSeconds() const { return seconds_; }
   // Scenes passed through by all runs, in order (a reload of the same
@@ -82,6 +86,7 @@ class Session {
   bool down_ = false;
   int64_t frames_ = 0;
   double seconds_ = 0;
+  double gameTimeCap_ = 0;
 };
 
 // Removes the bot's temporary folders under `base` that a killed run left:

@@ -70,6 +70,14 @@ class Reader {
     if (!(v >= 0)) Fail(std::string(key) + ": expected a number of at least 0");
     return v;
   }
+  // Game time a step takes, capped so that every walkthrough ends.
+  float Seconds(const Json& j, const char* key) const {
+    float v = Number(j, key);
+    if (v > kMaxStepSeconds)
+      Fail(std::string(key) + ": at most " + std::to_string(int(kMaxStepSeconds)) +
+           " s of game time for one step");
+    return v;
+  }
   bool Bool(const Json& j, const char* key) const {
     if (!j.at(key).is_boolean()) Fail(std::string(key) + ": expected true or false");
     return j.at(key).get<bool>();
@@ -91,7 +99,7 @@ class Reader {
   }
   void Keys(const Json& j, const std::set<std::string>& allowed) const {
     for (auto& [k, v] : j.items())
-      if (!allowed.count(k)) Fail("unknown key \"" + k + "\"");
+      if (!allowed.count(k)) Fail("unknown key " + Quoted(k));
   }
 
  private:
@@ -149,7 +157,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   s.kind = j.at("do").get<std::string>();
   const auto& kinds = Kinds();
   auto def = std::find_if(kinds.begin(), kinds.end(), [&](auto& k) { return s.kind == k.kind; });
-  if (def == kinds.end()) r.Fail("unknown step \"" + s.kind + "\"");
+  if (def == kinds.end()) r.Fail("unknown step " + Quoted(s.kind));
   r = Reader(file + ": step " + std::to_string(index) + " (" + s.kind + ")");
   std::set<std::string> allowed = {"do", "comment"};
   if (s.kind.rfind("expect", 0) == 0) allowed.insert("not");
@@ -179,9 +187,9 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
     if (k == "call") s.call = v;
     if (k == "name") s.name = v;
   }
-  if (j.contains("seconds")) s.seconds = r.Number(j, "seconds");
-  if (j.contains("timeout")) s.timeout = r.Number(j, "timeout");
-  if (j.contains("moveSeconds")) s.moveSeconds = r.Number(j, "moveSeconds");
+  if (j.contains("seconds")) s.seconds = r.Seconds(j, "seconds");
+  if (j.contains("timeout")) s.timeout = r.Seconds(j, "timeout");
+  if (j.contains("moveSeconds")) s.moveSeconds = r.Seconds(j, "moveSeconds");
   if (j.contains("active")) s.active = r.Bool(j, "active");
   if (j.contains("enabled")) s.enabled = r.Bool(j, "enabled");
   if (j.contains("not")) s.negate = r.Bool(j, "not");
@@ -205,7 +213,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (s.kind == "hold" && s.seconds.has_value() == j.contains("until"))
     r.Fail("needs either \"seconds\" or \"until\"");
   if ((s.kind == "expectService" || s.kind == "expectNoService") && !kServices.count(s.service))
-    r.Fail("unknown service \"" + s.service + "\" (ads, crossPromotion, ratePopup, platform)");
+    r.Fail("unknown service " + Quoted(s.service) + " (ads, crossPromotion, ratePopup, platform)");
 
   using K = Condition::Kind;
   if (s.kind == "hold" && j.contains("until")) s.condition = ReadUntil(r, j.at("until"));
@@ -247,7 +255,7 @@ Walkthrough LoadWalkthrough(const std::string& path) {
     const Json& s = j.at("settings");
     if (s.is_object()) {
       for (auto& [k, v] : s.items()) {
-        if (!v.is_number_integer()) r.Fail("settings: \"" + k + "\": expected a whole number");
+        if (!v.is_number_integer()) r.Fail("settings: " + Quoted(k) + ": expected a whole number");
         w.presetInts[k] = v.get<int>();
       }
     } else if (s == "memory") {

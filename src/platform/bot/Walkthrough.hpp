@@ -54,6 +54,12 @@ struct Walkthrough {
   std::vector<Step> steps;
 };
 
+// Game time caps, so that every walkthrough ends: one step's "seconds",
+// "timeout" or "moveSeconds" (a bad file past it), and all the frames of one
+// walkthrough (it fails when played past it).
+inline constexpr float kMaxStepSeconds = 600;
+inline constexpr double kMaxWalkthroughSeconds = 3600;
+
 // Reads one file. Throws ContentError naming the file and the step.
 Walkthrough LoadWalkthrough(const std::string& path);
 // Every walkthroughs/*.json of a content folder, by file name; none when the

@@ -225,11 +225,11 @@ class Builder {
     void Handler(ObjectRef target, std::string_view handler, std::string_view script,
                  std::string_view what) override {
       if (!target.IsValid())
-        Fail(std::string(what) + " \"" + std::string(handler) + "\" has no target object");
+        Fail(std::string(what) + " " + Quoted(handler) + " has no target object");
       if (!HasHandler(target, handler, script))
-        Fail(std::string(what) + " \"" + std::string(handler) + "\": no " +
-             (script.empty() ? std::string("script") : std::string(script)) + " on \"" +
-             target.Name() + "\" answers it");
+        Fail(std::string(what) + " " + Quoted(handler) + ": no " +
+             (script.empty() ? std::string("script") : ShownText(script)) + " on " +
+             Quoted(target.Name()) + " answers it");
     }
     void Fail(const std::string& why) override { Builder::Fail(type_ + ": " + why); }
 

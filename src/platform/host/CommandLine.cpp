@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "platform/content/ContentError.hpp"
 #include "platform/content/SceneLoader.hpp"
 
 namespace dk {
@@ -46,7 +47,12 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
         return nullptr;
       }
       if (args[i + 1].rfind("--", 0) == 0) {
-        error = a + " needs " + what + ", not the option " + args[i + 1];
+        error = a + " needs " + what + ", not the option " + ShownText(args[i + 1]);
+        return nullptr;
+      }
+      // An empty value is most often a script's unset variable: never a default.
+      if (args[i + 1].empty()) {
+        error = a + " needs " + what + ", not an empty value";
         return nullptr;
       }
       return &args[++i];
@@ -56,7 +62,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
       if (!v) return false;
       auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
       if (ec != std::errc() || p != v->data() + v->size()) {
-        error = a + ": \"" + *v + "\" is not " + what;
+        error = a + ": " + Quoted(*v) + " is not " + what;
         return false;
       }
       return true;
@@ -110,7 +116,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
       o.contentDir = *v;
       o.contentGiven = true;
     } else {
-      error = "unknown option " + a;
+      error = "unknown option " + ShownText(a);
       return std::nullopt;
     }
   }
@@ -165,14 +171,14 @@ bool ResolveSceneOption(AppOptions& o, const ContentStore& content, std::string&
     auto [p, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
     if (ec == std::errc() && index < order.size()) name = order[index];
     if (name.empty()) {
-      error = "--scene " + o.scene +
+      error = "--scene " + ShownText(o.scene) +
               ": no scene has that build index; the build order is:" + SceneList(order, content);
       return false;
     }
   } else if (content.SceneExists(o.scene)) {
     name = o.scene;
   } else {
-    error = "--scene: there is no scene \"" + o.scene + "\" in " + content.root() +
+    error = "--scene: there is no scene " + Quoted(o.scene) + " in " + ShownText(content.root()) +
             "; the scenes are:" + SceneList(order, content);
     return false;
   }

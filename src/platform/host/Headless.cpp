@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/content/ContentError.hpp"
 #include "platform/host/Presenter.hpp"
 
 namespace dk {
@@ -41,7 +42,8 @@ int SaveLastFrame(Host& host, const std::string& dir) {
   }
   std::string path = (std::filesystem::path(dir) / (host.activeScene() + ".png")).string();
   if (!p->SaveScreenshot(host, path)) {
-    std::fprintf(stderr, "dessert-kitchen: cannot write the screenshot %s\n", path.c_str());
+    std::fprintf(stderr, "dessert-kitchen: cannot write the screenshot %s\n",
+                 ShownText(path, kContentErrorCap).c_str());
     return 2;
   }
   std::printf("screenshot %s\n", path.c_str());

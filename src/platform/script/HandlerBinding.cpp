@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Log.hpp"
+#include "platform/content/ContentError.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/World.hpp"
 
@@ -67,7 +68,7 @@ void CallHandler(ObjectRef target, std::string_view handler, std::optional<int> 
       h->call1(*c, 0);
     any = true;
   }
-  if (!any) LogDebug("no handler \"" + std::string(handler) + "\" on \"" + o->name + "\"");
+  if (!any) LogDebug("no handler " + Quoted(handler) + " on " + Quoted(o->name));
 }
 
 }  // namespace dk

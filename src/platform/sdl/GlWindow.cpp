@@ -5,22 +5,6 @@
 
 #include "platform/sdl/GlApi.hpp"
 
-// Leak-checked builds: memory the GL driver (shader JIT caches and the like)
-// and the desktop bus keep to themselves is theirs, not a leak of the game's.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:"
-         "libdbus\n";
-}
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-// The sanitizer's record of dynamic TLS goes stale once the GL driver has
-// loaded and unloaded its modules, and the leak check at exit then crashes
-// reading it; the game keeps nothing of its own in dynamic TLS.
-extern "C" const char* __asan_default_options() {
-  return "intercept_tls_get_addr=0";
-}
-
 namespace dk::sdl {
 
 Letterbox FitPortrait(int dw, int dh) {

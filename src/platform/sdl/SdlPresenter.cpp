@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/content/ContentError.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/sdl/GlApi.hpp"
 
@@ -138,7 +139,7 @@ bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (!SavePng(img, path, error_)) {
-    LogWarn("screenshot failed: " + error_);
+    LogWarn("screenshot failed: " + ShownText(error_, kContentErrorCap));
     return false;
   }
   LogDebug("screenshot " + path);

@@ -1,20 +1,13 @@
 #include "platform/services/Settings.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
-#include <csignal>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <nlohmann/json.hpp>
-#include <random>
 
 #include "platform/base/Log.hpp"
+#include "platform/services/SettingsFile.hpp"
 
 namespace dk {
 
@@ -23,42 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 Settings* g_settings = nullptr;
 
-std::string Errno() {
-  return std::strerror(errno);
-}
+// Deltas waiting to be written are kept within this, so adding them cannot overflow.
+constexpr int64_t kDeltaBound = int64_t(1) << 33;
 
-// Writes all of `text` to `fd`, across short writes and interruptions.
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
-
-// "settings.json.tmp-<pid>-<n>-<random>": one of its own for every write of
-// every process, so no writer can rename another's half-written file.
-std::string TempSuffix() {
-  static std::atomic<uint64_t> counter{0};
-  static const uint32_t salt = std::random_device{}();
-  return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" +
-         std::to_string(salt);
-}
-
-// Temporary files of writers that were killed mid-write (their process is gone).
-void RemoveStaleTemps(const fs::path& target) {
-  std::error_code ec;
-  const std::string prefix = target.filename().string() + ".tmp-";
-  fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  for (auto& e : fs::directory_iterator(dir, ec)) {
-    std::string name = e.path().filename().string();
-    if (name.rfind(prefix, 0) != 0) continue;
-    long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-    if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
-  }
+int Saturated(int64_t v) {
+  return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
 }
 }  // namespace
 
@@ -68,6 +30,7 @@ Settings::Settings(std::string path) : path_(std::move(path)) {
 
 Settings::~Settings() {
   if (g_settings == this) g_settings = nullptr;
+  if (!intChanges_.empty() || !stringChanges_.empty()) Save();  // one more try
 }
 
 std::string Settings::DefaultPath() {
@@ -87,135 +50,53 @@ void Settings::MakeCurrent() {
 
 void Settings::KeepAsItIs(const std::string& why) {
   keep_ = true;
-  LogWarn("settings file " + path_ + " " + why +
+  LogWarn("settings file " + Named(path_) + " " + why +
           "; using defaults for this run and leaving the file as it is");
 }
 
 void Settings::Load() {
   if (path_.empty()) return;
-  RemoveStaleTemps(path_);
-  // Non-blocking, so a FIFO at the path cannot stall start-up; it is refused below.
-  int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT) KeepAsItIs("cannot be opened (" + Errno() + ")");
-    return;  // missing: the first run, with defaults
-  }
-  struct stat st {};
-  std::string text;
-  bool ok = ::fstat(fd, &st) == 0;
-  if (!ok) {
-    KeepAsItIs("cannot be read (" + Errno() + ")");
-  } else if (!S_ISREG(st.st_mode)) {
-    ok = false;
-    KeepAsItIs("is not a regular file");
-  } else if (st.st_size > kMaxFileBytes) {
-    ok = false;
-    KeepAsItIs("is larger than " + std::to_string(kMaxFileBytes >> 10) + " KB");
-  } else {
-    char buf[8192];
-    for (;;) {
-      ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        ok = false;
-        KeepAsItIs("cannot be read (" + Errno() + ")");
-      }
-      if (n <= 0) break;
-      text.append(buf, size_t(n));
-    }
-  }
-  ::close(fd);
-  if (ok) Parse(text);
+  std::string target = SettingsTarget(path_);
+  RemoveStaleSettingsTemps(target);
+  SettingsData d;
+  std::string why;
+  SettingsRead r = ReadSettingsFile(target, d, why);
+  if (r == SettingsRead::Unreadable) KeepAsItIs(why);
+  ints_ = std::move(d.ints);
+  strings_ = std::move(d.strings);
 }
 
-namespace {
-
-// Why a settings file cannot be used as a whole, in words a player can act
-// on; empty when its shape is fine (single bad values are dropped one by one).
-std::string Problem(const std::string& text, nlohmann::json& j) {
-  try {
-    j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return e.byte <= 1 ? "it is empty or not JSON"
-                       : "it is not valid JSON (it breaks off or goes wrong at byte " +
-                             std::to_string(e.byte) + ")";
+bool Settings::Save() {
+  if (path_.empty()) {
+    intChanges_.clear();
+    stringChanges_.clear();
+    return true;
   }
-  if (!j.is_object()) return "it is not a settings object";
-  if (!j.contains("ints") || !j["ints"].is_object()) return "it has no \"ints\" section";
-  if (j.contains("strings") && !j["strings"].is_object())
-    return "its \"strings\" section is not a list of names";
-  return {};
-}
-
-}  // namespace
-
-void Settings::Parse(const std::string& text) {
-  nlohmann::json j;
-  std::string problem = Problem(text, j);
-  if (!problem.empty()) {
-    // Moved aside, not written over: a grown-up can still get it back.
-    std::string aside = path_ + ".corrupt-" + std::to_string(std::time(nullptr));
-    std::error_code ec;
-    fs::rename(path_, aside, ec);
-    if (ec) {
-      KeepAsItIs("cannot be used (" + problem + ") nor moved aside (" + ec.message() + ")");
-      return;
-    }
-    LogWarn("settings file " + path_ + " cannot be used: " + problem +
-            "; starting with the default settings (the old file is kept as " + aside + ")");
-    return;
-  }
-  // A bad value loses only itself.
-  for (auto& [k, v] : j["ints"].items()) {
-    if (v.is_number_integer() && v >= INT32_MIN && v <= INT32_MAX)
-      ints_[k] = v.get<int>();
-    else
-      LogWarn("settings file " + path_ + ": \"" + k + "\" should be a whole number; it is dropped");
-  }
-  if (j.contains("strings"))
-    for (auto& [k, v] : j["strings"].items()) {
-      if (v.is_string())
-        strings_[k] = v.get<std::string>();
-      else
-        LogWarn("settings file " + path_ + ": \"" + k + "\" should be text; it is dropped");
-    }
-}
-
-bool Settings::Save() const {
-  if (path_.empty()) return true;
   if (keep_) return false;  // warned at load: what is there was never read
-  nlohmann::json j;
-  j["version"] = 1;
-  j["ints"] = nlohmann::json::object();
-  for (auto& [k, v] : ints_) j["ints"][k] = v;
-  j["strings"] = nlohmann::json::object();
-  for (auto& [k, v] : strings_) j["strings"][k] = v;
-  std::string text = j.dump(2) + "\n";
-
-  std::error_code ec;
-  fs::path target(path_);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string tmp = path_ + TempSuffix();
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    LogWarn("cannot write settings file " + tmp + ": " + Errno());
-    return false;
-  }
-  // On disk before it takes the settings' name, so a crash leaves old or new.
-  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(tmp.c_str(), path_.c_str()) != 0) {
-    LogWarn("cannot replace settings file " + path_ + ": " + Errno());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  if (intChanges_.empty() && stringChanges_.empty()) return true;
+  SettingsData merged;
+  bool written = UpdateSettingsFile(
+      SettingsTarget(path_),
+      [&](SettingsData& d, SettingsRead r) {
+        if (r == SettingsRead::MovedAside) {
+          // What this run last knew, its changes included, mends the file.
+          d = {ints_, strings_};
+          return;
+        }
+        for (auto& [k, c] : intChanges_) {
+          auto it = d.ints.find(k);
+          d.ints[k] = c.add ? Saturated(int64_t(it == d.ints.end() ? 0 : it->second) + c.value)
+                            : int(c.value);
+        }
+        for (auto& [k, v] : stringChanges_) d.strings[k] = v;
+      },
+      merged);
+  if (!written) return false;
+  // The file as it now is, other copies' changes included.
+  ints_ = std::move(merged.ints);
+  strings_ = std::move(merged.strings);
+  intChanges_.clear();
+  stringChanges_.clear();
   return true;
 }
 
@@ -232,7 +113,18 @@ void Settings::SetInt(std::string_view key, int value) {
   auto it = ints_.find(key);
   if (it != ints_.end() && it->second == value) return;
   ints_[std::string(key)] = value;
+  intChanges_[std::string(key)] = {false, value};
   Save();
+}
+
+int Settings::AddInt(std::string_view key, int delta) {
+  ints_[std::string(key)] = Saturated(int64_t(GetInt(key)) + delta);
+  auto it = intChanges_.try_emplace(std::string(key), IntChange{true, 0}).first;
+  // Deltas add up until written, bounded so that they cannot overflow either.
+  it->second.value = std::clamp<int64_t>(it->second.value + delta, -kDeltaBound, kDeltaBound);
+  if (!it->second.add) it->second.value = Saturated(it->second.value);
+  Save();
+  return GetInt(key);
 }
 
 std::string Settings::GetString(std::string_view key) const {
@@ -253,7 +145,8 @@ bool Settings::ShipDefaultString(std::string_view key, std::string value) {
 }
 
 void Settings::SetString(std::string_view key, std::string value) {
-  strings_[std::string(key)] = std::move(value);
+  strings_[std::string(key)] = value;
+  stringChanges_[std::string(key)] = std::move(value);
   Save();
 }
 

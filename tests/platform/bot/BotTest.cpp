@@ -137,6 +137,13 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
       {R"({"version": 2, "steps": []})", "walkthroughs/bad.json: needs \"version\": 1"},
       {R"({"version": 1, "settings": "old", "steps": []})", "settings: expected"},
       {R"({"version": 1, "steps": [)", "walkthroughs/bad.json: not valid JSON"},
+      // Game time a step may take is capped, so that every walkthrough ends.
+      {R"({"version": 1, "steps": [{"do": "wait", "seconds": 1e9}]})",
+       "step 1 (wait): seconds: at most 600 s of game time for one step"},
+      {R"({"version": 1, "steps": [{"do": "tap", "object": "X", "timeout": 600.5}]})",
+       "step 1 (tap): timeout: at most 600 s"},
+      {R"({"version": 1, "steps": [{"do": "hold", "object": "X", "seconds": 1, "moveSeconds": 1e30}]})",
+       "step 1 (hold): moveSeconds: at most 600 s"},
   };
   // Other build trees may run this test at the same time.
   fs::path dir = fs::temp_directory_path() / ("dk-walkthrough-test-" + std::to_string(getpid()));
@@ -152,16 +159,31 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+  // Names quoted from the file are cut like other quoted text.
+  const std::string huge(10000, 'q');
+  for (const std::string& step :
+       {R"({"do": ")" + huge + R"(", "object": "X"})", R"({"do": "back", ")" + huge + R"(": 1})"}) {
+    std::ofstream(file) << R"({"version": 1, "steps": [)" + step + "]}";
+    try {
+      LoadWalkthrough(file.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + std::string(120, 'q') + "...\""),
+                std::string::npos)
+          << std::string(e.what()).substr(0, 200);
+    }
+  }
   fs::remove_all(dir);
 }
 
-// A content folder that is the shipped one with these walkthroughs instead.
+// A content folder that is the shipped one (or `base`) with these walkthroughs instead.
 struct ShippedWith {
-  explicit ShippedWith(const std::map<std::string, std::string>& walkthroughs)
+  explicit ShippedWith(const std::map<std::string, std::string>& walkthroughs,
+                       const char* base = "content")
       : dir(fs::temp_directory_path() / ("dk-bot-shipped-" + std::to_string(::getpid()))) {
     fs::remove_all(dir);
     fs::create_directories(dir / "walkthroughs");
-    for (const auto& e : fs::directory_iterator(fs::absolute("content")))
+    for (const auto& e : fs::directory_iterator(fs::absolute(base)))
       if (e.path().filename() != "walkthroughs")
         fs::create_symlink(e.path(), dir / e.path().filename());
     for (const auto& [name, body] : walkthroughs)
@@ -184,6 +206,21 @@ TEST(Autoplay, CloseAdTapsTheInterstitialsCloseBoxOrSaysThereIsNone) {
   GameRun r = Game("--content " + content.dir.string() + " --autoplay all");
   EXPECT_TRUE(r.Has("PASS closes")) << r.out;
   EXPECT_TRUE(r.Has("FAIL none: step 1 (do=closeAd, frame 1): no interstitial is showing"))
+      << r.out;
+}
+
+// Past the cap on a walkthrough's game time, the step it is playing fails.
+TEST(Autoplay, AWalkthroughStopsAtItsGameTimeCap) {
+  std::string steps;
+  for (int i = 0; i < 7; ++i)
+    steps += std::string(i ? ", " : "") + R"({"do": "wait", "seconds": 600})";
+  ShippedWith content({{"long", R"({"version": 1, "scene": "Menu", "steps": [)" + steps + "]}"}},
+                      "tests/fixtures/bot");
+  GameRun r = Game("--content " + content.dir.string() + " --autoplay all --dt 1");
+  EXPECT_EQ(r.exit, 1) << r.out;
+  EXPECT_TRUE(
+      r.Has("FAIL long: step 6 (do=wait, frame 3600): error: played past the cap of "
+            "3600 s of game time for one walkthrough"))
       << r.out;
 }
 

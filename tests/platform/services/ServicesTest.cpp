@@ -71,6 +71,7 @@ TEST(HouseAds, ConsentAnswerIsRememberedAcrossRuns) {
     EXPECT_FALSE(h.ads().IsInitialized()) << "remembering is not initialising";
   }
   std::filesystem::remove(path);
+  std::filesystem::remove(path + ".lock");
 }
 
 TEST(ParentalGate, OpensALinkOnlyAfterAHoldAndTheRightSum) {
