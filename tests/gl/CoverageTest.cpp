@@ -7,11 +7,11 @@
 #include <random>
 
 #include "core/GameTestHost.hpp"
+#include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/GlApi.hpp"
+#include "platform/gl/ImageOpacity.hpp"
+#include "platform/gl/Renderer.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/sdl/Framebuffer.hpp"
-#include "platform/sdl/GlApi.hpp"
-#include "platform/sdl/ImageOpacity.hpp"
-#include "platform/sdl/Renderer.hpp"
 #include "platform/ui/UI.hpp"
 #include "sdl/RenderFixture.hpp"
 
@@ -23,7 +23,7 @@ TEST(ImageOpacity, ContentBoxAndLargestOpaqueRectangle) {
   struct Case {
     const char* what;
     std::vector<std::string> rows;
-    sdl::TexelBox content, opaque;
+    gl::TexelBox content, opaque;
   };
   const Case cases[] = {
       {"all opaque", {"##", "##"}, {0, 0, 2, 2}, {0, 0, 2, 2}},
@@ -46,7 +46,7 @@ TEST(ImageOpacity, ContentBoxAndLargestOpaqueRectangle) {
         char ch = c.rows[size_t(y)][size_t(x)];
         px[size_t((y * w + x) * 4 + 3)] = ch == '#' ? 255 : ch == '+' ? 128 : 0;
       }
-    sdl::ImageOpacity o = sdl::MeasureOpacity(px.data(), w, h);
+    gl::ImageOpacity o = gl::MeasureOpacity(px.data(), w, h);
     EXPECT_EQ(o.content, c.content) << c.what;
     EXPECT_EQ(o.opaque, c.opaque) << c.what;
   }
@@ -55,9 +55,9 @@ TEST(ImageOpacity, ContentBoxAndLargestOpaqueRectangle) {
 class Coverage : public RenderTest {
  protected:
   // The same frame with nothing left out, read back.
-  sdl::Image DrawnWhole(Host& host) {
+  gl::Image DrawnWhole(Host& host) {
     presenter().renderer().SetCulling(false);
-    sdl::Image img = Render(host);
+    gl::Image img = Render(host);
     presenter().renderer().SetCulling(true);
     return img;
   }
@@ -104,8 +104,8 @@ TEST_F(Coverage, ACrowdUnderOpaqueSpritesAndUiIsLeftOutPixelForPixel) {
   fill.sortingOrder = 1;
   t.Frames(1);
 
-  sdl::FrameStats stats;
-  sdl::Image culled = Render(t.host, &stats);
+  gl::FrameStats stats;
+  gl::Image culled = Render(t.host, &stats);
   EXPECT_GT(stats.culled, 1000) << "most of a crowd this deep is covered";
   EXPECT_EQ(Differ(culled, DrawnWhole(t.host)), 0u) << "pixels unlike the frame drawn whole";
 
@@ -153,8 +153,8 @@ TEST_F(Coverage, FilteredEdgesOfAMagnifiedSpriteDoNotCover) {
     b.color = {1, 0, 0, 1};
   }
   t.Frames(1);
-  sdl::FrameStats stats;
-  sdl::Image culled = Render(t.host, &stats);
+  gl::FrameStats stats;
+  gl::Image culled = Render(t.host, &stats);
   EXPECT_EQ(stats.culled, 1) << "only the sprite well inside";
   EXPECT_EQ(Differ(culled, DrawnWhole(t.host)), 0u);
 }
@@ -164,7 +164,7 @@ TEST_F(Coverage, EveryShippedSceneDrawsTheSameWithWhatIsCoveredLeftOut) {
   for (const std::string& scene : game.host.buildOrder()) {
     game.host.LoadSceneNow(scene);
     game.Seconds(1);
-    sdl::Image culled = Render(game.host);
+    gl::Image culled = Render(game.host);
     EXPECT_EQ(Differ(culled, DrawnWhole(game.host)), 0u) << scene;
   }
 }

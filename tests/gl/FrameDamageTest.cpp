@@ -7,27 +7,27 @@
 
 #include <cstring>
 
-#include "platform/sdl/FrameDamage.hpp"
-#include "platform/sdl/Framebuffer.hpp"
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/FrameDamage.hpp"
+#include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/GlApi.hpp"
 #include "sdl/RenderFixture.hpp"
 
 namespace dk::test {
 namespace {
 
-using sdl::FrameRecord;
-using sdl::ScissorRect;
+using gl::FrameRecord;
+using gl::ScissorRect;
 
 // A 600 × 900 target over the 6 × 9 world, with a unit square per centre,
 // recorded as the renderer records a window's frame.
 FrameRecord Squares(std::vector<Vec2> centres, uint32_t texture = 1) {
   FrameRecord f;
-  sdl::Batcher b;
+  gl::Batcher b;
   b.Record(f, {0, 0, 0, 600, 900}, {0, 0}, {6, 9});
   for (Vec2 c : centres) {
-    sdl::DrawState s;
+    gl::DrawState s;
     s.texture = texture;
-    sdl::Vertex v[4];
+    gl::Vertex v[4];
     int k = 0;
     for (Vec2 d : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}})
       v[k++] = {c.x + d.x, c.y + d.y, 0, 0, 0xffffffffu};
@@ -40,15 +40,15 @@ FrameRecord Squares(std::vector<Vec2> centres, uint32_t texture = 1) {
 TEST(FrameDamage, NothingAMoveOrEverything) {
   const ScissorRect whole{0, 0, 600, 900};
   FrameRecord a = Squares({{0, 0}, {2, 3}});
-  EXPECT_TRUE(sdl::FrameDamage(a, a).empty()) << "a repeated frame redraws nothing";
+  EXPECT_TRUE(gl::FrameDamage(a, a).empty()) << "a repeated frame redraws nothing";
 
   // The square at the origin (pixels 250..350 × 400..500) moves right by 0.5.
-  auto moved = sdl::FrameDamage(a, Squares({{0.5f, 0}, {2, 3}}));
+  auto moved = gl::FrameDamage(a, Squares({{0.5f, 0}, {2, 3}}));
   ASSERT_EQ(moved.size(), 1u);
   EXPECT_EQ(moved[0], (ScissorRect{249, 399, 152, 102})) << "old and new place, a pixel wider";
 
   // Both move, far apart: two rectangles, not one over the whole screen.
-  EXPECT_EQ(sdl::FrameDamage(a, Squares({{0.5f, 0}, {2, 3.5f}})).size(), 2u);
+  EXPECT_EQ(gl::FrameDamage(a, Squares({{0.5f, 0}, {2, 3.5f}})).size(), 2u);
 
   FrameRecord texture = Squares({{0, 0}, {2, 3}}, 2);
   FrameRecord more = Squares({{0, 0}, {2, 3}, {1, 1}});
@@ -57,7 +57,7 @@ TEST(FrameDamage, NothingAMoveOrEverything) {
   FrameRecord camera = a;
   camera.viewCenter = {0, 0.1f};
   for (const FrameRecord* other : {&texture, &more, &atlas, &camera})
-    EXPECT_EQ(sdl::FrameDamage(a, *other), std::vector<ScissorRect>{whole});
+    EXPECT_EQ(gl::FrameDamage(a, *other), std::vector<ScissorRect>{whole});
 }
 
 class WindowRedraw : public RenderTest {};
@@ -70,17 +70,17 @@ TEST_F(WindowRedraw, DrawingOnlyWhatChangedGivesTheWholeFrame) {
   EXPECT_FALSE(kept.Draw(t.host).has_value()) << "the same frame draws nothing";
 
   // A mark in a corner far from the cupcake: a redraw of only what changed leaves it.
-  sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, kept.fb.id());
-  sdl::gl.Enable(GL_SCISSOR_TEST);
-  sdl::gl.Scissor(0, 0, 20, 20);
-  sdl::gl.ClearColor(1, 0, 1, 1);
-  sdl::gl.Clear(GL_COLOR_BUFFER_BIT);
-  sdl::gl.Disable(GL_SCISSOR_TEST);
+  gl::gl.BindFramebuffer(GL_FRAMEBUFFER, kept.fb.id());
+  gl::gl.Enable(GL_SCISSOR_TEST);
+  gl::gl.Scissor(0, 0, 20, 20);
+  gl::gl.ClearColor(1, 0, 1, 1);
+  gl::gl.Clear(GL_COLOR_BUFFER_BIT);
+  gl::gl.Disable(GL_SCISSOR_TEST);
   ObjectRef cupcake = ObjectRef::Find("Cupcake");
   cupcake.SetLocalPosition(cupcake.LocalPosition() + Vec3{0.4f, -0.3f, 0});
   ASSERT_TRUE(kept.Draw(t.host).has_value());
-  sdl::Image part = kept.Read();
-  sdl::Image whole = Render(t.host);
+  gl::Image part = kept.Read();
+  gl::Image whole = Render(t.host);
   ASSERT_EQ(part.rgba.size(), whole.rgba.size());
   size_t differ = 0;
   for (int y = 0; y < part.h; ++y)
@@ -93,7 +93,7 @@ TEST_F(WindowRedraw, DrawingOnlyWhatChangedGivesTheWholeFrame) {
         differ += std::memcmp(p, whole.At(x, y), 4) != 0;
     }
   EXPECT_EQ(differ, 0u) << "pixels that differ from the frame drawn whole (or a redrawn mark)";
-  sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace

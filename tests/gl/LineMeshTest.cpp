@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/LineMesh.hpp"
+#include "platform/gl/LineMesh.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 namespace {
 
 struct Mesh {
@@ -77,4 +77,4 @@ TEST(LineMesh, SharpTurnsKeepTheirRoundJoinsAtAnyTolerance) {
 }
 
 }  // namespace
-}  // namespace dk::sdl
+}  // namespace dk::gl

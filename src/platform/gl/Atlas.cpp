@@ -1,10 +1,10 @@
-#include "platform/sdl/Atlas.hpp"
+#include "platform/gl/Atlas.hpp"
 
 #include <algorithm>
 
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/GlApi.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 constexpr int kGutter = 2;
@@ -78,15 +78,13 @@ bool Atlas::Place(Page& p, int w, int h, int& x, int& y) {
   return true;
 }
 
-bool Atlas::Add(SDL_Surface* image, AtlasRegion& out) {
-  if (!image || image->w <= 0 || image->h <= 0) return false;
-  const int w = image->w, h = image->h;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
+bool Atlas::Add(const Image& image, AtlasRegion& out) {
+  const int w = image.w, h = image.h;
+  if (w <= 0 || h <= 0 || image.rgba.size() < size_t(w) * size_t(h) * 4) return false;
   // Premultiplied, so that filtering at transparent edges never darkens.
   std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
   for (int y = 0; y < h; ++y) {
-    const auto* src = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    const uint8_t* src = image.rgba.data() + size_t(y) * size_t(w) * 4;
     uint8_t* dst = pixels.data() + size_t(y) * size_t(w) * 4;
     for (int x = 0; x < w; ++x, src += 4, dst += 4) {
       unsigned a = src[3];
@@ -96,7 +94,6 @@ bool Atlas::Add(SDL_Surface* image, AtlasRegion& out) {
       dst[3] = uint8_t(a);
     }
   }
-  SDL_FreeSurface(rgba);
 
   const int bw = w + 2 * kGutter, bh = h + 2 * kGutter;
   Page* page = nullptr;
@@ -132,4 +129,4 @@ bool Atlas::Add(SDL_Surface* image, AtlasRegion& out) {
   return true;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

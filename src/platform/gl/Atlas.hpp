@@ -3,14 +3,13 @@
 // premultiplied alpha and a transparent gutter against filtering bleed.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/ImageOpacity.hpp"
+#include "platform/gl/Decoders.hpp"
+#include "platform/gl/ImageOpacity.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 struct AtlasRegion {
   uint32_t texture = 0;
@@ -26,9 +25,9 @@ class Atlas {
   Atlas(const Atlas&) = delete;
   Atlas& operator=(const Atlas&) = delete;
 
-  // Copies `image` (any SDL format) into a page; false when GL refuses.
+  // Copies `image` into a page; false when GL refuses.
   // Images larger than a page get a texture of their own.
-  bool Add(SDL_Surface* image, AtlasRegion& out);
+  bool Add(const Image& image, AtlasRegion& out);
   // Frees every page; regions handed out before are void.
   void Clear();
   int pageCount() const { return int(pages_.size()); }
@@ -57,4 +56,4 @@ class Atlas {
   static inline uint64_t changes_ = 0;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,11 +1,11 @@
-#include "platform/sdl/Batcher.hpp"
+#include "platform/gl/Batcher.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/GlApi.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 
@@ -317,4 +317,4 @@ void Batcher::Flush() {
   gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

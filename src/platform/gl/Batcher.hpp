@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/Coverage.hpp"
 #include "platform/math/Vec.hpp"
-#include "platform/sdl/Coverage.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 struct Vertex {
   float x, y;  // world units (or target pixels for the screen projection)
@@ -141,4 +141,4 @@ class Batcher {
   int drawCalls_ = 0;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

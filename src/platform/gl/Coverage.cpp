@@ -1,9 +1,9 @@
-#include "platform/sdl/Coverage.hpp"
+#include "platform/gl/Coverage.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 // Far more than the rasteriser's sub-pixel snapping moves an edge.
@@ -70,4 +70,4 @@ void CoverageMask::Add(const PixelBox& opaque) {
   }
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

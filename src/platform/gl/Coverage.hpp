@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 // A box in target pixels, bottom-left origin; empty when x1 < x0 or y1 < y0.
 struct PixelBox {
@@ -47,4 +47,4 @@ class CoverageMask {
   std::vector<uint64_t> bits_;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,11 +1,11 @@
-#include "platform/sdl/DrawList.hpp"
+#include "platform/gl/DrawList.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numeric>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 void DrawList::Clear(const PixelMap& world) {
   world_ = world;
@@ -204,4 +204,4 @@ void DrawList::Emit(Batcher& b) const {
   }
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

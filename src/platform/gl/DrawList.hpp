@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/Batcher.hpp"
-#include "platform/sdl/Coverage.hpp"
+#include "platform/gl/Batcher.hpp"
+#include "platform/gl/Coverage.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 struct DrawItem {
   int64_t key = 0;   // primary order (a sorting order, or a canvas/element pair)
@@ -81,4 +81,4 @@ class DrawList {
   std::vector<std::pair<DrawState, uint32_t>> openRuns_;  // recent states and their last run
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,10 +1,10 @@
-#include "platform/sdl/FrameDamage.hpp"
+#include "platform/gl/FrameDamage.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::vector<ScissorRect> FrameDamage(const FrameRecord& before, const FrameRecor
   return rects;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

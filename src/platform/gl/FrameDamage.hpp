@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/sdl/Batcher.hpp"
+#include "platform/gl/Batcher.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 // The rectangles of target pixels (bottom-left origin) that `now` draws
 // differently from `before`: none when every command repeats, the whole
@@ -16,4 +16,4 @@ namespace dk::sdl {
 // rectangles: more are merged into one.
 std::vector<ScissorRect> FrameDamage(const FrameRecord& before, const FrameRecord& now);
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,37 +1,15 @@
-#include "platform/sdl/Framebuffer.hpp"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "platform/gl/Framebuffer.hpp"
 
 #include <cstring>
+#include <vector>
 
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/GlApi.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 #ifndef GL_DEPTH24_STENCIL8_OES
 #define GL_DEPTH24_STENCIL8_OES 0x88F0
 #endif
-
-bool SavePng(const Image& img, const std::string& path, std::string& error) {
-  if (img.w <= 0 || img.h <= 0) {
-    error = "nothing was drawn";
-    return false;
-  }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w,
-                                                      img.h, 32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) {
-    error = SDL_GetError();
-    return false;
-  }
-  int rc = IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0) {
-    error = std::string("cannot write ") + path + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
-}
 
 Framebuffer::~Framebuffer() {
   Release();
@@ -110,4 +88,4 @@ Image Framebuffer::Read() const {
   return img;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -4,20 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-namespace dk::sdl {
+#include "platform/gl/Decoders.hpp"
 
-// RGBA pixels, top row first.
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  // The pixel at (x, y) from the top-left, as r g b a.
-  const uint8_t* At(int x, int y) const { return rgba.data() + (size_t(y) * size_t(w) + x) * 4; }
-};
-
-// Writes `img` as a PNG; false (with SDL's reason in `error`) on failure.
-bool SavePng(const Image& img, const std::string& path, std::string& error);
+namespace dk::gl {
 
 class Framebuffer {
  public:
@@ -41,4 +31,4 @@ class Framebuffer {
   int w_ = 0, h_ = 0;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,24 +1,22 @@
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/GlApi.hpp"
 
-#include <SDL.h>
-
-namespace dk::sdl {
+namespace dk::gl {
 
 GlApi gl;
 
-bool LoadGl(const char** missing, int glesMajor) {
-#define DK_GL_LOAD(type, member, name)                              \
-  gl.member = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name)); \
-  if (!gl.member) {                                                 \
-    if (missing) *missing = #name;                                  \
-    return false;                                                   \
+bool LoadGl(GlProcLookup lookup, const char** missing, int glesMajor) {
+#define DK_GL_LOAD(type, member, name)               \
+  gl.member = reinterpret_cast<type>(lookup(#name)); \
+  if (!gl.member) {                                  \
+    if (missing) *missing = #name;                   \
+    return false;                                    \
   }
   DK_GL_FUNCTIONS(DK_GL_LOAD)
 #undef DK_GL_LOAD
   if (glesMajor >= 3 && !gl.BlitFramebuffer)
     gl.BlitFramebuffer =
-        reinterpret_cast<decltype(gl.BlitFramebuffer)>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        reinterpret_cast<decltype(gl.BlitFramebuffer)>(lookup("glBlitFramebuffer"));
   return true;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

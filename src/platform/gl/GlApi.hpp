@@ -1,11 +1,12 @@
 // The GL ES 2.0 entry points the renderer uses, loaded at run time through
-// SDL_GL_GetProcAddress (so the same code runs on an ES 3.0 or 2.0 context
-// and on Android). Only src/platform/sdl/ includes this.
+// the shell's lookup (SDL's on the desktop, the WebGL bindings on the web),
+// so the same code runs on an ES 3.0 or 2.0 context and on WebGL 2. Only
+// src/platform/gl/ and the shells include this.
 #pragma once
 
-#include <SDL_opengles2.h>
+#include <GLES2/gl2.h>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 #define DK_GL_FUNCTIONS(X)                                                                \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture, glActiveTexture)                               \
@@ -87,9 +88,12 @@ constexpr GLenum kGlReadFramebuffer = 0x8CA8, kGlDrawFramebuffer = 0x8CA9;
 // The loaded entry points of the current context.
 extern GlApi gl;
 
+// The shell's lookup of an entry point by name (nullptr when missing).
+using GlProcLookup = void* (*)(const char* name);
+
 // Loads every entry point from the current context; false (with the missing
 // name in `missing`) when one cannot be found. `glesMajor` 3 also loads the
 // optional ES 3.0 ones.
-bool LoadGl(const char** missing, int glesMajor = 2);
+bool LoadGl(GlProcLookup lookup, const char** missing, int glesMajor = 2);
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,9 +1,9 @@
-#include "platform/sdl/ImageOpacity.hpp"
+#include "platform/gl/ImageOpacity.hpp"
 
 #include <algorithm>
 #include <vector>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 ImageOpacity MeasureOpacity(const uint8_t* rgba, int w, int h) {
   ImageOpacity out;
@@ -46,4 +46,4 @@ ImageOpacity MeasureOpacity(const uint8_t* rgba, int w, int h) {
   return out;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

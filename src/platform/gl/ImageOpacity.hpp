@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 // Texels from the image's top-left corner, [x0, x1) × [y0, y1).
 struct TexelBox {
@@ -23,4 +23,4 @@ struct ImageOpacity {
 // Measures tightly packed RGBA pixels (w × h, rows top to bottom).
 ImageOpacity MeasureOpacity(const uint8_t* rgba, int w, int h);
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,8 +1,8 @@
-#include "platform/sdl/LineCache.hpp"
+#include "platform/gl/LineCache.hpp"
 
 #include <cstring>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 void LineCache::Draw(const void* key, const std::vector<Vec2>& points, const LineStyle& style,
                      const Sink& sink) {
@@ -42,4 +42,4 @@ void LineCache::EndFrame() {
   }
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

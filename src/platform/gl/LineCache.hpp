@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/LineMesh.hpp"
+#include "platform/gl/LineMesh.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 class LineCache {
  public:
@@ -39,4 +39,4 @@ class LineCache {
   LineMesh mesh_;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

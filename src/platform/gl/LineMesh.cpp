@@ -1,9 +1,9 @@
-#include "platform/sdl/LineMesh.hpp"
+#include "platform/gl/LineMesh.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -216,4 +216,4 @@ void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style, co
   Flush(sink);
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -13,10 +13,10 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gl/Batcher.hpp"
 #include "platform/math/Vec.hpp"
-#include "platform/sdl/Batcher.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 struct LineStyle {
   float startWidth = 0.1f, endWidth = 0.1f;
@@ -69,4 +69,4 @@ class LineMesh {
   int lastPair_ = -1, prevPair_ = -1;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,4 +1,4 @@
-#include "platform/sdl/Overlays.hpp"
+#include "platform/gl/Overlays.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/physics/Colliders.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 
@@ -195,4 +195,4 @@ void DrawOverlays(Host& host, Batcher& b, SpriteLibrary& sprites, TextCache& tex
   if (debug.on) DrawDebug(host, p, b, debug);
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

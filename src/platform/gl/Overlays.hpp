@@ -3,16 +3,16 @@
 // is an ad and a close box) and banner, and the F3 debug overlay.
 #pragma once
 
+#include "platform/gl/Batcher.hpp"
+#include "platform/gl/SpriteLibrary.hpp"
+#include "platform/gl/TextCache.hpp"
 #include "platform/math/Vec.hpp"
-#include "platform/sdl/Batcher.hpp"
-#include "platform/sdl/SpriteLibrary.hpp"
-#include "platform/sdl/TextCache.hpp"
 
 namespace dk {
 class Host;
 }
 
-namespace dk::sdl {
+namespace dk::gl {
 
 enum class PanelKind { None, Interstitial, CrossPromotion, RatePopup };
 
@@ -45,4 +45,4 @@ struct DebugInfo {
 void DrawOverlays(Host& host, Batcher& b, SpriteLibrary& sprites, TextCache& text,
                   const DebugInfo& debug);
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

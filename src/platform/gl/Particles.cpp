@@ -1,11 +1,11 @@
-#include "platform/sdl/Particles.hpp"
+#include "platform/gl/Particles.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/render/Sprites.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 
@@ -77,4 +77,4 @@ void ForEachSpark(const ParticleEmitter& e, Vec2 origin, uint32_t seed,
   }
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

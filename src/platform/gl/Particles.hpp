@@ -13,7 +13,7 @@ namespace dk {
 class ParticleEmitter;
 }
 
-namespace dk::sdl {
+namespace dk::gl {
 
 enum class SparkShape { Soft, Flake };  // a soft round dot, or a flat spinning flake
 
@@ -45,4 +45,4 @@ const ParticlePreset& FindPreset(std::string_view name);
 void ForEachSpark(const ParticleEmitter& e, Vec2 origin, uint32_t seed,
                   const std::function<void(const Spark&)>& out);
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -2,16 +2,16 @@
 // (sprites, masks, lines, particles, toolkit sprites) and the UI canvases.
 #pragma once
 
+#include "platform/gl/Batcher.hpp"
+#include "platform/gl/DrawList.hpp"
+#include "platform/gl/LineCache.hpp"
+#include "platform/gl/SpriteLibrary.hpp"
+#include "platform/gl/TextCache.hpp"
+#include "platform/gl/TransformCache.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/object/World.hpp"
-#include "platform/sdl/Batcher.hpp"
-#include "platform/sdl/DrawList.hpp"
-#include "platform/sdl/LineCache.hpp"
-#include "platform/sdl/SpriteLibrary.hpp"
-#include "platform/sdl/TextCache.hpp"
-#include "platform/sdl/TransformCache.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 struct PassContext {
   World& world;
@@ -59,4 +59,4 @@ void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 s
                  const AtlasRegion& r, uint32_t rgba, bool flipX, bool flipY, bool mayOcclude,
                  float fill = 1);
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

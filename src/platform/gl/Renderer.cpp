@@ -1,14 +1,14 @@
-#include "platform/sdl/Renderer.hpp"
+#include "platform/gl/Renderer.hpp"
 
 #include <unordered_map>
 
 #include "platform/camera/Camera.hpp"
+#include "platform/gl/FrameDamage.hpp"
+#include "platform/gl/GlApi.hpp"
+#include "platform/gl/Passes.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/sdl/FrameDamage.hpp"
-#include "platform/sdl/GlApi.hpp"
-#include "platform/sdl/Passes.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 bool Renderer::Init(std::string& error) {
   return batcher_.Init(error);
@@ -146,4 +146,4 @@ std::optional<FrameStats> Renderer::DrawChanges(Host& host, const RenderTarget& 
   return s;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -10,19 +10,19 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/Batcher.hpp"
-#include "platform/sdl/DrawList.hpp"
-#include "platform/sdl/LineCache.hpp"
-#include "platform/sdl/Overlays.hpp"
-#include "platform/sdl/SpriteLibrary.hpp"
-#include "platform/sdl/TextCache.hpp"
-#include "platform/sdl/TransformCache.hpp"
+#include "platform/gl/Batcher.hpp"
+#include "platform/gl/DrawList.hpp"
+#include "platform/gl/LineCache.hpp"
+#include "platform/gl/Overlays.hpp"
+#include "platform/gl/SpriteLibrary.hpp"
+#include "platform/gl/TextCache.hpp"
+#include "platform/gl/TransformCache.hpp"
 
 namespace dk {
 class Host;
 }
 
-namespace dk::sdl {
+namespace dk::gl {
 
 struct FrameStats {
   int drawCalls = 0;
@@ -84,4 +84,4 @@ class Renderer {
   std::string lastScene_;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,19 +1,19 @@
-#include "platform/sdl/SpriteLibrary.hpp"
-
-#include <SDL_image.h>
+#include "platform/gl/SpriteLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/base/Log.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentNames.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 
@@ -48,24 +48,19 @@ bool Length(std::string_view v, float& out) {
 }
 
 std::vector<char> ReadAll(const std::string& path) {
-  std::vector<char> bytes;
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return bytes;
-  Sint64 n = SDL_RWsize(rw);
-  if (n > 0) {
-    bytes.resize(size_t(n));
-    if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
-  }
-  SDL_RWclose(rw);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) bytes.clear();
   return bytes;
 }
 
 // Reads the size of the PNG `rw` from its header without decoding the
 // pixels and rewinds it; false when it is not a PNG.
-bool PngSize(SDL_RWops* rw, int& w, int& h) {
+bool PngSize(std::istream& rw, int& w, int& h) {
   unsigned char head[24];
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  bool png = SDL_RWread(rw, head, 1, sizeof head) == sizeof head &&
+  bool png = rw.read(reinterpret_cast<char*>(head), sizeof head) &&
              std::equal(kSignature, kSignature + 8, head) &&
              std::equal(head + 12, head + 16, "IHDR");
   if (!png) return false;
@@ -75,15 +70,19 @@ bool PngSize(SDL_RWops* rw, int& w, int& h) {
   };
   w = int(std::min<int64_t>(be32(16), INT32_MAX));
   h = int(std::min<int64_t>(be32(20), INT32_MAX));
-  return SDL_RWseek(rw, 0, RW_SEEK_SET) == 0;
+  return bool(rw.seekg(0));
 }
 
-SDL_Surface* NewRgba(int w, int h) {
-  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+Image NewRgba(int w, int h) {
+  Image img;
+  img.w = w;
+  img.h = h;
+  img.rgba.assign(size_t(w) * size_t(h) * 4, 0);
+  return img;
 }
 
-void Put(SDL_Surface* s, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+void Put(Image& s, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  uint8_t* p = s.rgba.data() + (size_t(y) * size_t(s.w) + size_t(x)) * 4;
   p[0] = r;
   p[1] = g;
   p[2] = b;
@@ -144,10 +143,10 @@ void SpriteLibrary::Clear() {
 void SpriteLibrary::MakeBuiltins() {
   if (builtins_) return;
   builtins_ = true;
-  if (SDL_Surface* s = NewRgba(8, 8)) {
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+  {
+    Image s = NewRgba(8, 8);
+    std::fill(s.rgba.begin(), s.rgba.end(), uint8_t(255));
     atlas_->Add(s, white_.region);
-    SDL_FreeSurface(s);
     // Sample the middle only, so filtering never reaches the gutter.
     float du = (white_.region.u1 - white_.region.u0) * 0.375f;
     float dv = (white_.region.v1 - white_.region.v0) * 0.375f;
@@ -156,7 +155,8 @@ void SpriteLibrary::MakeBuiltins() {
     white_.region.v0 += dv;
     white_.region.v1 -= dv;
   }
-  if (SDL_Surface* s = NewRgba(32, 32)) {
+  {
+    Image s = NewRgba(32, 32);
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
         float dx = (float(x) + 0.5f - 16) / 16, dy = (float(y) + 0.5f - 16) / 16;
@@ -165,9 +165,9 @@ void SpriteLibrary::MakeBuiltins() {
         Put(s, x, y, 255, 255, 255, uint8_t(std::sqrt(a) * 255));
       }
     atlas_->Add(s, spark_.region);
-    SDL_FreeSurface(s);
   }
-  if (SDL_Surface* s = NewRgba(64, 64)) {
+  {
+    Image s = NewRgba(64, 64);
     // Pink and white checks in a dark frame: plainly "art missing here".
     for (int y = 0; y < 64; ++y)
       for (int x = 0; x < 64; ++x) {
@@ -182,7 +182,6 @@ void SpriteLibrary::MakeBuiltins() {
       }
     atlas_->Add(s, placeholder_.region);
     placeholder_.placeholder = true;
-    SDL_FreeSurface(s);
   }
 }
 
@@ -202,7 +201,8 @@ const SpriteInfo& SpriteLibrary::Placeholder() {
 bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
   std::string base = contentDir_ + "/sprites/" + name;
   std::vector<char> bytes = ReadAll(base + ".svg");
-  SDL_Surface* image = nullptr;
+  Image image;
+  bool decoded = false;
   if (!bytes.empty()) {
     float w = 0, h = 0;
     if (!SvgDesignSize(std::string_view(bytes.data(), bytes.size()), w, h)) return false;
@@ -216,13 +216,11 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
               std::to_string(kMaxSpritePixels) + " px a side");
     int pw = std::max(1, int(std::lround(fw * fit)));
     int ph = std::max(1, int(std::lround(fh * fit)));
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    image = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    decoded = GetDecoders().Svg(std::string_view(bytes.data(), bytes.size()), pw, ph, image);
   } else {
     // Only a real PNG, and its size checked before a byte of it is decoded:
     // a small file can claim a huge image.
-    SDL_RWops* rw = SDL_RWFromFile((base + ".png").c_str(), "rb");
+    std::ifstream rw(base + ".png", std::ios::binary);
     if (!rw) return false;
     int w = 0, h = 0;
     std::string refused;
@@ -233,18 +231,15 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
                 " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) +
                 " px a side";
     if (!refused.empty()) {
-      SDL_RWclose(rw);
       LogWarn("sprite " + Quoted(name) + refused);
       return false;
     }
-    image = IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    if (image) out.worldSize = {float(image->w) / 100, float(image->h) / 100};
+    std::string png((std::istreambuf_iterator<char>(rw)), std::istreambuf_iterator<char>());
+    decoded = GetDecoders().Png(png, image);
+    if (decoded) out.worldSize = {float(image.w) / 100, float(image.h) / 100};
   }
-  if (!image) return false;
-  bool ok = atlas_->Add(image, out.region);
-  SDL_FreeSurface(image);
-  return ok;
+  if (!decoded) return false;
+  return atlas_->Add(image, out.region);
 }
 
 const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
@@ -268,4 +263,4 @@ const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
   return sprites_.emplace(std::move(key), info).first->second;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/gl/Atlas.hpp"
 #include "platform/math/Vec.hpp"
-#include "platform/sdl/Atlas.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 struct SpriteInfo {
   AtlasRegion region;
@@ -67,4 +67,4 @@ class SpriteLibrary {
   std::unordered_map<std::string, bool> warned_;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,22 +1,18 @@
-#include "platform/sdl/TextCache.hpp"
-
-#include <SDL_ttf.h>
+#include "platform/gl/TextCache.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/base/Log.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 const char* kSystemFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                               "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 
 bool Readable(const std::string& path) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return false;
-  SDL_RWclose(rw);
-  return true;
+  return bool(std::ifstream(path, std::ios::binary));
 }
 }  // namespace
 
@@ -28,15 +24,11 @@ TextAlign ParseAlign(const std::string& s) {
 
 TextCache::TextCache() : atlas_(std::make_unique<Atlas>(1024)) {}
 
-TextCache::~TextCache() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  if (ttfInit_) TTF_Quit();
-}
+TextCache::~TextCache() = default;
 
 void TextCache::SetContentDir(const std::string& dir) {
   if (dir == contentDir_) return;
   contentDir_ = dir;
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
   fonts_.clear();
   fontPath_.clear();
   fontMissing_ = false;
@@ -51,18 +43,10 @@ void TextCache::BeginFrame() {
   }
 }
 
-TTF_Font* TextCache::Font(int px) {
+Font* TextCache::Font(int px) {
   auto it = fonts_.find(px);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) return it->second.get();
   if (fontMissing_) return nullptr;
-  if (!ttfInit_) {
-    if (TTF_Init() != 0) {
-      fontMissing_ = true;
-      LogWarn(std::string("text cannot be drawn: ") + TTF_GetError());
-      return nullptr;
-    }
-    ttfInit_ = true;
-  }
   if (fontPath_.empty()) {
     for (const std::string& p : {contentDir_ + "/fonts/label.ttf", std::string(kSystemFonts[0]),
                                  std::string(kSystemFonts[1])})
@@ -77,14 +61,14 @@ TTF_Font* TextCache::Font(int px) {
       return nullptr;
     }
   }
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
+  std::string why;
+  std::unique_ptr<gl::Font> f = GetDecoders().OpenFont(fontPath_, px, why);
   if (!f) {
     fontMissing_ = true;
-    LogWarn("text cannot be drawn: " + fontPath_ + ": " + TTF_GetError());
+    LogWarn("text cannot be drawn: " + fontPath_ + ": " + why);
     return nullptr;
   }
-  fonts_[px] = f;
-  return f;
+  return (fonts_[px] = std::move(f)).get();
 }
 
 const AtlasRegion* TextCache::Get(const std::string& text, int px, TextAlign align) {
@@ -96,19 +80,13 @@ const AtlasRegion* TextCache::Get(const std::string& text, int px, TextAlign ali
   key += char('0' + int(align));
   auto it = labels_.find(key);
   if (it != labels_.end()) return &it->second;
-  TTF_Font* f = Font(px);
+  gl::Font* f = Font(px);
   if (!f) return nullptr;
-  TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                             : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                         : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* s =
-      TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-  if (!s) return nullptr;
+  Image s;
+  if (!GetDecoders().Text(*f, text, align, s)) return nullptr;
   AtlasRegion r;
-  bool ok = atlas_->Add(s, r);
-  SDL_FreeSurface(s);
-  if (!ok) return nullptr;
+  if (!atlas_->Add(s, r)) return nullptr;
   return &labels_.emplace(std::move(key), r).first->second;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

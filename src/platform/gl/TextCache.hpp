@@ -1,4 +1,4 @@
-// TextCache: text labels rasterised with SDL2_ttf into an atlas of their own,
+// TextCache: text labels rasterised by the shell's font decoder into an atlas of their own,
 // so that the labels of a canvas draw together. Labels are white and take
 // their colour from the tint. The atlas is emptied between frames once it
 // fills up (labels that change every frame, such as counters, keep it busy).
@@ -9,13 +9,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/sdl/Atlas.hpp"
+#include "platform/gl/Atlas.hpp"
 
-typedef struct _TTF_Font TTF_Font;
+namespace dk::gl {
 
-namespace dk::sdl {
-
-enum class TextAlign { Left, Center, Right };
 TextAlign ParseAlign(const std::string& s);
 
 class TextCache {
@@ -34,12 +31,12 @@ class TextCache {
   const AtlasRegion* Get(const std::string& text, int pixelSize, TextAlign align);
 
  private:
-  TTF_Font* Font(int pixelSize);
+  gl::Font* Font(int pixelSize);
   std::unique_ptr<Atlas> atlas_;
   std::string contentDir_ = "content", fontPath_;
-  bool ttfInit_ = false, fontMissing_ = false;
-  std::map<int, TTF_Font*> fonts_;
+  bool fontMissing_ = false;
+  std::map<int, std::unique_ptr<gl::Font>> fonts_;
   std::unordered_map<std::string, AtlasRegion> labels_;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -1,8 +1,8 @@
-#include "platform/sdl/TransformCache.hpp"
+#include "platform/gl/TransformCache.hpp"
 
 #include "platform/object/World.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 void TransformCache::Begin(World& w) {
   world_ = &w;
@@ -73,4 +73,4 @@ uint64_t TransformCache::Order(ObjectRef r) {
   return e ? e->order : 0;
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

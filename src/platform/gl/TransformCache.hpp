@@ -14,7 +14,7 @@ namespace dk {
 class World;
 }
 
-namespace dk::sdl {
+namespace dk::gl {
 
 // A world transform: p' = origin + ax * p.x + ay * p.y + az * p.z.
 struct Affine {
@@ -53,4 +53,4 @@ class TransformCache {
   Affine identity_;
 };
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/gl/Passes.hpp"
 #include "platform/object/World.hpp"
-#include "platform/sdl/Passes.hpp"
 #include "platform/ui/UI.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 
@@ -120,4 +120,4 @@ void CollectUi(PassContext& ctx, DrawList& list) {
   });
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gl/LineMesh.hpp"
+#include "platform/gl/Particles.hpp"
+#include "platform/gl/Passes.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/sdl/LineMesh.hpp"
-#include "platform/sdl/Particles.hpp"
-#include "platform/sdl/Passes.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 
-namespace dk::sdl {
+namespace dk::gl {
 
 namespace {
 
@@ -188,4 +188,4 @@ void CollectWorld(PassContext& ctx, DrawList& list) {
       ctx, [&](ParticleEmitter& e, ObjectRef o) { AddParticles(ctx, list, e, o); });
 }
 
-}  // namespace dk::sdl
+}  // namespace dk::gl

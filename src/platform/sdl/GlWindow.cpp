@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/GlApi.hpp"
 
 // Leak-checked builds: memory the GL driver (shader JIT caches and the like)
 // and the desktop bus keep to themselves is theirs, not a leak of the game's.
@@ -22,6 +22,8 @@ extern "C" const char* __asan_default_options() {
 }
 
 namespace dk::sdl {
+
+using gl::gl;
 
 Letterbox FitPortrait(int dw, int dh) {
   Letterbox b;
@@ -126,7 +128,7 @@ GlWindow::GlWindow(const WindowOptions& o) {
   if (!context_) return;
   SDL_GL_MakeCurrent(window_, context_);
   const char* missing = nullptr;
-  if (!LoadGl(&missing, major_)) {
+  if (!gl::LoadGl(&SDL_GL_GetProcAddress, &missing, major_)) {
     error_ = std::string("the GL ES driver lacks ") + (missing ? missing : "an entry point");
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
