@@ -164,7 +164,7 @@ void BM_Sprites10kMixedDepth_Ours(benchmark::State& state) {
 
 // The atlas page the sprites use, read back from GL as an RGBA surface.
 SDL_Surface* ReadPage(const dk::gl::AtlasRegion& r, int size) {
-  using namespace dk::sdl;
+  using dk::gl::gl;
   GLuint fb = 0;
   gl.GenFramebuffers(1, &fb);
   gl.BindFramebuffer(GL_FRAMEBUFFER, fb);
