@@ -13,9 +13,9 @@
 #include "platform/render/Sprites.hpp"
 
 #ifdef DK_HAVE_SDL
-#include "platform/sdl/Framebuffer.hpp"
-#include "platform/sdl/GlApi.hpp"
-#include "platform/sdl/LineMesh.hpp"
+#include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/GlApi.hpp"
+#include "platform/gl/LineMesh.hpp"
 #include "platform/sdl/SdlPresenter.hpp"
 #endif
 
@@ -39,14 +39,14 @@ std::vector<dk::Vec3> Stroke(int n) {
 void BM_LineMesh10k(benchmark::State& state) {
   std::vector<dk::Vec2> pts;
   for (dk::Vec3 q : Stroke(kPoints)) pts.push_back(q.xy());
-  dk::sdl::LineMesh mesh;
-  dk::sdl::LineStyle style;
+  dk::gl::LineMesh mesh;
+  dk::gl::LineStyle style;
   style.startWidth = style.endWidth = 0.32f;
   style.tolerance = 0.001f * float(state.range(0));  // tenths of a pixel at 100 px a unit
   size_t verts = 0, chunks = 0;
   for (auto _ : state) {
     verts = chunks = 0;
-    mesh.Build(pts, style, [&](const dk::sdl::Vertex*, int nv, const uint16_t*, int) {
+    mesh.Build(pts, style, [&](const dk::gl::Vertex*, int nv, const uint16_t*, int) {
       verts += size_t(nv);
       ++chunks;
     });
@@ -80,18 +80,18 @@ void BM_DrawCream10k(benchmark::State& state) {
   }
   host.Frame(1.0f / 60);
   presenter->window().MakeCurrent();
-  dk::sdl::Framebuffer fbo;
+  dk::gl::Framebuffer fbo;
   std::string error;
   if (!fbo.Ensure(600, 900, error)) return state.SkipWithError(error.c_str());
-  dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
-  dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
-  dk::sdl::gl.Finish();
+  dk::gl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  dk::gl::FrameStats stats = presenter->renderer().Draw(host, target);
+  dk::gl::gl.Finish();
   std::vector<double> us, cpu;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     stats = presenter->renderer().Draw(host, target);
     auto t1 = std::chrono::steady_clock::now();
-    dk::sdl::gl.Finish();
+    dk::gl::gl.Finish();
     cpu.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     us.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());

@@ -15,7 +15,7 @@
 #include "platform/script/HandlerBinding.hpp"
 
 #ifdef DK_HAVE_SDL
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/GlApi.hpp"
 #include "platform/sdl/SdlPresenter.hpp"
 #endif
 
@@ -77,21 +77,21 @@ void BM_EndSceneRendered(benchmark::State& state) {
     LongMeal(host, int(state.range(1)));
     if (state.range(0) == 1) host.RunFrames(120, 1.0f / 60);
     presenter->window().MakeCurrent();
-    dk::sdl::Framebuffer fbo;
+    dk::gl::Framebuffer fbo;
     std::string error;
     if (!fbo.Ensure(600, 900, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
-    dk::sdl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
-    dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);
-    dk::sdl::gl.Finish();
+    dk::gl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+    dk::gl::FrameStats stats = presenter->renderer().Draw(host, target);
+    dk::gl::gl.Finish();
     std::vector<double> ms;
     for (auto _ : state) {
       auto t0 = std::chrono::steady_clock::now();
       host.Frame(1.0f / 60);
       stats = presenter->renderer().Draw(host, target);
-      dk::sdl::gl.Finish();
+      dk::gl::gl.Finish();
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }

@@ -22,11 +22,11 @@
 #include "BenchKit.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/content/SceneLoader.hpp"
+#include "platform/gl/GlApi.hpp"
+#include "platform/gl/TransformCache.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/sdl/GlApi.hpp"
 #include "platform/sdl/SdlPresenter.hpp"
-#include "platform/sdl/TransformCache.hpp"
 
 namespace {
 
@@ -54,7 +54,7 @@ dk::sdl::SdlPresenter* OffscreenPresenter(benchmark::State& state) {
 
 // A 600x900 framebuffer to draw into, on the presenter's context.
 bool OffscreenTarget(benchmark::State& state, dk::sdl::SdlPresenter& presenter,
-                     dk::sdl::Framebuffer& fbo, dk::sdl::RenderTarget& target) {
+                     dk::gl::Framebuffer& fbo, dk::gl::RenderTarget& target) {
   presenter.window().MakeCurrent();
   std::string error;
   if (!fbo.Ensure(600, 900, error)) {
@@ -124,11 +124,11 @@ void RenderSprites(benchmark::State& state, Layout layout, bool moving = false) 
   host.LoadSceneNow("Empty");
   Populate(host, layout);
   host.Frame(1.0f / 60);
-  dk::sdl::Framebuffer fbo;
-  dk::sdl::RenderTarget target;
+  dk::gl::Framebuffer fbo;
+  dk::gl::RenderTarget target;
   if (!OffscreenTarget(state, *presenter, fbo, target)) return;
-  dk::sdl::FrameStats stats = presenter->renderer().Draw(host, target);  // rasterise once
-  dk::sdl::gl.Finish();
+  dk::gl::FrameStats stats = presenter->renderer().Draw(host, target);  // rasterise once
+  dk::gl::gl.Finish();
   std::vector<dk::ObjectRef> movers;
   if (moving)
     for (dk::Component* c : host.world().ComponentsOf(dk::TypeOf<dk::SpriteRenderer>()))
@@ -138,7 +138,7 @@ void RenderSprites(benchmark::State& state, Layout layout, bool moving = false) 
     float step = (++frame % 2 ? 0.01f : -0.01f);
     for (dk::ObjectRef o : movers) o.SetLocalPosition(o.LocalPosition() + dk::Vec3{step, 0, 0});
     stats = presenter->renderer().Draw(host, target);
-    dk::sdl::gl.Finish();
+    dk::gl::gl.Finish();
   });
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["drawables"] = stats.items;
@@ -163,8 +163,8 @@ void BM_Sprites10kMixedDepth_Ours(benchmark::State& state) {
 }
 
 // The atlas page the sprites use, read back from GL as an RGBA surface.
-SDL_Surface* ReadPage(const dk::sdl::AtlasRegion& r, int size) {
-  using namespace dk::sdl;
+SDL_Surface* ReadPage(const dk::gl::AtlasRegion& r, int size) {
+  using dk::gl::gl;
   GLuint fb = 0;
   gl.GenFramebuffers(1, &fb);
   gl.BindFramebuffer(GL_FRAMEBUFFER, fb);
@@ -199,17 +199,17 @@ void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
     float u0, v0, u1, v1;
   };
   std::vector<Sprite> sprites;
-  dk::sdl::SpriteLibrary& lib = presenter->renderer().sprites();
+  dk::gl::SpriteLibrary& lib = presenter->renderer().sprites();
   lib.SetContentDir(DK_BENCH_RENDER_CONTENT);
   lib.SetDensity(100);
-  dk::sdl::AtlasRegion page;
-  dk::sdl::TransformCache transforms;
+  dk::gl::AtlasRegion page;
+  dk::gl::TransformCache transforms;
   transforms.Begin(host.world());
   for (dk::Component* c : host.world().ComponentsOf(dk::TypeOf<dk::SpriteRenderer>())) {
     auto& r = static_cast<dk::SpriteRenderer&>(*c);
-    const dk::sdl::SpriteInfo& info = lib.Get(r.sprite);
+    const dk::gl::SpriteInfo& info = lib.Get(r.sprite);
     page = info.region;
-    const dk::sdl::Affine& m = transforms.Get(c->gameObject());
+    const dk::gl::Affine& m = transforms.Get(c->gameObject());
     auto byte = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     sprites.push_back(
         {r.sortingOrder, m.origin.z, transforms.Order(c->gameObject()), m.origin.x, m.origin.y,
@@ -267,7 +267,7 @@ void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
       SDL_RenderGeometry(sdl, atlas, verts.data(), int(verts.size()), indices.data(),
                          int(indices.size()));
       SDL_RenderFlush(sdl);
-      dk::sdl::gl.Finish();  // SDL's context is the current one now
+      dk::gl::gl.Finish();  // SDL's context is the current one now
     };
     frame();
     TimeFrames(state, frame);
@@ -296,14 +296,14 @@ std::unique_ptr<dk::Host> ShippedHost() {
 // Draws the host's frame once, then once per iteration, each time waiting
 // for the GPU; reports the draw calls and drawables.
 void DrawEachIteration(benchmark::State& state, dk::sdl::SdlPresenter& presenter, dk::Host& host) {
-  dk::sdl::Framebuffer fbo;
-  dk::sdl::RenderTarget target;
+  dk::gl::Framebuffer fbo;
+  dk::gl::RenderTarget target;
   if (!OffscreenTarget(state, presenter, fbo, target)) return;
-  dk::sdl::FrameStats stats = presenter.renderer().Draw(host, target);
-  dk::sdl::gl.Finish();
+  dk::gl::FrameStats stats = presenter.renderer().Draw(host, target);
+  dk::gl::gl.Finish();
   for (auto _ : state) {
     stats = presenter.renderer().Draw(host, target);
-    dk::sdl::gl.Finish();
+    dk::gl::gl.Finish();
   }
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["drawables"] = stats.items;

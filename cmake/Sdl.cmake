@@ -1,5 +1,6 @@
-# The desktop backend: window, GL ES renderer, SDL2_mixer audio, SDL input and
-# screenshots. Skipped (with a message) when the SDL packages are missing.
+# The desktop backend: the GL ES renderer (src/platform/gl) in the SDL shell
+# (window, SDL2_mixer audio, SDL input, SDL2_image/SDL2_ttf decoding and
+# screenshots). Skipped (with a message) when the SDL packages are missing.
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
   pkg_check_modules(DK_SDL QUIET IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf glesv2 egl)
@@ -9,6 +10,11 @@ if(NOT DK_SDL_FOUND)
                  "development packages not found (tools/install-deps.sh installs them)")
   return()
 endif()
+
+# The renderer needs only the GL ES headers; the shell supplies the entry points.
+pkg_check_modules(DK_GLES QUIET IMPORTED_TARGET glesv2)
+set(DK_GL_HEADERS PkgConfig::DK_GLES)
+include(${CMAKE_CURRENT_LIST_DIR}/Gl.cmake)
 
 file(GLOB_RECURSE DK_SDL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
 # Compiled once, for two uses: a static library that tests, benches and the
@@ -21,10 +27,11 @@ target_link_libraries(dk_platform_sdl_objects PUBLIC PkgConfig::DK_SDL)
 
 add_library(dk_platform_sdl STATIC $<TARGET_OBJECTS:dk_platform_sdl_objects>)
 target_include_directories(dk_platform_sdl PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(dk_platform_sdl PUBLIC ${DK_WHOLE_PLATFORM} PkgConfig::DK_SDL)
+target_link_libraries(dk_platform_sdl PUBLIC dk_platform_gl ${DK_WHOLE_PLATFORM} PkgConfig::DK_SDL)
 
 # The engine it calls is the program's own (exported by it), never a copy.
-add_library(dk_desktop MODULE $<TARGET_OBJECTS:dk_platform_sdl_objects>)
+add_library(dk_desktop MODULE $<TARGET_OBJECTS:dk_platform_gl_objects>
+                              $<TARGET_OBJECTS:dk_platform_sdl_objects>)
 target_link_libraries(dk_desktop PRIVATE PkgConfig::DK_SDL)
 set_target_properties(dk_desktop PROPERTIES OUTPUT_NAME dessert-kitchen-desktop PREFIX ""
                       LIBRARY_OUTPUT_DIRECTORY ${DK_BIN_DIR})

@@ -23,7 +23,7 @@ TEST_F(RenderTest, MaskedStrokeDrawsOnlyInsideTheMask) {
   line2.startWidth = line2.endWidth = 0.3f;
   line2.color = {0, 0, 1, 1};
   t.Frames(1);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   ExpectPixels(img, {
                         {"stroke inside the mask", 0, 0, kRed},
                         {"stroke near the mask's edge", 0.9f, 0, kRed},

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gl/Overlays.hpp"
 #include "platform/sdl/EventPump.hpp"
-#include "platform/sdl/Overlays.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {
@@ -145,7 +145,7 @@ TEST(EventPump, AnOpenAdTakesPressesAndItsCloseBoxClosesIt) {
   ASSERT_TRUE(ads.InterstitialShowing());
   sdl::EventPump pump;
   sdl::DesktopActions act;
-  sdl::PixelRect box = sdl::CloseBox(600, 900);
+  gl::PixelRect box = gl::CloseBox(600, 900);
   // SDL y runs down from the top of the window.
   int cx = int(box.x + box.w / 2), cy = int(900 - (box.y + box.h / 2));
 

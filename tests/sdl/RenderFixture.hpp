@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/Framebuffer.hpp"
-#include "platform/sdl/GlApi.hpp"
-#include "platform/sdl/Renderer.hpp"
+#include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/GlApi.hpp"
+#include "platform/gl/Renderer.hpp"
 #include "platform/sdl/SdlPresenter.hpp"
 #include "support/TestHost.hpp"
 
@@ -36,7 +36,7 @@ constexpr Rgb kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0
     kYellow{255, 255, 0};
 
 // The pixel at world point (x, y) for the fixture camera at the origin.
-inline Rgb PixelAt(const sdl::Image& img, float x, float y) {
+inline Rgb PixelAt(const gl::Image& img, float x, float y) {
   int px = int((x + 3) * float(img.w) / 6), py = int((4.5f - y) * float(img.h) / 9);
   const uint8_t* p = img.At(px, py);
   return {p[0], p[1], p[2]};
@@ -49,7 +49,7 @@ struct Probe {
   Rgb expected;
 };
 
-inline void ExpectPixels(const sdl::Image& img, std::initializer_list<Probe> probes) {
+inline void ExpectPixels(const gl::Image& img, std::initializer_list<Probe> probes) {
   for (const Probe& p : probes)
     EXPECT_TRUE(PixelAt(img, p.x, p.y).Near(p.expected))
         << p.what << " at (" << p.x << ", " << p.y << "): got " << PixelAt(img, p.x, p.y)
@@ -57,7 +57,7 @@ inline void ExpectPixels(const sdl::Image& img, std::initializer_list<Probe> pro
 }
 
 // How many pixels of two images of one size differ.
-inline size_t Differ(const sdl::Image& a, const sdl::Image& b) {
+inline size_t Differ(const gl::Image& a, const gl::Image& b) {
   size_t n = 0;
   for (int y = 0; y < a.h; ++y)
     for (int x = 0; x < a.w; ++x) n += std::memcmp(a.At(x, y), b.At(x, y), 4) != 0;
@@ -74,17 +74,17 @@ struct KeptTarget {
     EXPECT_TRUE(fb.Ensure(600, 900, error)) << error;
     p.renderer().ForgetLastFrame();
   }
-  std::optional<sdl::FrameStats> Draw(Host& host) {
+  std::optional<gl::FrameStats> Draw(Host& host) {
     presenter.window().MakeCurrent();
     return presenter.renderer().DrawChanges(host, {fb.id(), 0, 0, 600, 900});
   }
-  sdl::Image Read() {
-    sdl::Image img = fb.Read();
-    sdl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Image Read() {
+    gl::Image img = fb.Read();
+    gl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     return img;
   }
   sdl::SdlPresenter& presenter;
-  sdl::Framebuffer fb;
+  gl::Framebuffer fb;
 };
 
 class RenderTest : public ::testing::Test {
@@ -99,8 +99,8 @@ class RenderTest : public ::testing::Test {
     presenter_->SetImageSize(600, 900);
   }
   // Draws the host's current state and reads it back.
-  sdl::Image Render(Host& host, sdl::FrameStats* stats = nullptr) {
-    sdl::Image img;
+  gl::Image Render(Host& host, gl::FrameStats* stats = nullptr) {
+    gl::Image img;
     EXPECT_TRUE(presenter_->RenderImage(host, img, stats)) << presenter_->lastError();
     return img;
   }

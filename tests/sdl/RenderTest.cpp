@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/gl/SpriteLibrary.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/sdl/SpriteLibrary.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
 #include "sdl/RenderFixture.hpp"
@@ -20,7 +20,7 @@ namespace {
 TEST_F(RenderTest, MasksShowInsideAndOutsideAsTheirRangeSays) {
   TestHost t("Masks", "render");
   t.Frames(1);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   ASSERT_EQ(img.w, 600);
   ExpectPixels(img, {
                         {"inside sprite within the circle", 0, 2, kRed},
@@ -44,7 +44,7 @@ TEST_F(RenderTest, MaskFollowsItsObjectAndInteractionChanges) {
   ObjectRef::Find("Inside").Get<SpriteRenderer>().maskInteraction = MaskInteraction::None;
   ObjectRef::Find("Outside").Get<SpriteRenderer>().maskInteraction =
       MaskInteraction::VisibleInsideMask;
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   ExpectPixels(img, {
                         {"no interaction: the whole square", 1.3f, 2, kRed},
                         {"no interaction: the whole square", -1.4f, 3.4f, kRed},
@@ -67,7 +67,7 @@ TEST_F(RenderTest, ToolkitSpritesCanBeCutByAMask) {
   tk.color = {1, 1, 0, 1};
   tk.maskInteraction = MaskInteraction::VisibleOutsideMask;
   t.Frames(1);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   ExpectPixels(img,
                {{"the bite takes the middle", 0, 0, kWhite}, {"the rest stays", 1.6f, 0, kYellow}});
 }
@@ -75,7 +75,7 @@ TEST_F(RenderTest, ToolkitSpritesCanBeCutByAMask) {
 TEST_F(RenderTest, SortingOrderThenDepthTintAndTransforms) {
   TestHost t("Layers", "render");
   t.Frames(1);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   ExpectPixels(
       img, {
                {"higher order on top, though farther in file and nearer in z", -0.5f, 2.5f, kGreen},
@@ -95,7 +95,7 @@ TEST_F(RenderTest, MissingSpriteWarnsOnceAndDrawsAPlaceholder) {
   TestHost t("Layers", "render");
   t.Frames(1);
   Render(t.host);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   // The placeholder's checks are pink and white inside a dark frame.
   ExpectPixels(img, {{"placeholder's corner check", 1.72f, 4.28f, {255, 105, 180}},
                      {"placeholder's corner check", 1.72f, 3.28f, {255, 105, 180}}});
@@ -121,7 +121,7 @@ TEST_F(RenderTest, SpriteNamesStayInsideAndHugeDesignsAreCapped) {
   }
   std::ofstream(root / "a" / "content" / "sprites" / "ok" / "huge.svg")
       << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000"><rect width="30000" height="30000" fill="#0f0"/></svg>)";
-  sdl::SpriteLibrary lib;
+  gl::SpriteLibrary lib;
   lib.SetContentDir((root / "a" / "content").string());
   EXPECT_FALSE(lib.Get("ok/evil").placeholder);
   for (const char* name :
@@ -130,9 +130,9 @@ TEST_F(RenderTest, SpriteNamesStayInsideAndHugeDesignsAreCapped) {
     EXPECT_TRUE(lib.Get(name).placeholder) << name;
     EXPECT_TRUE(t.host.log().ContainsSubstring("is not a name inside sprites/")) << name;
   }
-  const sdl::SpriteInfo& huge = lib.Get("ok/huge");
+  const gl::SpriteInfo& huge = lib.Get("ok/huge");
   EXPECT_FALSE(huge.placeholder);
-  EXPECT_LE(std::max(huge.region.w, huge.region.h), sdl::kMaxSpritePixels);
+  EXPECT_LE(std::max(huge.region.w, huge.region.h), gl::kMaxSpritePixels);
   EXPECT_FLOAT_EQ(huge.worldSize.x, 300);
   EXPECT_TRUE(t.host.log().ContainsSubstring("\"ok/huge\" would be 30000 x 30000 px"));
 
@@ -152,7 +152,7 @@ TEST_F(RenderTest, SpriteNamesStayInsideAndHugeDesignsAreCapped) {
   std::ofstream(ok / "bomb.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(bomb), sizeof bomb);
   std::ofstream(ok / "fake.png", std::ios::binary) << "BM not a png at all";
-  const sdl::SpriteInfo& real = lib.Get("ok/real");
+  const gl::SpriteInfo& real = lib.Get("ok/real");
   EXPECT_FALSE(real.placeholder);
   EXPECT_FLOAT_EQ(real.worldSize.x, 0.08f);
   EXPECT_TRUE(lib.Get("ok/bomb").placeholder);
@@ -177,7 +177,7 @@ TEST_F(RenderTest, LinesAreStripsThatTaperFromStartToEndWidth) {
   l2.points = {{-1, 0, 0}, {1, 0, 0}};
   l2.color = {0, 0, 1, 1};
   t.Frames(1);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   ExpectPixels(img, {
                         {"on the line", 0, 0, kRed},
                         {"wide at the start", -1.9f, 0.15f, kRed},
@@ -233,7 +233,7 @@ TEST_F(RenderTest, LinesHaveRoundCapsAndJoinsAndCanStayInsideAMask) {
   maskObj.SetPosition({0, -2, 0});
   maskObj.AddComponent<SpriteMask>().size = {2, 2};
   t.Frames(1);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   ExpectPixels(img, {
                         {"round start cap", -2.15f, 3, kRed},
                         {"cap is round, not square", -2.17f, 3.17f, kWhite},
@@ -248,7 +248,7 @@ TEST_F(RenderTest, LinesHaveRoundCapsAndJoinsAndCanStayInsideAMask) {
 }
 
 // Counts pixels that are not the white background.
-int Inked(const sdl::Image& img) {
+int Inked(const gl::Image& img) {
   int n = 0;
   for (size_t i = 0; i < img.rgba.size(); i += 4)
     if (img.rgba[i] < 240 || img.rgba[i + 1] < 240 || img.rgba[i + 2] < 240) ++n;
@@ -266,7 +266,7 @@ TEST_F(RenderTest, EveryParticlePresetShowsWhilePlayingAndNotAfter) {
     e.duration = 0.5f;
     e.Play();
     t.Frames(12);  // 0.2 s: every preset has sparks in flight
-    sdl::Image during = Render(t.host);
+    gl::Image during = Render(t.host);
     EXPECT_GT(Inked(during), 20);
     // Sparks fly from the emitter, not from anywhere else.
     for (int y = 0; y < during.h; y += 3)
@@ -287,7 +287,7 @@ TEST_F(RenderTest, EveryParticlePresetShowsWhilePlayingAndNotAfter) {
 TEST_F(RenderTest, UiFillTextAndScrollClipping) {
   TestHost t("Showcase", "render");
   t.Frames(1);
-  sdl::Image img = Render(t.host);
+  gl::Image img = Render(t.host);
   Rgb green{0x7a, 0xd6, 0x7a}, ink{0x3b, 0x2a, 0x3a}, item{0x6a, 0x5a, 0xcd};
   ExpectPixels(img, {
                         {"filled part of the bar", -1.5f, -4.1f, green},
@@ -330,7 +330,7 @@ TEST_F(RenderTest, LabelsUseOnlyTheContentsFont) {
   host.LoadSceneNow("Showcase");
   host.RunFrames(1, 1.0f / 60);
   Render(host);
-  sdl::Image img = Render(host);
+  gl::Image img = Render(host);
   Rgb ink{0x3b, 0x2a, 0x3a};
   int dark = 0;
   for (float x = -2; x <= 2; x += 0.01f)
@@ -359,7 +359,7 @@ TEST_F(RenderTest, SpritesOfOneAtlasBatchAndMasksOnlyAddTheirPasses) {
   ObjectRef m = t.host.world().Create("Mask");
   m.AddComponent<SpriteMask>().sprite = "shapes/circle";
   t.Frames(1);
-  sdl::FrameStats stats;
+  gl::FrameStats stats;
   Render(t.host, &stats);
   EXPECT_EQ(stats.items, 402);
   EXPECT_LE(stats.drawCalls, 4) << "mask in, plain sprites, masked sprites, mask out";
@@ -378,7 +378,7 @@ TEST_F(RenderTest, ScreenshotIsThePngOfTheFrame) {
   ASSERT_NE(rgba, nullptr);
   EXPECT_EQ(rgba->w, 600);
   EXPECT_EQ(rgba->h, 900);
-  sdl::Image img;
+  gl::Image img;
   img.w = rgba->w;
   img.h = rgba->h;
   for (int y = 0; y < img.h; ++y) {
@@ -409,7 +409,7 @@ TEST(SvgDesignSize, ReadsTheRootElement) {
   };
   for (const Case& c : cases) {
     float w = 0, h = 0;
-    EXPECT_EQ(sdl::SvgDesignSize(c.svg, w, h), c.ok) << c.svg;
+    EXPECT_EQ(gl::SvgDesignSize(c.svg, w, h), c.ok) << c.svg;
     if (c.ok) {
       EXPECT_FLOAT_EQ(w, c.w) << c.svg;
       EXPECT_FLOAT_EQ(h, c.h) << c.svg;

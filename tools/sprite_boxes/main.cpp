@@ -3,8 +3,6 @@
 // unit), so that the headless bot and the content lint know where a sprite's
 // picture is without a renderer. `--check` compares instead of writing and
 // exits 1 when the file is stale (a ctest runs it after every sprite change).
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/ImageOpacity.hpp"
-#include "platform/sdl/SpriteLibrary.hpp"
+#include "platform/gl/ImageOpacity.hpp"
+#include "platform/gl/SpriteLibrary.hpp"
+#include "platform/sdl/SdlDecoders.hpp"
 
 namespace fs = std::filesystem;
 using namespace dk;
@@ -42,24 +41,16 @@ std::string Manifest(const std::string& contentDir, int& failures) {
   const char* sep = "\n";
   for (const std::string& name : names) {
     Vec2 size;
-    SDL_Surface* image = sdl::DecodeSprite(contentDir, name, kDensity, size);
-    SDL_Surface* rgba =
-        image ? SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (image) SDL_FreeSurface(image);
-    if (!rgba) {
+    gl::Image image;
+    if (!gl::DecodeSprite(contentDir, name, kDensity, size, image)) {
       std::fprintf(stderr, "dk-sprite-boxes: cannot decode sprite \"%s\"\n", name.c_str());
       ++failures;
       continue;
     }
-    std::vector<uint8_t> px(size_t(rgba->w) * size_t(rgba->h) * 4);
-    for (int y = 0; y < rgba->h; ++y)
-      std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                  size_t(rgba->w) * 4, px.data() + size_t(y) * size_t(rgba->w) * 4);
-    sdl::TexelBox b = sdl::MeasureOpacity(px.data(), rgba->w, rgba->h).content;
-    out << sep << "  \"" << name << "\": [" << rgba->w << ", " << rgba->h << ", " << b.x0 << ", "
+    gl::TexelBox b = gl::MeasureOpacity(image.rgba.data(), image.w, image.h).content;
+    out << sep << "  \"" << name << "\": [" << image.w << ", " << image.h << ", " << b.x0 << ", "
         << b.y0 << ", " << b.x1 << ", " << b.y1 << "]";
     sep = ",\n";
-    SDL_FreeSurface(rgba);
   }
   out << "\n }}\n";
   return out.str();
@@ -81,6 +72,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  sdl::UseSdlDecoders();
   int failures = 0;
   std::string text = Manifest(contentDir, failures);
   if (failures) return 1;

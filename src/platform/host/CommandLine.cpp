@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "platform/base/ParseNumber.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/SceneLoader.hpp"
 
@@ -60,7 +61,7 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     auto number = [&](const char* what, auto& out) -> bool {
       const std::string* v = value(what);
       if (!v) return false;
-      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
+      auto [p, ec] = ParseNumber(v->data(), v->data() + v->size(), out);
       if (ec != std::errc() || p != v->data() + v->size()) {
         error = a + ": " + Quoted(*v) + " is not " + what;
         return false;
@@ -168,7 +169,7 @@ bool ResolveSceneOption(AppOptions& o, const ContentStore& content, std::string&
   std::string name;
   if (AllDigits(o.scene)) {
     size_t index = 0;
-    auto [p, ec] = std::from_chars(o.scene.data(), o.scene.data() + o.scene.size(), index);
+    auto [p, ec] = ParseNumber(o.scene.data(), o.scene.data() + o.scene.size(), index);
     if (ec == std::errc() && index < order.size()) name = order[index];
     if (name.empty()) {
       error = "--scene " + ShownText(o.scene) +

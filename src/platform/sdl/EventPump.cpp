@@ -1,7 +1,7 @@
 #include "platform/sdl/EventPump.hpp"
 
+#include "platform/gl/Overlays.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/sdl/Overlays.hpp"
 
 namespace dk::sdl {
 
@@ -18,7 +18,7 @@ Vec2 EventPump::ToGame(float wx, float wy) const {
 }
 
 void EventPump::Press(Host& host, Vec2 p) {
-  if (PanelTakesPress(host, p, box_.w, box_.h)) return;
+  if (gl::PanelTakesPress(host, p, box_.w, box_.h)) return;
   pointerInGame_ = true;
   host.input().SetPointer(true, p);
 }

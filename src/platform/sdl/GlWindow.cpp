@@ -3,25 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/GlApi.hpp"
+#include "platform/gl/GlApi.hpp"
 
 namespace dk::sdl {
 
-Letterbox FitPortrait(int dw, int dh) {
-  Letterbox b;
-  if (dw <= 0 || dh <= 0) return b;
-  // Width-limited or height-limited, whichever keeps the whole 2:3 area visible.
-  if (dw * 3 <= dh * 2) {
-    b.w = dw;
-    b.h = dw * 3 / 2;
-  } else {
-    b.h = dh;
-    b.w = dh * 2 / 3;
-  }
-  b.x = (dw - b.w) / 2;
-  b.y = (dh - b.h) / 2;
-  return b;
-}
+using gl::gl;
 
 namespace {
 
@@ -110,7 +96,7 @@ GlWindow::GlWindow(const WindowOptions& o) {
   if (!context_) return;
   SDL_GL_MakeCurrent(window_, context_);
   const char* missing = nullptr;
-  if (!LoadGl(&missing, major_)) {
+  if (!gl::LoadGl(&SDL_GL_GetProcAddress, &missing, major_)) {
     error_ = std::string("the GL ES driver lacks ") + (missing ? missing : "an entry point");
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;

@@ -7,14 +7,12 @@
 
 #include <string>
 
+#include "platform/gl/Letterbox.hpp"
+
 namespace dk::sdl {
 
-// The largest 2:3 (portrait) rectangle centred in a drawable of w × h pixels.
-// x, y are from the top-left, as SDL reports pointer positions.
-struct Letterbox {
-  int x = 0, y = 0, w = 0, h = 0;
-};
-Letterbox FitPortrait(int drawableW, int drawableH);
+using gl::FitPortrait;
+using gl::Letterbox;
 
 struct WindowOptions {
   int width = 600, height = 900;

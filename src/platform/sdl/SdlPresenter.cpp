@@ -3,10 +3,13 @@
 #include <filesystem>
 
 #include "platform/content/ContentError.hpp"
+#include "platform/gl/GlApi.hpp"
 #include "platform/host/Host.hpp"
-#include "platform/sdl/GlApi.hpp"
+#include "platform/sdl/SdlDecoders.hpp"
 
 namespace dk::sdl {
+
+using gl::gl;
 
 namespace {
 
@@ -51,6 +54,7 @@ std::unique_ptr<SdlPresenter> SdlPresenter::Create(Mode mode, std::string& error
   }
   if (chooseDriver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!p->window_) return nullptr;
+  UseSdlDecoders();
   if (!p->renderer_.Init(error)) return nullptr;
   return p;
 }
@@ -65,7 +69,7 @@ void SdlPresenter::Attach(Host& host) {
   host.AddSystem(Phase::Render, [this, &host](float) { DrawToWindow(host); });
 }
 
-bool SdlPresenter::DrawToWindow(Host& host, FrameStats* stats) {
+bool SdlPresenter::DrawToWindow(Host& host, gl::FrameStats* stats) {
   window_->MakeCurrent();
   int dw = 0, dh = 0;
   window_->DrawableSize(dw, dh);
@@ -81,8 +85,8 @@ bool SdlPresenter::DrawToWindow(Host& host, FrameStats* stats) {
     redrawAll_ = true;
   }
   if (redrawAll_) renderer_.ForgetLastFrame();
-  RenderTarget area{game_.id(), 0, 0, box.w, box.h};
-  std::optional<FrameStats> drawn = renderer_.DrawChanges(host, area, debug);
+  gl::RenderTarget area{game_.id(), 0, 0, box.w, box.h};
+  std::optional<gl::FrameStats> drawn = renderer_.DrawChanges(host, area, debug);
   if (!drawn && !redrawAll_) return false;  // the window still shows this frame
   redrawAll_ = false;
 
@@ -95,10 +99,10 @@ bool SdlPresenter::DrawToWindow(Host& host, FrameStats* stats) {
     gl.ClearColor(0.16f, 0.11f, 0.16f, 1);  // the bars beside the game area
     gl.Clear(GL_COLOR_BUFFER_BIT);
   }
-  RenderTarget screen{0, box.x, dh - box.y - box.h, box.w, box.h};
+  gl::RenderTarget screen{0, box.x, dh - box.y - box.h, box.w, box.h};
   if (window_->glesMajor() >= 3 && gl.BlitFramebuffer) {
-    gl.BindFramebuffer(kGlReadFramebuffer, game_.id());
-    gl.BindFramebuffer(kGlDrawFramebuffer, 0);
+    gl.BindFramebuffer(gl::kGlReadFramebuffer, game_.id());
+    gl.BindFramebuffer(gl::kGlDrawFramebuffer, 0);
     gl.BlitFramebuffer(0, 0, box.w, box.h, screen.x, screen.y, screen.x + box.w, screen.y + box.h,
                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -112,11 +116,11 @@ bool SdlPresenter::DrawToWindow(Host& host, FrameStats* stats) {
   return true;
 }
 
-bool SdlPresenter::RenderImage(Host& host, Image& out, FrameStats* stats) {
+bool SdlPresenter::RenderImage(Host& host, gl::Image& out, gl::FrameStats* stats) {
   window_->MakeCurrent();
   if (!fbo_.Ensure(imageW_, imageH_, error_)) return false;
-  RenderTarget t{fbo_.id(), 0, 0, imageW_, imageH_};
-  FrameStats s = renderer_.Draw(host, t, debug);
+  gl::RenderTarget t{fbo_.id(), 0, 0, imageW_, imageH_};
+  gl::FrameStats s = renderer_.Draw(host, t, debug);
   debug.drawCalls = s.drawCalls;
   if (stats) *stats = s;
   out = fbo_.Read();
@@ -130,7 +134,7 @@ bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
     const Letterbox& box = pump_.area();
     if (box.w > 0 && box.h > 0) SetImageSize(box.w, box.h);
   }
-  Image img;
+  gl::Image img;
   if (!RenderImage(host, img)) {
     LogWarn("screenshot " + path + " failed: " + error_);
     return false;
@@ -138,7 +142,7 @@ bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
   std::error_code ec;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (!SavePng(img, path, error_)) {
+  if (!gl::SavePng(img, path, error_)) {
     LogWarn("screenshot failed: " + ShownText(error_, kContentErrorCap));
     return false;
   }

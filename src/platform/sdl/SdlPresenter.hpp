@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/Renderer.hpp"
 #include "platform/host/Presenter.hpp"
 #include "platform/sdl/EventPump.hpp"
-#include "platform/sdl/Framebuffer.hpp"
 #include "platform/sdl/GlWindow.hpp"
-#include "platform/sdl/Renderer.hpp"
 
 namespace dk::sdl {
 
@@ -31,10 +31,10 @@ class SdlPresenter : public Presenter {
 
   // Draws the host's current state offscreen at the screenshot size and
   // reads it back; false (with a reason in `error`) when GL fails.
-  bool RenderImage(Host& host, Image& out, FrameStats* stats = nullptr);
+  bool RenderImage(Host& host, gl::Image& out, gl::FrameStats* stats = nullptr);
   // Window mode: draws what changed into the game area and shows it; shows
   // nothing new (and returns false) when the frame repeats the last one.
-  bool DrawToWindow(Host& host, FrameStats* stats = nullptr);
+  bool DrawToWindow(Host& host, gl::FrameStats* stats = nullptr);
   // The next DrawToWindow draws and shows the whole frame (an exposed window).
   void RedrawAll() { redrawAll_ = true; }
   // Frames shown in the window so far (frames that repeated are not).
@@ -47,17 +47,17 @@ class SdlPresenter : public Presenter {
   }
   GlWindow& window() { return *window_; }
   EventPump& pump() { return pump_; }
-  Renderer& renderer() { return renderer_; }
-  DebugInfo debug;
+  gl::Renderer& renderer() { return renderer_; }
+  gl::DebugInfo debug;
   const std::string& lastError() const { return error_; }
 
  private:
   explicit SdlPresenter(Mode m) : mode_(m) {}
   Mode mode_;
   std::unique_ptr<GlWindow> window_;  // first in, last out: GL objects die before the context
-  Renderer renderer_;
-  Framebuffer fbo_;
-  Framebuffer game_;  // window mode: the game area, kept between frames
+  gl::Renderer renderer_;
+  gl::Framebuffer fbo_;
+  gl::Framebuffer game_;  // window mode: the game area, kept between frames
   bool redrawAll_ = true;
   int64_t framesShown_ = 0;
   EventPump pump_;

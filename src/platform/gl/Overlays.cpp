@@ -1,0 +1,198 @@
+#include "platform/gl/Overlays.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/host/Host.hpp"
+#include "platform/physics/Colliders.hpp"
+
+namespace dk::gl {
+
+namespace {
+
+struct PanelLook {
+  PanelKind kind;
+  bool ad;  // carries the "Ad" label
+  const char* headline;
+  const char* line;
+};
+
+const PanelLook kPanels[] = {
+    {PanelKind::Interstitial, true, "More yummy games!", "Ask a grown-up before you go"},
+    {PanelKind::CrossPromotion, true, "Our other kitchens", "Cakes, cookies and more"},
+    {PanelKind::RatePopup, false, "Do you like the game?", "A grown-up can rate it"},
+};
+
+const Color kInk{0.23f, 0.16f, 0.23f, 1};
+const Color kCream{1.0f, 0.97f, 0.9f, 1};
+const Color kPink{1.0f, 0.72f, 0.82f, 1};
+const Color kSky{0.62f, 0.84f, 1.0f, 1};
+
+class Painter {
+ public:
+  Painter(Batcher& b, SpriteLibrary& s, TextCache& t) : b_(b), sprites_(s), text_(t) {}
+
+  void Rect(float x, float y, float w, float h, Color c, Projection p = Projection::Pixels) {
+    const AtlasRegion& r = sprites_.White().region;
+    DrawState st;
+    st.texture = r.texture;
+    st.projection = p;
+    uint32_t rgba = PackColor(c);
+    Vertex v[4] = {{x, y, r.u0, r.v1, rgba},
+                   {x + w, y, r.u1, r.v1, rgba},
+                   {x + w, y + h, r.u1, r.v0, rgba},
+                   {x, y + h, r.u0, r.v0, rgba}};
+    b_.Quad(st, v);
+  }
+  void Frame(float x, float y, float w, float h, float t, Color c, Projection p) {
+    Rect(x, y, w, t, c, p);
+    Rect(x, y + h - t, w, t, c, p);
+    Rect(x, y, t, h, c, p);
+    Rect(x + w - t, y, t, h, c, p);
+  }
+  // Text centred on (x, y) or starting there (left), shrunk to `maxWidth`.
+  void Label(const std::string& s, float px, float x, float y, Color c, TextAlign align,
+             float maxWidth = 0) {
+    const AtlasRegion* r = text_.Get(s, int(std::lround(px)), align);
+    if (!r) return;
+    float w = float(r->w), h = float(r->h);
+    if (maxWidth > 0 && w > maxWidth) {
+      h *= maxWidth / w;
+      w = maxWidth;
+    }
+    float x0 = align == TextAlign::Left ? x : x - w / 2;
+    DrawState st;
+    st.texture = r->texture;
+    st.projection = Projection::Pixels;
+    uint32_t rgba = PackColor(c);
+    Vertex v[4] = {{x0, y - h / 2, r->u0, r->v1, rgba},
+                   {x0 + w, y - h / 2, r->u1, r->v1, rgba},
+                   {x0 + w, y + h / 2, r->u1, r->v0, rgba},
+                   {x0, y + h / 2, r->u0, r->v0, rgba}};
+    b_.Quad(st, v);
+  }
+
+ private:
+  Batcher& b_;
+  SpriteLibrary& sprites_;
+  TextCache& text_;
+};
+
+void DrawAdTag(Painter& p, float x, float y, float unit) {
+  p.Rect(x, y, unit * 1.6f, unit, kInk);
+  p.Label("Ad", unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center);
+}
+
+void DrawPanel(Painter& p, const PanelLook& look, bool closable, int w, int h) {
+  float fw = float(w), fh = float(h), unit = fh / 18;
+  p.Rect(0, 0, fw, fh, {0.1f, 0.05f, 0.1f, 0.6f});
+  float px = fw * 0.08f, py = fh * 0.2f, pw = fw * 0.84f, ph = fh * 0.6f;
+  p.Rect(px, py, pw, ph, kCream);
+  p.Rect(px, py + ph * 0.45f, pw, ph * 0.3f, kPink);
+  p.Frame(px, py, pw, ph, unit * 0.2f, kInk, Projection::Pixels);
+  if (look.ad) DrawAdTag(p, px + unit * 0.4f, py + ph - unit * 1.4f, unit);
+  p.Label(look.headline, unit * 0.8f, fw / 2, py + ph * 0.6f, kInk, TextAlign::Center, pw * 0.9f);
+  p.Label(look.line, unit * 0.5f, fw / 2, py + ph * 0.25f, kInk, TextAlign::Center, pw * 0.9f);
+  if (!closable) return;
+  PixelRect c = CloseBox(w, h);
+  p.Rect(c.x, c.y, c.w, c.h, kInk);
+  p.Label("X", c.h * 0.6f, c.x + c.w / 2, c.y + c.h / 2, kCream, TextAlign::Center);
+}
+
+void DrawBanner(Painter& p, BannerPosition at, int w, int h) {
+  float fw = float(w), bh = float(h) * 0.07f, unit = bh * 0.5f;
+  float y = at == BannerPosition::Top ? float(h) - bh : 0;
+  p.Rect(0, y, fw, bh, kSky);
+  p.Rect(0, at == BannerPosition::Top ? y : y + bh - unit * 0.1f, fw, unit * 0.1f, kInk);
+  DrawAdTag(p, unit * 0.4f, y + (bh - unit) / 2, unit);
+  p.Label("More yummy games!", unit * 0.8f, fw / 2, y + bh / 2, kInk, TextAlign::Center, fw * 0.6f);
+}
+
+void DrawDebug(Host& host, Painter& p, Batcher& b, const DebugInfo& d) {
+  const RenderTarget& t = b.target();
+  Vec2 c = b.viewCenter(), v = b.viewSize();
+  float px = v.y / float(t.h);  // world units per pixel
+  auto toPixels = [&](Vec3 w) {
+    return Vec2{(w.x - c.x) / v.x * float(t.w) + float(t.w) / 2,
+                (w.y - c.y) / v.y * float(t.h) + float(t.h) / 2};
+  };
+  World& world = host.world();
+  auto outline = [&](const Bounds& bd, Color col, const std::string& name) {
+    Vec3 s = bd.size();
+    p.Frame(bd.min.x, bd.min.y, s.x, s.y, 2 * px, col, Projection::World);
+    Vec2 at = toPixels({bd.min.x, bd.max.y, 0});
+    p.Label(name, 12, at.x + 3, at.y - 8, col, TextAlign::Left);
+  };
+  for (Component* co : world.ComponentsOf(TypeOf<BoxCollider2D>()))
+    if (co && co->IsActiveAndEnabled())
+      outline(static_cast<Collider2D*>(co)->bounds(), {0.1f, 0.7f, 0.2f, 1},
+              co->gameObject().Name());
+  for (Component* co : world.ComponentsOf(TypeOf<BoxCollider3D>()))
+    if (co && co->IsActiveAndEnabled())
+      outline(static_cast<Collider3D*>(co)->bounds(), {0.2f, 0.4f, 0.9f, 1},
+              co->gameObject().Name());
+  char line[96];
+  std::snprintf(line, sizeof line, "%.1f ms  %d draw calls  %s", double(d.frameMs), d.drawCalls,
+                host.activeScene().c_str());
+  p.Rect(0, float(t.h) - 22, float(t.w), 22, {0, 0, 0, 0.55f});
+  p.Label(line, 14, 6, float(t.h) - 11, {1, 1, 1, 1}, TextAlign::Left);
+}
+
+}  // namespace
+
+PanelKind ShowingPanel(Host& host) {
+  if (host.ads().InterstitialShowing()) return PanelKind::Interstitial;
+  if (host.crossPromotion().Showing()) return PanelKind::CrossPromotion;
+  if (host.ratePopup().Showing()) return PanelKind::RatePopup;
+  return PanelKind::None;
+}
+
+bool PanelClosable(Host& host, PanelKind k) {
+  return k == PanelKind::Interstitial ? host.ads().CanCloseInterstitial() : k != PanelKind::None;
+}
+
+PixelRect CloseBox(int w, int h) {
+  float side = float(h) / 14;
+  return {float(w) * 0.92f - side * 0.9f, float(h) * 0.8f - side * 0.9f, side * 1.2f, side * 1.2f};
+}
+
+bool PanelTakesPress(Host& host, Vec2 pos, int w, int h) {
+  PanelKind k = ShowingPanel(host);
+  if (k == PanelKind::None) return false;
+  if (PanelClosable(host, k) && CloseBox(w, h).Contains(pos)) {
+    switch (k) {
+      case PanelKind::Interstitial:
+        host.ads().CloseInterstitial();
+        break;
+      case PanelKind::CrossPromotion:
+        host.crossPromotion().Close();
+        break;
+      case PanelKind::RatePopup:
+        host.ratePopup().Close();
+        break;
+      case PanelKind::None:
+        break;
+    }
+  }
+  return true;
+}
+
+void DrawOverlays(Host& host, Batcher& b, SpriteLibrary& sprites, TextCache& text,
+                  const DebugInfo& debug) {
+  Painter p(b, sprites, text);
+  const RenderTarget& t = b.target();
+  if (host.ads().BannerShown()) DrawBanner(p, host.ads().BannerAt(), t.w, t.h);
+  PanelKind k = ShowingPanel(host);
+  for (const PanelLook& look : kPanels)
+    if (look.kind == k) DrawPanel(p, look, PanelClosable(host, k), t.w, t.h);
+  if (host.ads().debug()) {
+    // The ad service's on-screen debug writer: its latest lines, bottom up.
+    const auto& lines = host.ads().debugLines();
+    float y = float(t.h) * 0.1f;
+    for (size_t i = lines.size(), shown = 0; i-- > 0 && shown < 8; ++shown, y += 16)
+      p.Label(lines[i], 13, 6, y, kInk, TextAlign::Left);
+  }
+  if (debug.on) DrawDebug(host, p, b, debug);
+}
+
+}  // namespace dk::gl

@@ -1,0 +1,62 @@
+// The passes that turn a world's components into draw items: the scene
+// (sprites, masks, lines, particles, toolkit sprites) and the UI canvases.
+#pragma once
+
+#include "platform/gl/Batcher.hpp"
+#include "platform/gl/DrawList.hpp"
+#include "platform/gl/LineCache.hpp"
+#include "platform/gl/SpriteLibrary.hpp"
+#include "platform/gl/TextCache.hpp"
+#include "platform/gl/TransformCache.hpp"
+#include "platform/math/Vec.hpp"
+#include "platform/object/World.hpp"
+
+namespace dk::gl {
+
+struct PassContext {
+  World& world;
+  TransformCache& transforms;
+  SpriteLibrary& sprites;
+  TextCache& text;
+  LineCache& lines;
+  RenderTarget target;
+  Vec2 viewCenter, viewSize;
+  float pixelsPerUnit() const { return float(target.h) / viewSize.y; }
+  // World units to target pixels.
+  PixelMap pixelMap() const { return WorldToPixels(target, viewCenter, viewSize); }
+  // A world point in target pixels (bottom-left origin).
+  Vec2 ToPixels(Vec2 w) const {
+    const PixelMap m = pixelMap();
+    return {w.x * m.sx + m.ox, w.y * m.sy + m.oy};
+  }
+};
+
+// Calls fn(T&, object) for each enabled T whose object is active (through
+// the frame's transform cache, which knows activity cheaply).
+template <class T, class Fn>
+void ForEachLive(PassContext& ctx, Fn&& fn) {
+  for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
+    if (!c || !c->enabled || c->IsBeingDestroyed()) continue;
+    ObjectRef o = c->gameObject();
+    if (ctx.transforms.ActiveInHierarchy(o)) fn(static_cast<T&>(*c), o);
+  }
+}
+
+// Fills `list` with the scene's drawables.
+void CollectWorld(PassContext& ctx, DrawList& list);
+// Fills `list` with the UI canvases' images and labels.
+void CollectUi(PassContext& ctx, DrawList& list);
+
+// A quad of `size` centred on the transform's origin (local units), with the
+// region's texture; `fill` keeps only the left part (UI images).
+void SpriteQuad(const Affine& m, Vec2 size, const AtlasRegion& r, uint32_t rgba, bool flipX,
+                bool flipY, Vertex (&out)[4], float fill = 1);
+
+// Tells the list's current item where that quad can paint (its image's
+// non-transparent texels) and, when `mayOcclude` and the colour is opaque,
+// where it surely paints opaque pixels (an upright quad's opaque texels).
+void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 size,
+                 const AtlasRegion& r, uint32_t rgba, bool flipX, bool flipY, bool mayOcclude,
+                 float fill = 1);
+
+}  // namespace dk::gl

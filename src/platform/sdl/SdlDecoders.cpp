@@ -1,0 +1,101 @@
+#include "platform/sdl/SdlDecoders.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+
+namespace dk::sdl {
+
+namespace {
+
+// Takes the surface (freed here) into straight-alpha RGBA.
+bool ToImage(SDL_Surface* s, gl::Image& out) {
+  if (!s) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return false;
+  out.w = rgba->w;
+  out.h = rgba->h;
+  out.rgba.resize(size_t(out.w) * size_t(out.h) * 4);
+  for (int y = 0; y < out.h; ++y)
+    std::memcpy(out.rgba.data() + size_t(y) * size_t(out.w) * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(out.w) * 4);
+  SDL_FreeSurface(rgba);
+  return out.w > 0 && out.h > 0;
+}
+
+class TtfFont : public gl::Font {
+ public:
+  explicit TtfFont(TTF_Font* f) : font(f) {}
+  ~TtfFont() override { TTF_CloseFont(font); }
+  TTF_Font* font;
+};
+
+}  // namespace
+
+bool SdlDecoders::Svg(std::string_view svg, int w, int h, gl::Image& out) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  if (!rw) return false;
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  return ToImage(s, out);
+}
+
+bool SdlDecoders::Png(std::string_view bytes, gl::Image& out) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) return false;
+  SDL_Surface* s = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  return ToImage(s, out);
+}
+
+std::unique_ptr<gl::Font> SdlDecoders::OpenFont(const std::string& path, int px,
+                                                std::string& error) {
+  // Initialised once for the process: fonts outlive any one renderer.
+  static const bool ttf = TTF_Init() == 0;
+  if (!ttf) {
+    error = TTF_GetError();
+    return nullptr;
+  }
+  TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+  if (!f) {
+    error = TTF_GetError();
+    return nullptr;
+  }
+  return std::make_unique<TtfFont>(f);
+}
+
+bool SdlDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign align,
+                       gl::Image& out) {
+  TTF_Font* f = static_cast<TtfFont&>(font).font;
+  TTF_SetFontWrappedAlign(f, align == gl::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                             : align == gl::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_CENTER);
+  return ToImage(TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0),
+                 out);
+}
+
+bool SdlDecoders::SavePng(const gl::Image& img, const std::string& path, std::string& error) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w,
+                                                      img.h, 32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    error = SDL_GetError();
+    return false;
+  }
+  int rc = IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  if (rc != 0) {
+    error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+void UseSdlDecoders() {
+  static SdlDecoders decoders;
+  gl::SetDecoders(&decoders);
+}
+
+}  // namespace dk::sdl

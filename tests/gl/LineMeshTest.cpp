@@ -1,0 +1,80 @@
+// The cream line's mesh drops vertex pairs along gentle bends only where the
+// strip it draws stays within the tolerance of the exact one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/gl/LineMesh.hpp"
+
+namespace dk::gl {
+namespace {
+
+struct Mesh {
+  std::vector<Vertex> v;
+  std::vector<std::array<Vec2, 3>> tris;
+};
+
+Mesh Build(const std::vector<Vec2>& points, float tolerance) {
+  LineStyle st;
+  st.startWidth = st.endWidth = 0.3f;
+  st.tolerance = tolerance;
+  Mesh m;
+  LineMesh().Build(points, st, [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
+    m.v.insert(m.v.end(), v, v + nv);
+    for (int i = 0; i + 2 < ni; i += 3)
+      m.tris.push_back({Vec2{v[idx[i]].x, v[idx[i]].y}, Vec2{v[idx[i + 1]].x, v[idx[i + 1]].y},
+                        Vec2{v[idx[i + 2]].x, v[idx[i + 2]].y}});
+  });
+  return m;
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 ab{b.x - a.x, b.y - a.y}, ap{p.x - a.x, p.y - a.y};
+  float len2 = ab.x * ab.x + ab.y * ab.y;
+  float t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0f, 1.0f) : 0;
+  float dx = ap.x - ab.x * t, dy = ap.y - ab.y * t;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// Distance from p to the area the triangles cover (0 inside).
+float CoverDistance(Vec2 p, const Mesh& m) {
+  float best = 1e9f;
+  for (const auto& t : m.tris) {
+    auto side = [&](Vec2 a, Vec2 b) {
+      return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    float s0 = side(t[0], t[1]), s1 = side(t[1], t[2]), s2 = side(t[2], t[0]);
+    if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return 0;
+    best = std::min({best, SegmentDistance(p, t[0], t[1]), SegmentDistance(p, t[1], t[2]),
+                     SegmentDistance(p, t[2], t[0])});
+  }
+  return best;
+}
+
+TEST(LineMesh, GentleBendsDropPairsButTheStripStaysWithinTheTolerance) {
+  // A finger's slow arc: a point a frame, far denser than the pixels need.
+  std::vector<Vec2> arc;
+  for (int i = 0; i <= 600; ++i) {
+    float a = 1.5f * float(i) / 600;
+    arc.push_back({2 * std::cos(a), 2 * std::sin(a)});
+  }
+  const float tol = 0.001f;  // 0.1 px at 100 px a unit
+  Mesh exact = Build(arc, 0), lean = Build(arc, tol);
+  EXPECT_LT(lean.v.size() * 2, exact.v.size()) << "most mitred pairs of the arc are dropped";
+  for (const Vertex& v : exact.v)
+    ASSERT_LE(CoverDistance({v.x, v.y}, lean), tol + 1e-4f) << "at (" << v.x << ", " << v.y << ")";
+}
+
+TEST(LineMesh, SharpTurnsKeepTheirRoundJoinsAtAnyTolerance) {
+  std::vector<Vec2> zigzag;
+  for (int i = 0; i < 20; ++i) zigzag.push_back({0.2f * float(i), (i % 2) ? 0.5f : -0.5f});
+  Mesh exact = Build(zigzag, 0), lean = Build(zigzag, 0.001f);
+  EXPECT_EQ(lean.v.size(), exact.v.size()) << "no gentle run to shorten";
+  for (const Vertex& v : exact.v) ASSERT_LE(CoverDistance({v.x, v.y}, lean), 1e-4f);
+}
+
+}  // namespace
+}  // namespace dk::gl
