@@ -145,6 +145,7 @@ void PlatformServices::PassParentalGate() {
   if (pendingUrl_.empty()) return;
   std::string url = std::move(pendingUrl_);
   pendingUrl_.clear();
+  LogInfo(std::string(kLinkOpenedLine) + url);
   opened_.push_back(url);
   if (opener) opener(url);
 }

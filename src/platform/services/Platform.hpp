@@ -49,6 +49,8 @@ class PlatformServices {
   void PassParentalGate();
   void CancelParentalGate() { pendingUrl_.clear(); }
   const std::vector<std::string>& openedUrls() const { return opened_; }
+  // Logged, followed by the address, each time a link leaves the game.
+  static constexpr std::string_view kLinkOpenedLine = "link opened: ";
   // The desktop backend opens links through this (SDL_OpenURL, no shell).
   std::function<void(const std::string&)> opener;
 
