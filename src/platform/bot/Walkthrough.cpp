@@ -27,6 +27,7 @@ const std::vector<StepKeys>& Kinds() {
       {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout"}},
       {"trace", {"object", "group"}, {"via", "seconds", "timeout"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds"}},
+      {"tapNumbers", {"object", "group"}, {"timeout"}},
       {"back", {}, {}},
       {"closeAd", {}, {"timeout", "ifShowing"}},
       {"restart", {}, {"scene"}},
