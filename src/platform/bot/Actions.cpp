@@ -260,17 +260,11 @@ StepOutcome DoScreenshot(Player& p, const Step& s) {
 
 StepFn FindActionStep(const std::string& kind) {
   static const std::map<std::string, StepFn> table = {
-      {"tap", DoTap},
-      {"drag", DoDrag},
-      {"trace", DoTrace},
-      {"hold", DoHold},
-      {"back", DoBack},
-      {"closeAd", DoCloseAd},
-      {"restart", DoRestart},
-      {"wait", DoWait},
-      {"screenshot", DoScreenshot},
-      {"tapNumbers", DoTapNumbers},
+      {"tap", DoTap},         {"drag", DoDrag}, {"trace", DoTrace},
+      {"hold", DoHold},       {"back", DoBack}, {"closeAd", DoCloseAd},
+      {"restart", DoRestart}, {"wait", DoWait}, {"screenshot", DoScreenshot},
   };
+  if (kind == "tapNumbers") return DoTapNumbers;
   auto it = table.find(kind);
   return it == table.end() ? nullptr : it->second;
 }
