@@ -3,9 +3,7 @@
 // a file of its own).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "support/TestHost.hpp"
 
