@@ -26,10 +26,6 @@ void ParentalGate::Start() {
   gameObject().DontDestroyOnLoad();
   Reset();
   panel.SetActive(false);
-  if (choiceLabels.size() != dk::ParentalGateQuestion::kChoices)
-    dk::LogWarn("ParentalGate: " + std::to_string(choiceLabels.size()) + " choice labels for " +
-                std::to_string(dk::ParentalGateQuestion::kChoices) +
-                " choices; the answer may have no button");
 }
 
 void ParentalGate::Reset() {
@@ -37,6 +33,15 @@ void ParentalGate::Reset() {
   held_ = 0;
   holdFill->SetFillAmount(0);
   question.SetActive(false);
+  entry_.clear();
+  ShowEntry();
+}
+
+void ParentalGate::ShowEntry() {
+  std::string shown;
+  for (size_t i = 0; i < dk::ParentalGateQuestion::kDigits; ++i)
+    shown += std::string(i ? " " : "") + (i < entry_.size() ? entry_[i] : '_');
+  entryText->text = shown;
 }
 
 void ParentalGate::Update() {
@@ -55,10 +60,7 @@ void ParentalGate::Update() {
   held_ += dk::GetTime().unscaledDeltaTime;
   holdFill->SetFillAmount(held_ / dk::PlatformServices::kGateHoldSeconds);
   if (held_ >= dk::PlatformServices::kGateHoldSeconds && !question.ActiveSelf()) {
-    const dk::ParentalGateQuestion& q = Platform().GateQuestion();
-    questionText->text = q.Text();
-    for (size_t i = 0; i < choiceLabels.size() && i < q.choices.size(); ++i)
-      choiceLabels[i]->text = std::to_string(q.choices[i]);
+    questionText->text = Platform().GateQuestion().Text();
     question.SetActive(true);
   }
 }
@@ -67,10 +69,19 @@ void ParentalGate::HoldStart() {
   if (held_ < dk::PlatformServices::kGateHoldSeconds) holding_ = true;
 }
 
-void ParentalGate::Answer(int choice) {
-  const auto& choices = Platform().GateQuestion().choices;
-  if (choice < 0 || size_t(choice) >= choices.size()) return;
-  Platform().AnswerParentalGate(choices[size_t(choice)], held_);
+void ParentalGate::Key(int digit) {
+  if (digit < 0 || digit > 9) {
+    dk::LogWarn("ParentalGate: key " + std::to_string(digit) + " is not a digit; ignored");
+    return;
+  }
+  if (!question.ActiveSelf() || !Platform().GatePending()) return;
+  entry_ += char('0' + digit);
+  ShowEntry();
+  if (entry_.size() < dk::ParentalGateQuestion::kDigits) return;
+  int code = std::stoi(entry_);
+  entry_.clear();
+  // A wrong code closes the panel at the next Update; a right one opens the link.
+  Platform().AnswerParentalGate(code, held_);
 }
 
 void ParentalGate::Cancel() {
@@ -82,9 +93,9 @@ DK_REGISTER_CLASS(ParentalGate) {
       .Field("question", &ParentalGate::question)
       .Field("holdFill", &ParentalGate::holdFill)
       .Field("questionText", &ParentalGate::questionText)
-      .Field("choiceLabels", &ParentalGate::choiceLabels)
+      .Field("entryText", &ParentalGate::entryText)
       .Handler("HoldStart", &ParentalGate::HoldStart)
-      .Handler("Answer", &ParentalGate::Answer)
+      .Handler("Key", &ParentalGate::Key)
       .Handler("Cancel", &ParentalGate::Cancel);
 }
 

@@ -1,6 +1,8 @@
 // The grown-ups' gate as it shows on screen: it appears with a waiting link,
-// needs the bar held for two seconds, then the right sum among four buttons;
-// after a wrong one it shows again only after a wait; one gate per run.
+// needs the bar held for two seconds, then shows the code in words over a
+// keypad whose fourth key hands the code in; after a wrong code it stays shut
+// for longer each time, however often it is closed and asked for again; one
+// gate per run.
 #include <gtest/gtest.h>
 
 #include "ads/ParentalGate.hpp"
@@ -19,15 +21,18 @@ struct GateRun : GameRun {
     host.input().SetPointer(false, {5, 5});
     Frames(1);
   }
-  int RightChoice() {
-    const ParentalGateQuestion& q = host.platform().GateQuestion();
-    for (int i = 0; i < int(q.choices.size()); ++i)
-      if (q.choices[size_t(i)] == q.answer()) return i;
-    return -1;
+  void Key(int digit) {
+    Press("GateKey" + std::to_string(digit));
+    Frames(1);
   }
+  void Enter(const std::array<int, 4>& digits) {
+    for (int d : digits) Key(d);
+  }
+  std::array<int, 4> Code() { return host.platform().GateQuestion().digits; }
+  std::string Entry() { return ObjectRef::Find("GateEntry").Get<UIText>().text; }
 };
 
-TEST(ParentalGateView, HoldThenTheRightSumOpensTheLink) {
+TEST(ParentalGateView, HoldThenTheRightCodeOpensTheLink) {
   GateRun run;
   ObjectRef panel = ObjectRef::Find("GatePanel"), question = ObjectRef::Find("GateQuestion");
   EXPECT_FALSE(panel.ActiveSelf());
@@ -35,6 +40,8 @@ TEST(ParentalGateView, HoldThenTheRightSumOpensTheLink) {
   run.Frames(1);
   EXPECT_TRUE(panel.ActiveSelf());
   EXPECT_FALSE(question.ActiveSelf());
+  CallHandler(ObjectRef::Find("ParentalGate"), "Key", run.Code()[0]);
+  EXPECT_EQ(run.Entry(), "_ _ _ _") << "no keys before the hold";
 
   run.Hold(1);
   EXPECT_FALSE(question.ActiveSelf());
@@ -43,43 +50,60 @@ TEST(ParentalGateView, HoldThenTheRightSumOpensTheLink) {
 
   run.Hold(2.1f);
   ASSERT_TRUE(question.ActiveSelf());
-  const ParentalGateQuestion& q = run.host.platform().GateQuestion();
-  EXPECT_EQ(ObjectRef::Find("GateQuestionText").Get<UIText>().text, q.Text());
-  int right = run.RightChoice();
-  ASSERT_GE(right, 0);
-  for (size_t i = 0; i < q.choices.size(); ++i) {
-    ObjectRef label = ObjectRef::Find("GateChoice" + std::to_string(i + 1)).FindChild("Label");
-    EXPECT_EQ(label.Get<UIText>().text, std::to_string(q.choices[i])) << "button " << i + 1;
-  }
+  EXPECT_EQ(ObjectRef::Find("GateQuestionText").Get<UIText>().text,
+            run.host.platform().GateQuestion().Text());
+  for (int d = 0; d <= 9; ++d)
+    EXPECT_EQ(ObjectRef::Find("GateKey" + std::to_string(d)).FindChild("Label").Get<UIText>().text,
+              std::to_string(d));
 
-  CallHandler(ObjectRef::Find("ParentalGate"), "Answer", right);
+  std::array<int, 4> code = run.Code();
+  run.Key(code[0]);
+  run.Key(code[1]);
+  EXPECT_EQ(run.Entry(), std::to_string(code[0]) + " " + std::to_string(code[1]) + " _ _");
+  EXPECT_TRUE(run.host.platform().openedUrls().empty());
+  run.Key(code[2]);
+  run.Key(code[3]);
   EXPECT_EQ(run.host.platform().openedUrls(),
             (std::vector<std::string>{"https://example.org/privacy"}));
+  EXPECT_TRUE(run.host.log().Contains("link opened: https://example.org/privacy"));
   run.Frames(1);
   EXPECT_FALSE(panel.ActiveSelf());
 }
 
-TEST(ParentalGateView, WrongAnswerOrCloseLeavesTheLinkUnopened) {
+TEST(ParentalGateView, WrongCodesLockItLongerEvenWhenClosedAndAskedAgain) {
   GateRun run;
-  for (bool close : {false, true}) {
-    ASSERT_TRUE(run.host.platform().RequestOpenUrl("https://example.org/more"));
+  PlatformServices& p = run.host.platform();
+  ObjectRef panel = ObjectRef::Find("GatePanel");
+  for (int wrong = 1; wrong <= 2; ++wrong) {
+    ASSERT_TRUE(p.RequestOpenUrl("https://example.org/more"));
     run.Frames(1);
     run.Hold(2.1f);
-    if (close)
-      run.Press("GateClose");
-    else
-      CallHandler(ObjectRef::Find("ParentalGate"), "Answer", (run.RightChoice() + 1) % 4);
+    std::array<int, 4> code = run.Code();
+    code[3] = (code[3] + 1) % 10;
+    run.Enter(code);
     run.Frames(1);
-    EXPECT_FALSE(ObjectRef::Find("GatePanel").ActiveSelf());
-    if (!close) {
-      // A second try at once finds the gate shut; after the wait it asks again.
-      EXPECT_FALSE(run.host.platform().RequestOpenUrl("https://example.org/more"));
+    EXPECT_FALSE(panel.ActiveSelf()) << "a wrong code closes the gate";
+    EXPECT_EQ(run.Entry(), "_ _ _ _");
+    double lock = PlatformServices::GateLockSeconds(wrong);
+    EXPECT_EQ(lock, wrong == 1 ? 5 : 15);
+    // Tapping the link again and again before the wait is over opens nothing.
+    for (int again = 0; again < 3; ++again) {
+      run.Seconds(float(lock / 4));
+      EXPECT_FALSE(p.RequestOpenUrl("https://example.org/more"));
       run.Frames(1);
-      EXPECT_FALSE(ObjectRef::Find("GatePanel").ActiveSelf());
-      run.Seconds(float(PlatformServices::kGateRetrySeconds));
+      EXPECT_FALSE(panel.ActiveSelf());
     }
+    run.Seconds(float(lock / 4) + 0.1f);
   }
-  EXPECT_TRUE(run.host.platform().openedUrls().empty());
+  // Closing is no wrong answer: the next wrong one still counts as the third.
+  ASSERT_TRUE(p.RequestOpenUrl("https://example.org/more"));
+  run.Frames(1);
+  run.Hold(2.1f);
+  run.Press("GateClose");
+  run.Frames(1);
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_EQ(p.GateWrongInARow(), 2);
+  EXPECT_TRUE(p.openedUrls().empty());
 }
 
 TEST(ParentalGateView, OneGatePerRunAcrossMenuVisits) {

@@ -1,18 +1,22 @@
-// The bot's gestures: tap, drag, trace, hold, back, restart, wait, screenshot.
+// The bot's gestures: tap, drag, trace, hold, back, restart, wait, screenshot,
+// and tapping the numbers a label spells out in words (the grown-ups' gate).
 // A gesture first waits (up to its timeout) until its object can be pressed
 // the way a child would: it exists, is active, is on screen and is what the
 // pointer would hit first. The finger then goes down at the centre of the
 // object's picture (or, with "at": "collider", at its press point), moves over frames so that the
 // object (or its "via" part, such as a piping bag's tip) passes through the path, and lifts.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <sstream>
 
 #include "platform/bot/Conditions.hpp"
 #include "platform/bot/Player.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Picking.hpp"
+#include "platform/ui/UI.hpp"
 
 namespace dk {
 
@@ -173,6 +177,43 @@ StepOutcome DoHold(Player& p, const Step& s) {
   return Stroke(p, s, path, s.moveSeconds.value_or(0.5f), hold);
 }
 
+// Reads `object`'s label as a grown-up would, and for each number word in
+// it ("seven, two, ...") taps the child of `group` whose label reads that
+// digit.
+StepOutcome DoTapNumbers(Player& p, const Step& s) {
+  static const std::map<std::string, int> kWords = {
+      {"zero", 0}, {"one", 1}, {"two", 2},   {"three", 3}, {"four", 4},
+      {"five", 5}, {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}};
+  ObjectRef label = FindObject(s.object), group = FindObject(s.group);
+  if (!label.IsValid() || !label.GetComponent<UIText>())
+    return StepOutcome::Fail("there is no text label \"" + s.object + "\"");
+  if (!group.IsValid()) return StepOutcome::Fail("there is no key group \"" + s.group + "\"");
+  std::string text = label.GetComponent<UIText>()->text;
+  for (char& c : text)
+    c = std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
+  std::vector<int> digits;
+  std::istringstream words(text);
+  for (std::string w; words >> w;)
+    if (auto it = kWords.find(w); it != kWords.end()) digits.push_back(it->second);
+  if (digits.empty()) return StepOutcome::Fail("\"" + s.object + "\" names no number in words");
+  auto keyFor = [&](int d) -> std::string {
+    for (ObjectRef key : group.Get()->children) {
+      ObjectRef l = key.FindChild("Label");
+      const UIText* t = l.IsValid() ? l.GetComponent<UIText>() : key.GetComponent<UIText>();
+      if (t && t->text == std::to_string(d)) return key.Name();
+    }
+    return {};
+  };
+  for (int d : digits) {
+    Step tap = s;
+    tap.object = keyFor(d);
+    if (tap.object.empty())
+      return StepOutcome::Fail("no key of \"" + s.group + "\" reads " + std::to_string(d));
+    if (StepOutcome out = DoTap(p, tap); !out.ok) return out;
+  }
+  return {};
+}
+
 StepOutcome DoBack(Player& p, const Step&) {
   p.session().SetBackKey(true);
   p.session().Frame();
@@ -226,6 +267,7 @@ StepFn FindActionStep(const std::string& kind) {
       {"hold", DoHold},       {"back", DoBack}, {"closeAd", DoCloseAd},
       {"restart", DoRestart}, {"wait", DoWait}, {"screenshot", DoScreenshot},
   };
+  if (kind == "tapNumbers") return DoTapNumbers;
   auto it = table.find(kind);
   return it == table.end() ? nullptr : it->second;
 }

@@ -4,7 +4,8 @@
 // to quit, the scene is played again. It reports each `missing object` or
 // `missing component` line and each error line once per scene, and any
 // failure to load; crashes and sanitizer reports speak for themselves since
-// it runs in-process. The same seed plays the same touches.
+// it runs in-process. The same seed plays the same touches. It also counts
+// the links that left the game (the gate was passed).
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -21,7 +22,7 @@ namespace dk {
 namespace {
 
 struct Tally {
-  int taps = 0, drags = 0, holds = 0, backs = 0, reloads = 0;
+  int taps = 0, drags = 0, holds = 0, backs = 0, reloads = 0, links = 0;
 };
 
 bool IsFault(const LogEntry& e) {
@@ -131,12 +132,15 @@ int PlayScene(const AppOptions& o, const std::string& scene, uint32_t seed) {
     std::printf("  FAULT %s frame %lld: %s\n", scene.c_str(), static_cast<long long>(s.frames()),
                 text.c_str());
   };
+  Monkey monkey(s, seed);
   auto scan = [&] {
     const Log& log = s.host().log();
     for (; logSeen < log.Written(); ++logSeen)
-      if (const LogEntry* e = log.Line(logSeen); e && IsFault(*e)) fault(e->text);
+      if (const LogEntry* e = log.Line(logSeen)) {
+        if (IsFault(*e)) fault(e->text);
+        if (e->text.rfind(PlatformServices::kLinkOpenedLine, 0) == 0) ++monkey.tally.links;
+      }
   };
-  Monkey monkey(s, seed);
   try {
     s.NewRun(scene);
     scan();
@@ -163,9 +167,9 @@ int PlayScene(const AppOptions& o, const std::string& scene, uint32_t seed) {
   for (auto& n : s.visited()) names += (names.empty() ? "" : ", ") + n;
   std::printf(
       "monkey %s: %lld frames, %d taps, %d drags, %d holds, %d back keys, %d reloads, "
-      "scenes visited: %s; %d faults\n",
+      "%.1f game hours, %d links opened, scenes visited: %s; %d faults\n",
       scene.c_str(), static_cast<long long>(s.frames()), t.taps, t.drags, t.holds, t.backs,
-      t.reloads, names.c_str(), faults);
+      t.reloads, s.gameSeconds() / 3600, t.links, names.c_str(), faults);
   std::fflush(stdout);
   return faults;
 }

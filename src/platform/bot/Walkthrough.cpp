@@ -27,6 +27,7 @@ const std::vector<StepKeys>& Kinds() {
       {"drag", {"object"}, {"to", "points", "via", "seconds", "timeout", "at"}},
       {"trace", {"object", "group"}, {"via", "seconds", "timeout", "at"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds", "at"}},
+      {"tapNumbers", {"object", "group"}, {"timeout"}},
       {"back", {}, {}},
       {"closeAd", {}, {"timeout", "ifShowing"}},
       {"restart", {}, {"scene"}},

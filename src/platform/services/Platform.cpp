@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "platform/base/Log.hpp"
@@ -9,8 +11,22 @@
 
 namespace dk {
 
+const char* ParentalGateQuestion::Word(int digit) {
+  static const char* const kWords[] = {"zero", "one", "two",   "three", "four",
+                                       "five", "six", "seven", "eight", "nine"};
+  return digit >= 0 && digit <= 9 ? kWords[digit] : "?";
+}
+
+int ParentalGateQuestion::answer() const {
+  int n = 0;
+  for (int d : digits) n = n * 10 + d;
+  return n;
+}
+
 std::string ParentalGateQuestion::Text() const {
-  return "What is " + std::to_string(a) + " + " + std::to_string(b) + "?";
+  std::string s = "Tap these numbers:\n";
+  for (size_t i = 0; i < digits.size(); ++i) s += (i ? ", " : "") + std::string(Word(digits[i]));
+  return s;
 }
 
 PlatformServices::PlatformServices() : questions_(std::random_device{}()) {}
@@ -92,8 +108,9 @@ bool PlatformServices::RequestOpenUrl(const std::string& url) {
     LogWarn("refused to open a link that is not a plain https address");
     return false;
   }
-  if (Now() < retryAt_) {
-    LogInfo("parental gate: a wrong answer was given; the gate opens again in a moment");
+  if (double wait = GateLockedFor(); wait > 0) {
+    LogInfo("parental gate: locked after a wrong answer; it opens again in " +
+            std::to_string(int(std::ceil(wait))) + " s");
     return false;
   }
   pendingUrl_ = url;
@@ -111,32 +128,37 @@ bool PlatformServices::RequestOpenLink(std::string_view key) {
 }
 
 void PlatformServices::NextQuestion() {
-  // Sums a reader can do at a glance; not a secret, only a speed bump for
-  // small children, so it must not be the same one every time.
-  auto next = [this](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(questions_); };
+  // Every digit at every place equally likely and independent: nothing in
+  // the keypad or the code's shape gives it away. Not the same code twice
+  // in a row, so a grown-up sees that it changes.
+  std::uniform_int_distribution<int> digit(0, 9);
   ParentalGateQuestion q;
   do {
-    q.a = next(3, 9);
-    q.b = next(2, 8);
-  } while (q.a == question_.a && q.b == question_.b);
-  int s = q.answer();
-  // Near misses: distinct, positive, within three of the answer.
-  std::array<int, 6> near{s - 3, s - 2, s - 1, s + 1, s + 2, s + 3};
-  std::shuffle(near.begin(), near.end(), questions_);
-  q.choices[0] = s;
-  for (size_t i = 1; i < q.choices.size(); ++i) q.choices[i] = near[i - 1];
-  std::shuffle(q.choices.begin(), q.choices.end(), questions_);
+    for (int& d : q.digits) d = digit(questions_);
+  } while (q.digits == question_.digits);
   question_ = q;
+}
+
+double PlatformServices::GateLockSeconds(int wrongInARow) {
+  static constexpr double kLocks[] = {5, 15, 60, 300, 900, 3600};
+  constexpr int kLast = int(std::size(kLocks)) - 1;
+  return kLocks[std::clamp(wrongInARow - 1, 0, kLast)];
+}
+
+double PlatformServices::GateLockedFor() const {
+  return std::max(0.0, retryAt_ - Now());
 }
 
 bool PlatformServices::AnswerParentalGate(int answer, float heldSeconds) {
   if (pendingUrl_.empty()) return false;
   if (heldSeconds < kGateHoldSeconds || answer != question_.answer()) {
-    LogInfo("parental gate not passed");
+    if (wrongInARow_ < 1000) ++wrongInARow_;
+    LogInfo("parental gate not passed (" + std::to_string(wrongInARow_) + " wrong in a row)");
     pendingUrl_.clear();
-    retryAt_ = Now() + kGateRetrySeconds;
+    retryAt_ = Now() + GateLockSeconds(wrongInARow_);
     return false;
   }
+  wrongInARow_ = 0;
   PassParentalGate();
   return true;
 }
@@ -145,6 +167,7 @@ void PlatformServices::PassParentalGate() {
   if (pendingUrl_.empty()) return;
   std::string url = std::move(pendingUrl_);
   pendingUrl_.clear();
+  LogInfo(std::string(kLinkOpenedLine) + url);
   opened_.push_back(url);
   if (opener) opener(url);
 }

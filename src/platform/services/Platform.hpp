@@ -1,10 +1,12 @@
 // Platform services: opening outbound links, the application identifier and
 // quitting. Links are plain https addresses of named hosts and wait behind a
 // parental gate: a grown-up holds the gate's button for two seconds, then
-// picks the answer to a simple sum among four; only then does the link leave
-// the game (through `opener`, never a shell). Each launch draws its own
-// questions; a wrong answer closes the gate, which opens again only after
-// kGateRetrySeconds, with a new question.
+// taps four digits read out in words ("seven, two, nine, four") on a keypad;
+// only then does the link leave the game (through `opener`, never a shell).
+// A pre-reader cannot read the words and a random tapper hits the code once
+// in ten thousand tries. Each launch draws its own codes; a wrong code closes
+// the gate, which opens again only after a wait that grows with each wrong
+// code in a row (the run remembers it however often the gate is closed).
 #pragma once
 
 #include <array>
@@ -18,11 +20,11 @@
 namespace dk {
 
 struct ParentalGateQuestion {
-  static constexpr size_t kChoices = 4;
-  int a = 0, b = 0;
-  std::array<int, kChoices> choices{};  // the answer and near misses, shuffled
-  int answer() const { return a + b; }
-  std::string Text() const;  // "What is 4 + 5?"
+  static constexpr size_t kDigits = 4;
+  std::array<int, kDigits> digits{};   // each 0 to 9, all equally likely
+  int answer() const;                  // the digits as one number: 7294
+  std::string Text() const;            // "Tap these numbers:\nseven, two, nine, four"
+  static const char* Word(int digit);  // "seven"; "?" outside 0 to 9
 };
 
 class PlatformServices {
@@ -31,8 +33,8 @@ class PlatformServices {
 
   PlatformServices();
   // Asks to open `url`. Refused (and logged) unless IsSafeHttpsUrl holds, or
-  // while the gate waits after a wrong answer. The request then waits for
-  // the parental gate.
+  // while the gate is locked after a wrong answer. The request then waits
+  // for the parental gate.
   virtual bool RequestOpenUrl(const std::string& url);
   // The address stored under the settings key `key`.
   bool RequestOpenLink(std::string_view key);
@@ -41,14 +43,22 @@ class PlatformServices {
   const ParentalGateQuestion& GateQuestion() const { return question_; }
 
   static constexpr float kGateHoldSeconds = 2;
-  static constexpr double kGateRetrySeconds = 5;
+  // How long the gate stays locked after the n-th wrong answer in a row
+  // (n >= 1): 5 s, 15 s, 1 min, 5 min, 15 min, then an hour each time.
+  static double GateLockSeconds(int wrongInARow);
   // The gate's answer: `heldSeconds` is how long the hold button was held.
-  // Right (held long enough, right sum) opens the link; wrong closes the gate.
+  // Right (held long enough, right code) opens the link and forgets earlier
+  // wrong answers; wrong closes the gate and locks it for GateLockSeconds.
   bool AnswerParentalGate(int answer, float heldSeconds);
+  int GateWrongInARow() const { return wrongInARow_; }
+  // Seconds until the gate takes requests again (0 when it does).
+  double GateLockedFor() const;
   // As if a grown-up passed the gate (tests, the bot).
   void PassParentalGate();
   void CancelParentalGate() { pendingUrl_.clear(); }
   const std::vector<std::string>& openedUrls() const { return opened_; }
+  // Logged, followed by the address, each time a link leaves the game.
+  static constexpr std::string_view kLinkOpenedLine = "link opened: ";
   // The desktop backend opens links through this (SDL_OpenURL, no shell).
   std::function<void(const std::string&)> opener;
 
@@ -78,6 +88,7 @@ class PlatformServices {
   ParentalGateQuestion question_;
   std::mt19937 questions_;
   double retryAt_ = -1e300;
+  int wrongInARow_ = 0;
   std::vector<std::string> opened_;
   bool quitRequested_ = false;
 };

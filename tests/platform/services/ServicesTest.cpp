@@ -1,11 +1,9 @@
 // The outside-platform stand-ins: the house ad provider's promises, the
-// parental gate in front of every link, the rate popup's and the
-// cross-promotion's own rules.
+// rate popup's and the cross-promotion's own rules (the parental gate has
+// a file of its own).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "support/TestHost.hpp"
 
@@ -72,128 +70,6 @@ TEST(HouseAds, ConsentAnswerIsRememberedAcrossRuns) {
   }
   std::filesystem::remove(path);
   std::filesystem::remove(path + ".lock");
-}
-
-TEST(ParentalGate, OpensALinkOnlyAfterAHoldAndTheRightSum) {
-  TestHost t;
-  PlatformServices& p = t.host.platform();
-  std::vector<std::string> opened;
-  p.opener = [&](const std::string& u) { opened.push_back(u); };
-
-  struct Try {
-    int offset;  // from the right answer
-    float held;
-    bool opens;
-  };
-  for (const Try& tr : {Try{0, 1.0f, false}, Try{1, 2.5f, false}, Try{0, 2.0f, true}}) {
-    ASSERT_TRUE(p.RequestOpenUrl("https://example.org/privacy"));
-    const ParentalGateQuestion& q = p.GateQuestion();
-    EXPECT_EQ(q.Text(), "What is " + std::to_string(q.a) + " + " + std::to_string(q.b) + "?");
-    EXPECT_NE(std::find(q.choices.begin(), q.choices.end(), q.answer()), q.choices.end());
-    EXPECT_EQ(p.AnswerParentalGate(q.answer() + tr.offset, tr.held), tr.opens);
-    EXPECT_FALSE(p.GatePending()) << "a wrong answer closes the gate too";
-    t.Frames(int(PlatformServices::kGateRetrySeconds * 60) + 1);
-  }
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/privacy"}));
-}
-
-// The address is parsed, not pattern-matched: https, a host name of DNS
-// labels (no IP literal, user or port), a bounded length, and a path and
-// query that are percent-encoded (nothing a shell or a flag parser reads).
-TEST(ParentalGate, OnlyPlainHttpsAddressesOfNamedHostsAreAskedFor) {
-  TestHost t;
-  t.host.log().echo = false;
-  PlatformServices& p = t.host.platform();
-  for (const char* good :
-       {"https://example.org", "https://example.org/", "https://example.org/privacy",
-        "https://store.example.org/store/apps/details?id=org.example.dessertkitchen",
-        "https://a-b.example.co.uk/x/y_z~1.html?q=1&r=two", "https://Example.ORG/a%20b",
-        "https://xn--bcher-kva.example/p"})
-    EXPECT_TRUE(PlatformServices::IsSafeHttpsUrl(good)) << good;
-  const std::string bad[] = {"http://example.org/x",
-                             "javascript:alert(1)",
-                             "HTTPS://example.org/",
-                             "https://",
-                             "https://x",
-                             "https://--flag",
-                             "https://-a.example.org/",
-                             "https://a-.example.org/",
-                             "https://exa_mple.org/",
-                             "https://example..org/",
-                             "https://example.org./",
-                             "https://" + std::string(64, 'a') + ".example.org/",
-                             "https://127.0.0.1/",
-                             "https://2130706433/",
-                             "https://[::1]/",
-                             "https://example.org:8443/",
-                             "https://example.org:443/",
-                             "https://user:pw@example.org/",
-                             "https://store.example.org@evil.example/",
-                             "https://ex\xc3\xa4mple.org/",
-                             "https://example.org/a b",
-                             "https://example.org/\"q",
-                             "https://example.org/$(reboot)",
-                             "https://example.org/a;rm -rf",
-                             "https://example.org/`id`",
-                             "https://example.org/a|b",
-                             "https://example.org/a\\b",
-                             "https://example.org/%zz",
-                             "https://example.org/%4",
-                             "https://example.org/x?a=1?b",
-                             "https://example.org/x?a=$(id)",
-                             "https://example.org/#top",
-                             "https://example.org/" + std::string(3000, 'a'),
-                             "https://example.org/" + std::string(10 << 20, 'a')};
-  for (const std::string& url : bad) {
-    EXPECT_FALSE(PlatformServices::IsSafeHttpsUrl(url)) << url.substr(0, 80);
-    EXPECT_FALSE(p.RequestOpenUrl(url)) << url.substr(0, 80);
-  }
-  EXPECT_FALSE(p.GatePending());
-}
-
-// Each launch asks its own question with the answer anywhere among four
-// choices; a wrong answer closes the gate, which asks anew only after a wait.
-TEST(ParentalGate, EachLaunchAsksItsOwnQuestionAndAWrongAnswerWaits) {
-  std::set<std::string> questions;
-  std::set<long> answerSlots;
-  for (int launch = 0; launch < 12; ++launch) {
-    PlatformServices p;
-    ASSERT_TRUE(p.RequestOpenUrl("https://example.org/privacy"));
-    const ParentalGateQuestion& q = p.GateQuestion();
-    questions.insert(q.Text());
-    answerSlots.insert(std::find(q.choices.begin(), q.choices.end(), q.answer()) -
-                       q.choices.begin());
-    ASSERT_EQ(q.choices.size(), 4u);
-    EXPECT_EQ(std::set<int>(q.choices.begin(), q.choices.end()).size(), 4u) << "all different";
-    for (int c : q.choices) EXPECT_GT(c, 0);
-  }
-  EXPECT_GT(questions.size(), 1u) << "the same question every launch";
-  EXPECT_GT(answerSlots.size(), 1u) << "the answer always on the same button";
-
-  TestHost t;
-  PlatformServices& p = t.host.platform();
-  ASSERT_TRUE(p.RequestOpenUrl("https://example.org/privacy"));
-  ParentalGateQuestion first = p.GateQuestion();
-  EXPECT_FALSE(p.AnswerParentalGate(first.answer() + 1, 3));
-  EXPECT_FALSE(p.GatePending());
-  EXPECT_FALSE(p.RequestOpenUrl("https://example.org/privacy")) << "straight away: refused";
-  t.Frames(int(PlatformServices::kGateRetrySeconds * 60) - 10);
-  EXPECT_FALSE(p.RequestOpenUrl("https://example.org/privacy"));
-  t.Frames(11);
-  ASSERT_TRUE(p.RequestOpenUrl("https://example.org/privacy"));
-  EXPECT_NE(p.GateQuestion().Text(), first.Text()) << "a new question";
-  p.CancelParentalGate();
-  EXPECT_TRUE(p.RequestOpenUrl("https://example.org/privacy")) << "closing is no wrong answer";
-}
-
-TEST(ParentalGate, LinksComeFromSettings) {
-  TestHost t;
-  PlatformServices& p = t.host.platform();
-  EXPECT_FALSE(p.RequestOpenLink("link.nowhere"));
-  EXPECT_TRUE(t.host.log().Contains("no link address in setting \"link.nowhere\""));
-  t.host.settings().SetString("link.test", "https://example.org/t");
-  EXPECT_TRUE(p.RequestOpenLink("link.test"));
-  EXPECT_EQ(p.PendingUrl(), "https://example.org/t");
 }
 
 TEST(RatePopup, ShowsOncePerRunAfterEnoughEvents) {
