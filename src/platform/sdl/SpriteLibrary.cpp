@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/base/Log.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentNames.hpp"
+#include "platform/content/SpriteFile.hpp"
 
 namespace dk::sdl {
 
@@ -45,19 +45,6 @@ bool Length(std::string_view v, float& out) {
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
   return end != s.c_str() && std::isfinite(out) && out > 0;
-}
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::vector<char> bytes;
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return bytes;
-  Sint64 n = SDL_RWsize(rw);
-  if (n > 0) {
-    bytes.resize(size_t(n));
-    if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
-  }
-  SDL_RWclose(rw);
-  return bytes;
 }
 
 // Reads the size of the PNG `rw` from its header without decoding the
@@ -199,13 +186,16 @@ const SpriteInfo& SpriteLibrary::Placeholder() {
   return placeholder_;
 }
 
-bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
-  std::string base = contentDir_ + "/sprites/" + name;
-  std::vector<char> bytes = ReadAll(base + ".svg");
+bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out, std::string& refused) {
+  SpriteFile file = ReadSpriteFile(contentDir_, name);
+  if (!file.refused.empty()) {
+    refused = ": " + file.path + " " + file.refused;
+    return false;
+  }
   SDL_Surface* image = nullptr;
-  if (!bytes.empty()) {
+  if (file.kind == SpriteFile::Kind::kSvg) {
     float w = 0, h = 0;
-    if (!SvgDesignSize(std::string_view(bytes.data(), bytes.size()), w, h)) return false;
+    if (!SvgDesignSize(file.bytes, w, h)) return false;
     out.worldSize = {w / 100, h / 100};
     // Drawn at its design size whatever the raster; a huge one is only blurrier.
     float fw = w * density_ / 100, fh = h * density_ / 100;
@@ -214,27 +204,31 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
       LogWarn("sprite " + Quoted(name) + " would be " + std::to_string(std::lround(fw)) + " x " +
               std::to_string(std::lround(fh)) + " px; rasterised at most " +
               std::to_string(kMaxSpritePixels) + " px a side");
+    if (float busy = SvgRasterFit(file.svgElements, fw * fit, fh * fit); busy < 1) {
+      fit *= busy;
+      LogWarn("sprite " + Quoted(name) + " has " + std::to_string(file.svgElements) +
+              " elements; rasterised at " + std::to_string(std::lround(fw * fit)) + " x " +
+              std::to_string(std::lround(fh * fit)) + " px");
+    }
     int pw = std::max(1, int(std::lround(fw * fit)));
     int ph = std::max(1, int(std::lround(fh * fit)));
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
     image = rw ? IMG_LoadSizedSVG_RW(rw, pw, ph) : nullptr;
     if (rw) SDL_RWclose(rw);
-  } else {
+  } else if (file.kind == SpriteFile::Kind::kPng) {
     // Only a real PNG, and its size checked before a byte of it is decoded:
     // a small file can claim a huge image.
-    SDL_RWops* rw = SDL_RWFromFile((base + ".png").c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
     if (!rw) return false;
     int w = 0, h = 0;
-    std::string refused;
     if (!PngSize(rw, w, h))
-      refused = ": " + base + ".png is not a PNG image";
+      refused = ": " + file.path + " is not a PNG image";
     else if (w > kMaxSpritePixels || h > kMaxSpritePixels)
       refused = " is " + std::to_string(w) + " x " + std::to_string(h) +
                 " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) +
                 " px a side";
     if (!refused.empty()) {
       SDL_RWclose(rw);
-      LogWarn("sprite " + Quoted(name) + refused);
       return false;
     }
     image = IMG_LoadPNG_RW(rw);
@@ -254,14 +248,17 @@ const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
   std::string key(name);
   SpriteInfo info;
   bool inside = IsContentName(key);
-  if (!inside || !Load(key, info)) {
+  std::string refused;
+  if (!inside || !Load(key, info, refused)) {
     if (!warned_[key]) {
       warned_[key] = true;
-      if (inside)
+      if (!inside)
+        LogWarn("sprite " + Quoted(key) + " is not a name inside sprites/; drawing a placeholder");
+      else if (!refused.empty())
+        LogWarn("sprite " + Quoted(key) + refused + "; drawing a placeholder");
+      else
         LogWarn("missing sprite " + Quoted(key) + " (no readable " + contentDir_ + "/sprites/" +
                 key + ".svg or .png); drawing a placeholder");
-      else
-        LogWarn("sprite " + Quoted(key) + " is not a name inside sprites/; drawing a placeholder");
     }
     info = placeholder_;
   }

@@ -1,7 +1,7 @@
 // SpriteLibrary: turns sprite names ("collection/name") into atlas regions.
 // SVGs under <content>/sprites are rasterised once, at the target's pixel
-// density, on first use; a missing sprite, or a name that would leave
-// sprites/, warns once and draws a placeholder.
+// density, on first use; a missing or refused sprite file, or a name that
+// would leave sprites/, warns once and draws a placeholder.
 #pragma once
 
 #include <functional>
@@ -52,7 +52,10 @@ class SpriteLibrary {
 
  private:
   void MakeBuiltins();
-  bool Load(const std::string& name, SpriteInfo& out);
+  // False when the sprite cannot be drawn; when a file is there but refused
+  // (platform/content/SpriteFile.hpp), `refused` says why, to follow the
+  // quoted name in the warning.
+  bool Load(const std::string& name, SpriteInfo& out, std::string& refused);
   std::unique_ptr<Atlas> atlas_;
   std::string contentDir_ = "content";
   float density_ = 100;
