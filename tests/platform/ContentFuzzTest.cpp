@@ -300,12 +300,17 @@ TEST(ContentFuzz, PrefabsThatMultiplyStopAtTheObjectCap) {
   std::ofstream(dir / "build.json") << R"({"version": 1, "scenes": ["Bomb"]})";
   std::ofstream(dir / "scenes" / "Bomb.json") << R"({"version": 1, "objects": [{"prefab": "P0"}]})";
   const int kLevels = 21;
+  auto prefab = [](int i) {
+    std::string name = "P";  // appended, not added: gcc 12 warns wrongly on "P" + ...
+    name += std::to_string(i);
+    return name;
+  };
   for (int i = 0; i < kLevels; ++i) {
-    std::string next = "{\"prefab\": \"P" + std::to_string(i + 1) + "\"}";
-    std::ofstream(dir / "prefabs" / ("P" + std::to_string(i) + ".json"))
+    std::string next = "{\"prefab\": \"" + prefab(i + 1) + "\"}";
+    std::ofstream(dir / "prefabs" / (prefab(i) + ".json"))
         << R"({"version": 1, "objects": [)" << next << ", " << next << "]}";
   }
-  std::ofstream(dir / "prefabs" / ("P" + std::to_string(kLevels) + ".json"))
+  std::ofstream(dir / "prefabs" / (prefab(kLevels) + ".json"))
       << R"({"version": 1, "objects": [{"name": "Crumb", "components": [{"type": "BoxCollider2D"}]}]})";
   HostConfig cfg;
   cfg.contentDir = dir.string();

@@ -58,7 +58,7 @@ SpriteFile ReadSpriteFile(const std::string& contentDir, std::string_view name) 
   if (ReadInto(base + ".svg", kMaxSvgBytes, out)) {
     out.kind = SpriteFile::Kind::kSvg;
     if (out.refused.empty()) out.refused = SvgDesignFault(out.bytes, out.svgElements);
-  } else if (ReadInto(base + ".png", kMaxSpriteFileBytes, out)) {
+  } else if (ReadInto(base + ".png", kMaxPngSpriteBytes, out)) {
     out.kind = SpriteFile::Kind::kPng;
   }
   if (!out.refused.empty()) out.bytes.clear();

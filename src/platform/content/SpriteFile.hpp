@@ -11,8 +11,8 @@
 
 namespace dk {
 
-// The largest sprite file read (a PNG; the largest shipped sprite is 33 KB).
-inline constexpr size_t kMaxSpriteFileBytes = size_t(8) << 20;
+// The largest PNG sprite file read (the largest shipped sprite, an SVG, is 33 KB).
+inline constexpr size_t kMaxPngSpriteBytes = size_t(8) << 20;
 // What one SVG design may hold: bytes, elements (start tags) and gradient
 // stops in all. The SVG rasteriser's gradient stops grow in quadratic time.
 inline constexpr size_t kMaxSvgBytes = size_t(1) << 20;

@@ -73,7 +73,7 @@ class TriggerWorld {
   std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
   Broadphase broadphase_;
-  bool warned_[2] = {false, false};  // the pair cap was reached in the 2D / 3D world
+  bool warned_[2] = {false, false};  // the pair cap was reached: [0] the 3D world, [1] the 2D
 };
 
 }  // namespace dk
