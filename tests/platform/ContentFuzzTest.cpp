@@ -1,7 +1,10 @@
-// Mutated scene and prefab files: every one either loads or fails with one
-// short error line naming the file, never crashes, hangs or trips a
-// sanitizer, and never leaves half a scene behind.
+// Mutated scene and prefab files, prefabs that multiply, and sprite and
+// scene files of hostile shapes: every one either loads or fails with one
+// short error line naming the file (a sprite: a warning and the
+// placeholder), never crashes, hangs or trips a sanitizer, and never leaves
+// half a scene behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -200,8 +204,8 @@ std::string ReplaceSomeValues(const std::string& text, std::mt19937& rng) {
 
 // The game's error stream (stdout dropped). A hang is a fault too: the run is
 // killed after 20 s.
-CommandRun RunGame(const std::string& args) {
-  return RunCommand("timeout -s KILL 20 " + BuiltProgram() + " " + args + " 2>&1 >/dev/null");
+CommandRun RunGame(const std::string& args, const std::string& env = "") {
+  return RunCommand(env + "timeout -s KILL 20 " + BuiltProgram() + " " + args + " 2>&1 >/dev/null");
 }
 
 // The shipped scenes and prefabs, mutated one file at a time and loaded by
@@ -283,6 +287,142 @@ TEST(ContentFuzz, ShippedFilesMutatedLoadOrExitTwoWithOneLine) {
       kMutations, loaded, refused, faults, seconds);
   EXPECT_GT(refused, kMutations / 4) << "the mutations should mostly break something";
   fs::remove_all(dir);
+}
+
+// Prefabs that include the next one twice, 21 deep: a million objects from
+// a few hundred bytes. The load stops at the object cap with one error and
+// leaves nothing behind.
+TEST(ContentFuzz, PrefabsThatMultiplyStopAtTheObjectCap) {
+  fs::path dir = fs::temp_directory_path() / ("dk-fuzz-bomb-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes");
+  fs::create_directories(dir / "prefabs");
+  std::ofstream(dir / "build.json") << R"({"version": 1, "scenes": ["Bomb"]})";
+  std::ofstream(dir / "scenes" / "Bomb.json") << R"({"version": 1, "objects": [{"prefab": "P0"}]})";
+  const int kLevels = 21;
+  auto prefab = [](int i) {
+    std::string name = "P";  // appended, not added: gcc 12 warns wrongly on "P" + ...
+    name += std::to_string(i);
+    return name;
+  };
+  for (int i = 0; i < kLevels; ++i) {
+    std::string next = "{\"prefab\": \"" + prefab(i + 1) + "\"}";
+    std::ofstream(dir / "prefabs" / (prefab(i) + ".json"))
+        << R"({"version": 1, "objects": [)" << next << ", " << next << "]}";
+  }
+  std::ofstream(dir / "prefabs" / (prefab(kLevels) + ".json"))
+      << R"({"version": 1, "objects": [{"name": "Crumb", "components": [{"type": "BoxCollider2D"}]}]})";
+  HostConfig cfg;
+  cfg.contentDir = dir.string();
+  Host host(cfg);
+  host.log().echo = false;
+  try {
+    host.LoadSceneNow("Bomb");
+    ADD_FAILURE() << "a million objects loaded";
+  } catch (const ContentError& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find("scene \"Bomb\" builds more than " + std::to_string(kMaxSceneObjects) +
+                        " objects and prefab entries"),
+              std::string::npos)
+        << what;
+    EXPECT_NE(what.find("/prefabs/P"), std::string::npos) << "names the file it stopped in";
+  }
+  EXPECT_EQ(host.world().ObjectCount(), 0u);
+  fs::remove_all(dir);
+}
+
+// Sprite and scene files in shapes no loader should read as a file, and
+// designs past their limits: the game goes on, drawing the placeholder with
+// a warning naming the file (a scene stops with one error line). Each file
+// is put in its own content folder and loaded by the game in an offscreen
+// window, so a crash or a hang shows as that case failing.
+TEST(ContentFuzz, SpriteAndSceneFilesOfHostileShapesAreRefusedCleanly) {
+#ifndef DK_HAVE_SDL
+  GTEST_SKIP() << "built without the desktop backend";
+#else
+  const fs::path dir = fs::temp_directory_path() / ("dk-fuzz-files-" + std::to_string(::getpid()));
+  const std::string design =
+      ReadFile(fs::path(DK_SOURCE_DIR) / "content" / "sprites" / "backgrounds" / "bg_menu.svg");
+  auto crowded = [](int elements, const char* element) {
+    std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="4000">)";
+    for (int i = 0; i < elements; ++i) s += element;
+    return s + "</svg>";
+  };
+  // Signature and a header for 8 x 8 pixels, then nothing: a cut-off PNG.
+  const unsigned char cutPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0,    0,
+                                  13,   'I', 'H', 'D', 'R',  0,    0,    0,    8,    0,    0,
+                                  0,    8,   8,   6,   0,    0,    0,    0xc4, 0x0f, 0xbe, 0x8b};
+  struct Case {
+    const char* what;
+    std::string file;  // under the content folder
+    std::function<void(const fs::path&)> make;
+    std::string expect;  // in the game's error stream
+    int exit = 0;
+  };
+  auto write = [](std::string text) {
+    return [text](const fs::path& p) { std::ofstream(p, std::ios::binary) << text; };
+  };
+  const std::vector<Case> cases = {
+      {"a folder named like a sprite", "sprites/t/s.svg",
+       [](const fs::path& p) { fs::create_directories(p); }, "s.svg is a folder, not a file"},
+      {"a FIFO named like a sprite", "sprites/t/s.svg",
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "s.svg is not a regular file"},
+      {"a FIFO named like a PNG sprite", "sprites/t/s.png",
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "s.png is not a regular file"},
+      {"a 5 GB sprite (sparse)", "sprites/t/s.svg",
+       [](const fs::path& p) {
+         std::ofstream(p).close();
+         fs::resize_file(p, uintmax_t(5) << 30);
+       },
+       "s.svg is larger than 1024 KB"},
+      {"a design of 20000 full-size shapes", "sprites/t/s.svg",
+       write(crowded(20000, R"(<rect width="4000" height="4000" fill="#f00"/>)")),
+       "s.svg holds 20001 elements; a design may hold at most 2048"},
+      {"a gradient of 1000 stops", "sprites/t/s.svg",
+       write(crowded(1000, R"(<stop offset="0.5"/>)")),
+       "holds 1000 gradient stops; a design may hold at most 256"},
+      {"a design cut inside its root tag", "sprites/t/s.svg", write(design.substr(0, 40)),
+       "missing sprite \"t/s\""},
+      {"a design cut half-way", "sprites/t/s.svg", write(design.substr(0, design.size() / 2)), ""},
+      {"a design cut in its last tag", "sprites/t/s.svg",
+       write(design.substr(0, design.size() - 9)), ""},
+      {"a PNG cut after its header", "sprites/t/s.png",
+       write(std::string(reinterpret_cast<const char*>(cutPng), sizeof cutPng)),
+       "missing sprite \"t/s\""},
+      {"a 5 GB scene (sparse)", "scenes/S.json",
+       [](const fs::path& p) {
+         std::ofstream(p).close();
+         fs::resize_file(p, uintmax_t(5) << 30);
+       },
+       "S.json: is larger than 16384 KB", 2},
+  };
+  const std::string scene =
+      R"({"version": 1, "objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],)"
+      R"( "components": [{"type": "Camera", "orthographicSize": 4.5}]},)"
+      R"( {"name": "Art", "components": [{"type": "SpriteRenderer", "sprite": "t/s"}]}]})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "sprites" / "t");
+    std::ofstream(dir / "build.json") << R"({"version": 1, "scenes": ["S"]})";
+    if (c.file != "scenes/S.json") std::ofstream(dir / "scenes" / "S.json") << scene;
+    c.make(dir / c.file);
+    CommandRun o = RunGame("--frames 3 --scene S --content " + dir.string() + " --settings " +
+                               (dir / "settings.json").string(),
+                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ");
+    if (o.Has("running headless instead")) GTEST_SKIP() << "no offscreen window: " << o.out;
+    EXPECT_EQ(o.exit, c.exit) << o.out.substr(0, 600);
+    EXPECT_TRUE(o.Has(c.expect)) << "want " << c.expect << ", got " << o.out.substr(0, 600);
+    EXPECT_FALSE(o.Has("Sanitizer")) << o.out.substr(0, 2000);
+    if (c.exit == 0 && !c.expect.empty()) {
+      EXPECT_TRUE(o.Has("drawing a placeholder")) << o.out.substr(0, 600);
+    }
+  }
+  fs::remove_all(dir);
+#endif
 }
 
 }  // namespace

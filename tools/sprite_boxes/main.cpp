@@ -42,8 +42,10 @@ std::string Manifest(const std::string& contentDir, int& failures) {
   for (const std::string& name : names) {
     Vec2 size;
     gl::Image image;
-    if (!gl::DecodeSprite(contentDir, name, kDensity, size, image)) {
-      std::fprintf(stderr, "dk-sprite-boxes: cannot decode sprite \"%s\"\n", name.c_str());
+    std::string refused;
+    if (!gl::DecodeSprite(contentDir, name, kDensity, size, image, refused)) {
+      std::fprintf(stderr, "dk-sprite-boxes: cannot decode sprite \"%s\"%s\n", name.c_str(),
+                   refused.c_str());
       ++failures;
       continue;
     }

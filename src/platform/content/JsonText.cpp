@@ -1,10 +1,7 @@
 #include "platform/content/JsonText.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "platform/content/ContentError.hpp"
+#include "platform/content/ContentFile.hpp"
 
 namespace dk {
 
@@ -45,13 +42,7 @@ nlohmann::json ParseContentJson(std::string_view text) {
 }
 
 std::string ReadContentFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw ContentError("cannot open file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError("cannot open file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return ReadContentBytes(path, kMaxContentFileBytes);
 }
 
 }  // namespace dk

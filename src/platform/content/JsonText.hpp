@@ -1,4 +1,4 @@
-// Reading content JSON safely: only regular files, and no value nested so
+// Reading content JSON safely: files by the rule of ContentFile.hpp, no value nested so
 // deep that walking or printing it (both recursive) could exhaust the stack.
 // Private to the content loaders (scenes, prefabs, animation, audio manifest).
 #pragma once
@@ -15,8 +15,8 @@ inline constexpr int kMaxJsonNesting = 512;
 // Parses content JSON. Throws ContentError ("not valid JSON: ...", "values
 // nested deeper than 512 levels") without a file name; callers add theirs.
 nlohmann::json ParseContentJson(std::string_view text);
-// The bytes of the regular file at `path`. Throws ContentError("cannot open
-// file") for anything else (missing, a folder, a FIFO that would block).
+// The bytes of the content file at `path` (ReadContentBytes, at most
+// kMaxContentFileBytes). Throws ContentError without the file name.
 std::string ReadContentFile(const std::string& path);
 
 }  // namespace dk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -65,6 +66,7 @@ class Builder {
   LoadedScene Build(const json& doc, std::string_view scene) {
     LoadedScene out;
     out.name = std::string(scene);
+    scene_ = out.name;
     try {
       for (ObjectRef root : world_.Roots())
         if (root.Get()->surviveLoads) survivors_.insert(root.Name());
@@ -134,10 +136,9 @@ class Builder {
     }
     if (!IsContentName(name)) Fail("\"prefab\" must name a file under prefabs/");
     if (!prefabStack_.insert(name).second) Fail("prefab " + Quoted(name) + " includes itself");
+    CountBuilt();
     std::string path = store_.PrefabPath(name);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) Fail("no prefab file prefabs/" + name + ".json");
-    json doc = ParseFile(path);
+    const json& doc = Prefab(name, path);
     std::string outerFile = std::move(ctx_.currentFile);
     ctx_.currentFile = path;
     ctx_.currentObject.clear();
@@ -150,9 +151,27 @@ class Builder {
         out.roots[i].SetLocalPosition(out.roots[i].LocalPosition() + offset);
   }
 
+  // A prefab's document, read and parsed on its first entry of this load.
+  const json& Prefab(const std::string& name, const std::string& path) {
+    auto it = prefabs_.find(name);
+    if (it != prefabs_.end()) return it->second;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) Fail("no prefab file prefabs/" + name + ".json");
+    return prefabs_.emplace(name, ParseFile(path)).first->second;
+  }
+
+  // Prefabs that include others twice over multiply: the count stops them
+  // at the cap, an object or a prefab entry at a time.
+  void CountBuilt() {
+    if (++built_ > kMaxSceneObjects)
+      Fail("scene " + Quoted(scene_) + " builds more than " + std::to_string(kMaxSceneObjects) +
+           " objects and prefab entries");
+  }
+
   void BuildObject(const json& def, ObjectRef parent, const std::string& parentPath,
                    LoadedScene& out) {
     ctx_.currentObject = parentPath;
+    CountBuilt();
     if (!def.is_object() || !def.contains("name") || !def["name"].is_string())
       Fail("an object needs a \"name\"");
     std::string name = def["name"].get<std::string>();
@@ -292,6 +311,9 @@ class Builder {
   };
   std::vector<Checked> toCheck_;
   std::set<std::string> prefabStack_;
+  std::map<std::string, json> prefabs_;  // parsed prefab files, by name
+  std::string scene_;
+  int built_ = 0;                              // objects and prefab entries so far
   std::unordered_set<std::string> survivors_;  // names of roots kept from earlier scenes
   int depth_ = 0;
 };

@@ -52,9 +52,13 @@ struct LoadedScene {
 constexpr int kSceneFormatVersion = 1;
 // Objects (and the prefabs they include) nest at most this many levels deep.
 constexpr int kMaxSceneNesting = 128;
+// Objects one scene may build, each prefab entry counted as one too (the
+// largest shipped scene builds under 200).
+constexpr int kMaxSceneObjects = 20000;
 
-// Builds the scene into `world`. On any fault nothing of the scene is left
-// behind and one ContentError names the file and the object path.
+// Builds the scene into `world`, reading each prefab file once. On any
+// fault nothing of the scene is left behind and one ContentError names the
+// file and the object path.
 LoadedScene LoadSceneFile(World& world, const ContentStore& store, std::string_view scene);
 
 }  // namespace dk

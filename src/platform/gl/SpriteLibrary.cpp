@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <sstream>
 
 #include "platform/base/Log.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentNames.hpp"
+#include "platform/content/SpriteFile.hpp"
 
 namespace dk::gl {
 
@@ -45,14 +44,6 @@ bool Length(std::string_view v, float& out) {
   char* end = nullptr;
   out = std::strtof(s.c_str(), &end);
   return end != s.c_str() && std::isfinite(out) && out > 0;
-}
-
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) bytes.clear();
-  return bytes;
 }
 
 // Reads the size of the PNG `rw` from its header without decoding the
@@ -199,13 +190,15 @@ const SpriteInfo& SpriteLibrary::Placeholder() {
 }
 
 bool DecodeSprite(const std::string& contentDir, const std::string& name, float density,
-                  Vec2& worldSize, Image& image) {
-  std::string base = contentDir + "/sprites/" + name;
-  std::vector<char> bytes = ReadAll(base + ".svg");
-  bool decoded = false;
-  if (!bytes.empty()) {
+                  Vec2& worldSize, Image& image, std::string& refused) {
+  SpriteFile file = ReadSpriteFile(contentDir, name);
+  if (!file.refused.empty()) {
+    refused = ": " + file.path + " " + file.refused;
+    return false;
+  }
+  if (file.kind == SpriteFile::Kind::kSvg) {
     float w = 0, h = 0;
-    if (!SvgDesignSize(std::string_view(bytes.data(), bytes.size()), w, h)) return false;
+    if (!SvgDesignSize(file.bytes, w, h)) return false;
     worldSize = {w / 100, h / 100};
     // Drawn at its design size whatever the raster; a huge one is only blurrier.
     float fw = w * density / 100, fh = h * density / 100;
@@ -214,36 +207,35 @@ bool DecodeSprite(const std::string& contentDir, const std::string& name, float 
       LogWarn("sprite " + Quoted(name) + " would be " + std::to_string(std::lround(fw)) + " x " +
               std::to_string(std::lround(fh)) + " px; rasterised at most " +
               std::to_string(kMaxSpritePixels) + " px a side");
+    if (float busy = SvgRasterFit(file.svgElements, fw * fit, fh * fit); busy < 1) {
+      fit *= busy;
+      LogWarn("sprite " + Quoted(name) + " has " + std::to_string(file.svgElements) +
+              " elements; rasterised at " + std::to_string(std::lround(fw * fit)) + " x " +
+              std::to_string(std::lround(fh * fit)) + " px");
+    }
     int pw = std::max(1, int(std::lround(fw * fit)));
     int ph = std::max(1, int(std::lround(fh * fit)));
-    decoded = GetDecoders().Svg(std::string_view(bytes.data(), bytes.size()), pw, ph, image);
-  } else {
-    // Only a real PNG, and its size checked before a byte of it is decoded:
-    // a small file can claim a huge image.
-    std::ifstream rw(base + ".png", std::ios::binary);
-    if (!rw) return false;
-    int w = 0, h = 0;
-    std::string refused;
-    if (!PngSize(rw, w, h))
-      refused = ": " + base + ".png is not a PNG image";
-    else if (w > kMaxSpritePixels || h > kMaxSpritePixels)
-      refused = " is " + std::to_string(w) + " x " + std::to_string(h) +
-                " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) +
-                " px a side";
-    if (!refused.empty()) {
-      LogWarn("sprite " + Quoted(name) + refused);
-      return false;
-    }
-    std::string png((std::istreambuf_iterator<char>(rw)), std::istreambuf_iterator<char>());
-    decoded = GetDecoders().Png(png, image);
-    if (decoded) worldSize = {float(image.w) / 100, float(image.h) / 100};
+    return GetDecoders().Svg(file.bytes, pw, ph, image);
   }
-  return decoded;
+  if (file.kind != SpriteFile::Kind::kPng) return false;
+  // Only a real PNG, and its size checked before a byte of it is decoded:
+  // a small file can claim a huge image.
+  std::istringstream rw(std::string(file.bytes), std::ios::binary);
+  int w = 0, h = 0;
+  if (!PngSize(rw, w, h))
+    refused = ": " + file.path + " is not a PNG image";
+  else if (w > kMaxSpritePixels || h > kMaxSpritePixels)
+    refused = " is " + std::to_string(w) + " x " + std::to_string(h) +
+              " px; a PNG sprite may be at most " + std::to_string(kMaxSpritePixels) + " px a side";
+  if (!refused.empty()) return false;
+  if (!GetDecoders().Png(file.bytes, image)) return false;
+  worldSize = {float(image.w) / 100, float(image.h) / 100};
+  return true;
 }
 
-bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
+bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out, std::string& refused) {
   Image image;
-  if (!DecodeSprite(contentDir_, name, density_, out.worldSize, image)) return false;
+  if (!DecodeSprite(contentDir_, name, density_, out.worldSize, image, refused)) return false;
   return atlas_->Add(image, out.region);
 }
 
@@ -254,14 +246,17 @@ const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
   std::string key(name);
   SpriteInfo info;
   bool inside = IsContentName(key);
-  if (!inside || !Load(key, info)) {
+  std::string refused;
+  if (!inside || !Load(key, info, refused)) {
     if (!warned_[key]) {
       warned_[key] = true;
-      if (inside)
+      if (!inside)
+        LogWarn("sprite " + Quoted(key) + " is not a name inside sprites/; drawing a placeholder");
+      else if (!refused.empty())
+        LogWarn("sprite " + Quoted(key) + refused + "; drawing a placeholder");
+      else
         LogWarn("missing sprite " + Quoted(key) + " (no readable " + contentDir_ + "/sprites/" +
                 key + ".svg or .png); drawing a placeholder");
-      else
-        LogWarn("sprite " + Quoted(key) + " is not a name inside sprites/; drawing a placeholder");
     }
     info = placeholder_;
   }

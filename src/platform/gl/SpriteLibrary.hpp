@@ -1,7 +1,7 @@
 // SpriteLibrary: turns sprite names ("collection/name") into atlas regions.
 // SVGs under <content>/sprites are rasterised once, at the target's pixel
-// density, on first use; a missing sprite, or a name that would leave
-// sprites/, warns once and draws a placeholder.
+// density, on first use; a missing or refused sprite file, or a name that
+// would leave sprites/, warns once and draws a placeholder.
 #pragma once
 
 #include <functional>
@@ -31,10 +31,11 @@ inline constexpr int kMaxSpritePixels = 4096;
 
 // Decodes <contentDir>/sprites/NAME (.svg rasterised at `density` pixels
 // per unit, else .png) exactly as the library draws it; null (warned where
-// the file is refused) when it cannot be read. Sets `worldSize` to the
-// design size.
+// the file is refused) when it cannot be read; a file that is there but
+// refused (platform/content/SpriteFile.hpp) says why in `refused`. Sets
+// `worldSize` to the design size.
 bool DecodeSprite(const std::string& contentDir, const std::string& name, float density,
-                  Vec2& worldSize, Image& image);
+                  Vec2& worldSize, Image& image, std::string& refused);
 
 class SpriteLibrary {
  public:
@@ -59,7 +60,10 @@ class SpriteLibrary {
 
  private:
   void MakeBuiltins();
-  bool Load(const std::string& name, SpriteInfo& out);
+  // False when the sprite cannot be drawn; when a file is there but refused
+  // (platform/content/SpriteFile.hpp), `refused` says why, to follow the
+  // quoted name in the warning.
+  bool Load(const std::string& name, SpriteInfo& out, std::string& refused);
   std::unique_ptr<Atlas> atlas_;
   std::string contentDir_ = "content";
   float density_ = 100;

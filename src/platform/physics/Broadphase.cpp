@@ -34,19 +34,21 @@ uint32_t GroupOf(const std::vector<uint32_t>* groups, uint32_t box) {
 
 }  // namespace
 
-void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
+bool Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
                            std::vector<std::pair<uint32_t, uint32_t>>& out,
-                           const std::vector<uint32_t>* groups) {
+                           const std::vector<uint32_t>* groups, size_t limit) {
   out.clear();
   size_t n = boxes.size();
-  if (n < 2) return;
+  if (n < 2) return true;
   auto group = [&](uint32_t box) { return GroupOf(groups, box); };
   auto emit = [&](uint32_t i, uint32_t j) { out.emplace_back(std::min(i, j), std::max(i, j)); };
   if (n <= kAllPairsUpTo) {
     for (uint32_t i = 0; i < n; ++i)
       for (uint32_t j = i + 1; j < n; ++j)
         if (group(i) != group(j) && Overlap(boxes[i], boxes[j], planar)) emit(i, j);
-    return;
+    if (out.size() < limit) return true;
+    out.resize(limit);
+    return false;
   }
 
   // Cell size: the mean of each box's larger side, so a box spans few cells.
@@ -93,12 +95,15 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
     cells = ends_.size();
   }
 
-  if (planar)
-    WalkCells<true>(ends->data(), cells, groups != nullptr, out);
-  else
-    WalkCells<false>(ends->data(), cells, groups != nullptr, out);
+  bool complete = planar ? WalkCells<true>(ends->data(), cells, groups != nullptr, out, limit)
+                         : WalkCells<false>(ends->data(), cells, groups != nullptr, out, limit);
+  if (!complete) return false;
 
   for (size_t a = 0; a < large_.size(); ++a) {
+    if (out.size() >= limit) {
+      out.resize(limit);
+      return false;
+    }
     uint32_t l = large_[a];
     for (uint32_t i = 0; i < n; ++i) {
       if (i == l || group(i) == group(l)) continue;
@@ -108,11 +113,14 @@ void Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
       if (Overlap(boxes[l], boxes[i], planar)) emit(l, i);
     }
   }
+  if (out.size() < limit) return true;
+  out.resize(limit);
+  return false;
 }
 
 template <bool planar>
-void Broadphase::WalkCells(const uint32_t* ends, size_t cells, bool grouped,
-                           std::vector<std::pair<uint32_t, uint32_t>>& out) {
+bool Broadphase::WalkCells(const uint32_t* ends, size_t cells, bool grouped,
+                           std::vector<std::pair<uint32_t, uint32_t>>& out, size_t limit) {
   // Every comparison stores its pair and only a hit moves the end on: at
   // thousands of boxes whether two meet is not predictable, a store is cheap.
   size_t count = out.size();
@@ -152,10 +160,17 @@ void Broadphase::WalkCells(const uint32_t* ends, size_t cells, bool grouped,
         out[count] = {std::min(p.box, q.box), std::max(p.box, q.box)};
         count += hit;
       }
+      // Checked per box, not per pair: the walk stays as fast, and the
+      // overshoot (one cell's boxes) is cut off.
+      if (count >= limit) {
+        out.resize(limit);
+        return false;
+      }
     }
     s = e;
   }
   out.resize(count);
+  return true;
 }
 
 void Broadphase::FillDense(const std::vector<Bounds>& boxes, const std::vector<uint32_t>* groups,

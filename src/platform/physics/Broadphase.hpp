@@ -12,6 +12,7 @@
 // copied in, so walking the cells runs through memory in order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,10 +25,12 @@ class Broadphase {
  public:
   // Fills `out` with index pairs (i < j) of `boxes` whose bounds overlap;
   // with `planar` only x and y are compared (the 2D world). With `groups`
-  // (one per box), boxes of the same group never pair.
-  void FindPairs(const std::vector<Bounds>& boxes, bool planar,
+  // (one per box), boxes of the same group never pair. At most `limit`
+  // pairs are found, the same ones for the same boxes; false when the
+  // search reached the limit (and so may have left pairs out).
+  bool FindPairs(const std::vector<Bounds>& boxes, bool planar,
                  std::vector<std::pair<uint32_t, uint32_t>>& out,
-                 const std::vector<uint32_t>* groups = nullptr);
+                 const std::vector<uint32_t>* groups = nullptr, size_t limit = SIZE_MAX);
 
  private:
   // The cells a box covers, inclusive.
@@ -54,10 +57,11 @@ class Broadphase {
   // where each occupied cell ends.
   void FillSparse(const std::vector<Bounds>& boxes, const std::vector<uint32_t>* groups);
 
-  // Appends the pairs met in each cell; ends[c] is where cell c's slots end.
+  // Appends the pairs met in each cell, ends[c] being where cell c's slots
+  // end, until `out` holds `limit`; false when it reached the limit.
   template <bool planar>
-  void WalkCells(const uint32_t* ends, size_t cells, bool grouped,
-                 std::vector<std::pair<uint32_t, uint32_t>>& out);
+  bool WalkCells(const uint32_t* ends, size_t cells, bool grouped,
+                 std::vector<std::pair<uint32_t, uint32_t>>& out, size_t limit);
 
   // Reused between steps.
   std::vector<Span> spans_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/base/Log.hpp"
 #include "platform/object/World.hpp"
 #include "platform/physics/Shapes.hpp"
 #include "platform/script/Behaviour.hpp"
@@ -121,7 +123,13 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
     bounds_.push_back(box.bounds);
     groups_.push_back(o->self.index());
   }
-  broadphase_.FindPairs(bounds_, T::planar, candidates_, &groups_);
+  if (!broadphase_.FindPairs(bounds_, T::planar, candidates_, &groups_, kMaxTriggerPairs) &&
+      !warned_[T::planar]) {
+    warned_[T::planar] = true;
+    LogWarn(std::string("more than ") + std::to_string(kMaxTriggerPairs) +
+            " collider pairs overlap in the " + (T::planar ? "2D" : "3D") +
+            " world; only the first " + std::to_string(kMaxTriggerPairs) + " report triggers");
+  }
   // In entry order the boxes are read front to back, and when that is id
   // order the pairs come out in the order they are visited.
   SortCandidates();

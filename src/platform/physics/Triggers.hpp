@@ -13,6 +13,10 @@
 // an object and what it carries move as one body.
 // Calls go to the enabled, created scripts of the object, in the order of
 // its components; pairs are visited in the order the colliders were made.
+// A step reports at most kMaxTriggerPairs pairs per world (thousands of
+// colliders piled on one spot would otherwise pair every one with every
+// other): past it the same pairs are kept step after step while nothing
+// moves, the rest never enter, and a warning says so once.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +31,9 @@ namespace dk {
 
 class World;
 class SceneObject;
+
+// Far above a real scene (tens of pairs) and the benches' 10k colliders.
+inline constexpr size_t kMaxTriggerPairs = size_t(1) << 18;
 
 class TriggerWorld {
  public:
@@ -69,6 +76,7 @@ class TriggerWorld {
   std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
   Broadphase broadphase_;
+  bool warned_[2] = {false, false};  // the pair cap was reached: [0] the 3D world, [1] the 2D
 };
 
 }  // namespace dk

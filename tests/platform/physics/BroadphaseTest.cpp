@@ -116,5 +116,35 @@ TEST(Broadphase, ReusedAcrossCallsOfOtherShapes) {
   }
 }
 
+// With a limit, the search stops at it with the same pairs each time, all
+// of them real; under it, every pair is found as before. Crowds small enough
+// for the plain pair loop, a grid, and boxes too large for the grid.
+TEST(Broadphase, StopsAtItsLimitWithRealPairsTheSameEachTime) {
+  std::mt19937 rng(17);
+  for (int count : {20, 300, 1200}) {
+    std::uniform_real_distribution<float> at(0, 3), size(0.5f, 2);
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < count; ++i) {
+      Vec3 c{at(rng), at(rng), 0};
+      float h = i % 50 == 0 ? 40 : size(rng);  // a few far larger than the rest
+      boxes.push_back({c - Vec3{h, h, 0}, c + Vec3{h, h, 0}});
+    }
+    Pairs all = BruteForce(boxes, true);
+    Broadphase bp;
+    Pairs got;
+    EXPECT_TRUE(bp.FindPairs(boxes, true, got, nullptr, all.size() + 1)) << count;
+    EXPECT_EQ(got.size(), all.size()) << count;
+    const size_t limit = all.size() / 3;
+    EXPECT_FALSE(bp.FindPairs(boxes, true, got, nullptr, limit)) << count;
+    ASSERT_EQ(got.size(), limit) << count;
+    Pairs again;
+    bp.FindPairs(boxes, true, again, nullptr, limit);
+    EXPECT_EQ(again, got) << count;
+    std::sort(got.begin(), got.end());
+    EXPECT_TRUE(std::includes(all.begin(), all.end(), got.begin(), got.end())) << count;
+    EXPECT_EQ(std::unique(got.begin(), got.end()), got.end()) << count;
+  }
+}
+
 }  // namespace
 }  // namespace dk

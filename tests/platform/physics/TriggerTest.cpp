@@ -2,6 +2,7 @@
 
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/PhysicsKit.hpp"
+#include "platform/physics/Triggers.hpp"
 
 namespace dk::test {
 namespace {
@@ -315,6 +316,31 @@ TEST(Triggers, ThreeDeeBoxScaledFlatStillMeetsAndIsPressed) {
     k.Step();
     EXPECT_EQ(HeardCount("Pot down"), 1);
   }
+}
+
+// A thousand colliders piled on one spot would pair half a million times
+// each step: the step keeps the capped number, the same pairs while nothing
+// moves (no enter after the first step), and warns once.
+TEST(Triggers, ACrowdOnOneSpotPairsUpToTheCapAndWarnsOnce) {
+  Kit k;
+  k.t.host.log().echo = false;
+  for (int i = 0; i < 1000; ++i) k.Box2D("Crowd", {0, 0, 0});
+  k.Probe(k.Box2D("Crowd", {0, 0, 0})).label = "Watcher";
+  k.Step();
+  int entered = HeardCount("Watcher enter2D Crowd");
+  EXPECT_GT(entered, 0);
+  Heard().clear();
+  k.Step(2);
+  EXPECT_EQ(HeardCount("Watcher enter2D Crowd"), 0) << "the kept pairs stay the same";
+  EXPECT_EQ(HeardCount("Watcher stay2D Crowd"), 2 * entered);
+  const std::string cap = std::to_string(kMaxTriggerPairs);
+  EXPECT_EQ(k.t.host.log().Count("more than " + cap +
+                                 " collider pairs overlap in the 2D world; only the first " + cap +
+                                 " report triggers"),
+            1);
+  TriggerWorld triggers;
+  triggers.Step(k.world());
+  EXPECT_EQ(triggers.PairCount2D(), kMaxTriggerPairs);
 }
 
 }  // namespace
