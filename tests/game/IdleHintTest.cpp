@@ -65,11 +65,13 @@ std::string WhyNotPressable(ObjectRef o, const SpriteBoxes& boxes) {
 int VisibleHands(const SpriteBoxes& boxes) {
   int n = 0;
   auto view = ViewRect();
-  World::Current()->ForEachActive<SpriteRenderer>([&](SpriteRenderer& s) {
+  auto count = [&](auto& s) {
     if (!s.enabled || s.color.a <= 0.05f || s.sprite != IdleHints::kHandSprite) return;
     auto pic = PictureBox(s.gameObject(), boxes);
     if (pic && view && Overlaps(*pic, *view)) ++n;
-  });
+  };
+  World::Current()->ForEachActive<SpriteRenderer>(count);
+  World::Current()->ForEachActive<UIImage>(count);
   return n;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/ui/UI.hpp"
 
 namespace dk {
 
@@ -17,7 +18,7 @@ namespace {
 // 120 x 150 px) from its centre.
 constexpr Vec2 kHandSize{0.8f, 1.0f};
 constexpr Vec2 kTip{(50.0f / 120 - 0.5f) * 0.8f, (0.5f - 6.0f / 150) * 1.0f};
-constexpr int kHandSorting = 300;  // over the kitchen and its popups' art
+constexpr int kHandCanvas = 500;  // over every scene canvas (popups are 120-125)
 constexpr float kPress = 0.35f, kMove = 1.1f, kHold = 0.45f, kFade = 0.25f;
 constexpr float kTapSeconds = 1.2f, kTraceSpeed = 1.6f;
 constexpr float kRetrySeconds = 0.25f;
@@ -100,11 +101,13 @@ void IdleHints::Show(Host& host, HintPlan plan) {
   plan_ = std::move(plan);
   shownFor_ = 0;
   if (!hand_) {  // one hand per scene, kept hidden between spells
+    // Drawn as UI on a canvas of its own, so it shows over panels and popups.
     hand_ = host.world().Create(kHandName);
-    auto& sr = host.world().AddComponent<SpriteRenderer>(hand_);
-    sr.sprite = kHandSprite;
-    sr.size = kHandSize;
-    sr.sortingOrder = kHandSorting;
+    host.world().AddComponent<UICanvas>(hand_).sortingOrder = kHandCanvas;
+    auto& img = host.world().AddComponent<UIImage>(hand_);
+    img.sprite = kHandSprite;
+    img.size = kHandSize;
+    img.raycastTarget = false;
     host.world().AddComponent<AudioSource>(hand_).clip = kSound;
   }
   hand_.SetActive(true);
@@ -139,9 +142,9 @@ bool IdleHints::SceneHandShowing() const {
 }
 
 void IdleHints::Pose(float t) {
-  auto* sr = hand_.GetComponent<SpriteRenderer>();
-  if (!sr || !plan_) return;
-  sr->enabled = !SceneHandShowing();
+  auto* img = hand_.GetComponent<UIImage>();
+  if (!img || !plan_) return;
+  img->enabled = !SceneHandShowing();
   const HintPlan& p = *plan_;
   float loop = LoopSeconds(), u = std::fmod(t, loop);
   Vec2 tip = p.path.front();
@@ -169,7 +172,7 @@ void IdleHints::Pose(float t) {
   hand_.SetPosition({tip.x - off.x, tip.y - off.y, -1});
   hand_.SetEulerAngles({0, 0, p.angle});
   hand_.SetLocalScale({scale, scale, 1});
-  sr->color.a = alpha;
+  img->color.a = alpha;
 }
 
 }  // namespace dk

@@ -4,9 +4,11 @@
 // shows a hand that taps a button, carries a drag from its object to just
 // short of its target, or traces a piping guide. The next touch hides it;
 // after kShowLoops of its motion it goes by itself, and the next idle spell
-// brings it back. When the scene's own hint hand (the "ui/hint_hand" sprite)
-// is showing, that hand is the help: the line and the sound still come, but
-// no second hand is drawn. Nothing shows while an ad covers the game.
+// brings it back. The hand is a UI image on its own top canvas, so panels
+// never hide it. When the scene's own hint hand (a sprite renderer showing
+// "ui/hint_hand" on screen) is showing, that hand is the help: the line and
+// the sound still come, but no second hand is drawn. Nothing shows while an
+// ad covers the game.
 #pragma once
 
 #include <optional>
