@@ -85,6 +85,11 @@ void IdleHints::Step(Host& host, float realDt) {
       idle_ = 0;
       return;
     }
+    // Looked at a few times a second: the scan is over every sprite.
+    if ((handCheck_ -= realDt) <= 0) {
+      handCheck_ = kRetrySeconds;
+      sceneHand_ = SceneHandShowing();
+    }
     Pose(shownFor_);
     return;
   }
@@ -111,6 +116,8 @@ void IdleHints::Show(Host& host, HintPlan plan) {
     host.world().AddComponent<AudioSource>(hand_).clip = kSound;
   }
   hand_.SetActive(true);
+  sceneHand_ = SceneHandShowing();
+  handCheck_ = kRetrySeconds;
   if (auto* sound = hand_.GetComponent<AudioSource>()) sound->Play();
   Pose(0);
 }
@@ -144,7 +151,7 @@ bool IdleHints::SceneHandShowing() const {
 void IdleHints::Pose(float t) {
   auto* img = hand_.GetComponent<UIImage>();
   if (!img || !plan_) return;
-  img->enabled = !SceneHandShowing();
+  img->enabled = !sceneHand_;
   const HintPlan& p = *plan_;
   float loop = LoopSeconds(), u = std::fmod(t, loop);
   Vec2 tip = p.path.front();

@@ -45,10 +45,10 @@ class IdleHints {
   SpriteBoxes boxes_;
   bool boxesRead_ = false;
   uint64_t sceneLoads_ = ~uint64_t(0);
-  float idle_ = 0, retry_ = 0, shownFor_ = 0;
+  float idle_ = 0, retry_ = 0, shownFor_ = 0, handCheck_ = 0;
+  bool sceneHand_ = false;  // the scene's own hand shows: ours is not drawn
   std::optional<HintPlan> plan_;
   ObjectRef hand_;
-  bool drawn_ = false;  // false while the scene's own hand does the showing
 };
 
 }  // namespace dk
