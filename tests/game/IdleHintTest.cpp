@@ -131,6 +131,23 @@ TEST(IdleHint, TapHandLeavesItsButtonUncovered) {
   }
 }
 
+// A drag's hand carries the ingredient to the bowl and stops at its rim,
+// pointing at it without covering it.
+TEST(IdleHint, DragHandStopsAtItsTargetWithoutCoveringIt) {
+  GameRun run("0.Mixing", {}, "shipped");
+  SpriteBoxes boxes;
+  boxes.Load(std::string(DK_SOURCE_DIR) + "/content");
+  ASSERT_TRUE(run.Until([&] { return run.Logged("idle hint: Floor"); }, 15));
+  run.Seconds(1.6f);  // pressed, carried, now holding at the end of the move
+  auto hand = PictureBox(ObjectRef::Find(IdleHints::kHandName), boxes);
+  auto bowl = PictureBox(ObjectRef::Find("bowl"), boxes);
+  ASSERT_TRUE(hand && bowl);
+  EXPECT_FALSE(hand->Contains(bowl->center()));
+  Rect2 near{{bowl->min.x - 0.1f, bowl->min.y - 0.1f}, {bowl->max.x + 0.1f, bowl->max.y + 0.1f}};
+  EXPECT_TRUE(Overlaps(*hand, near))
+      << "the hand " << Describe(*hand) << " is not at the bowl " << Describe(*bowl);
+}
+
 // The next touch hides the hand at once; it stays hidden while the child
 // plays and comes back only after the next idle spell.
 TEST(IdleHint, HidesAtTheNextTouchAndReturnsAfterTheNextIdleSpell) {
