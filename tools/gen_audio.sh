@@ -472,6 +472,23 @@ for base in 660 784 880; do
     n=$((n + 1))
 done
 
+# idle_hint: a hushed two-note "look here" - soft attacks, low-passed, well
+# under the clicks, so a child who is waiting is invited, not startled
+syn "$TMP/a.wav" "0.32 sine 587 sine mix 1174" "lowpass 2500 fade q 0.03 0.32 0.26 vol 0.8"
+syn "$TMP/b.wav" "0.45 sine 880 sine mix 1760" "lowpass 2500 fade q 0.03 0.45 0.4"
+at "$TMP/b.wav" 0.2 "$TMP/bp.wav"
+mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/bp.wav"; ship "$TMP/c.wav" idle_hint -9
+
+# colour_pick: a wet little dab of paint - a rising plip on a tiny smear
+syn "$TMP/a.wav" "0.11 sine 620/1240" "fade q 0.004 0.11 0.07"
+grain brown 8.5 0.08 "$TMP/b.wav" "lowpass 900 fade l 0.004 0.08 0.07 vol 0.6"
+mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav"; ship "$TMP/c.wav" colour_pick -8
+
+# ad_close: the ad folds away - a soft falling swish and a low tap
+grain pink 9.5 0.22 "$TMP/a.wav" "bandpass 1400 0.8q fade h 0.02 0.22 0.16"
+syn "$TMP/b.wav" "0.16 sine 820/360" "lowpass 2000 fade q 0.004 0.16 0.12"
+mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav"; ship "$TMP/c.wav" ad_close -7
+
 # ---------------------------------------------------------------- manifest
 set +f
 # The engine's headless audio model reads only this, so list every file.

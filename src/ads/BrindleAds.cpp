@@ -1,5 +1,6 @@
 #include "ads/BrindleAds.hpp"
 
+#include "feedback/brindle.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 
@@ -30,6 +31,7 @@ void BrindleAds::Show_Interstatial() {
 
 void BrindleAds::InterstitialClosed(const std::string& network) {
   (void)network;  // the message never named the network
+  brindle_namespace::brindle::ad_close();
   if (!Service().debug()) return;
   const char* text = "Interstitial closed from:  -> Resume Game ";
   dk::LogInfo(text);
@@ -41,6 +43,8 @@ void BrindleAds::Start() {
   XStart();
 }
 
-DK_REGISTER_CLASS(BrindleAds) {}
+DK_REGISTER_CLASS(BrindleAds) {
+  c.Looks({"AdClose"});
+}
 
 }  // namespace dk::game

@@ -1,5 +1,6 @@
 #include "ads/CrossPromoInterstitial.hpp"
 
+#include "feedback/brindle.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 
@@ -35,6 +36,8 @@ void CrossPromoInterstitial::Start() {
 
 void CrossPromoInterstitial::Update() {
   bool showing = Service().Showing();
+  if (shown_ && !showing) brindle_namespace::brindle::ad_close();  // however it was closed
+  shown_ = showing;
   if (panel && panel.ActiveSelf() != showing) panel.SetActive(showing);
 }
 
@@ -43,6 +46,7 @@ void CrossPromoInterstitial::OnDestroy() {
 }
 
 DK_REGISTER_CLASS(CrossPromoInterstitial) {
+  c.Looks({"AdClose"});
   c.Field("panel", &CrossPromoInterstitial::panel).Handler("Close", &CrossPromoInterstitial::Close);
 }
 

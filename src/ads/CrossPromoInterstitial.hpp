@@ -22,6 +22,9 @@ class CrossPromoInterstitial : public dk::Behaviour {
   void Update() override;
   // It is drawn on this screen's canvas, so it goes with the screen.
   void OnDestroy() override;
+
+ private:
+  bool shown_ = false;  // as last seen, so a close is heard once
 };
 
 }  // namespace dk::game

@@ -62,6 +62,7 @@ dk::Routine NailPolishMaking::BaseClick() {
 }
 
 dk::Routine NailPolishMaking::NailChange() {
+  brindle::colour_pick();  // the nail takes its polish
   brindle::hit(MainNail);
   dk::ObjectRef::Find("Hand").Get<dk::SpriteRenderer>().enabled = false;
   PlaySparkles();

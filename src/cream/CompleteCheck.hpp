@@ -8,11 +8,12 @@
 
 #include <string>
 
+#include "platform/hint/HintGuide.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
-class CompleteCheck : public dk::Behaviour {
+class CompleteCheck : public dk::Behaviour, public dk::HintGuide {
  public:
   int triggeredObjs = 0;
   dk::ObjectRef nextObj;          // the object carrying the step script
@@ -24,6 +25,9 @@ class CompleteCheck : public dk::Behaviour {
   // Points the check at the next pass: its handler and its group. The group's
   // boxes are armed again, so boxes touched before their pass still count.
   void Point(std::string handler, dk::ObjectRef group);
+
+  // The idle hint traces the current group.
+  dk::ObjectRef HintGuideGroup() const override { return completeCheckGO; }
 };
 
 class CompleteCheck1 : public CompleteCheck {};

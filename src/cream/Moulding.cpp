@@ -71,6 +71,7 @@ dk::Routine Moulding::RevealShapes() {
 }
 
 void Moulding::ColorChange(int Select) {
+  brindle::colour_pick();
   GameManager::Instance().Colors = Select;
   if (!pipe) return;
   if (std::string* s = ContentAt(Pipingbeg, Select, "Moulding.Pipingbeg"))

@@ -143,6 +143,7 @@ void Masking::ShowNextBtn() {
 }
 
 void Masking::SelectColors(int Select) {
+  brindle::colour_pick();
   GameManager& gm = GameManager::Instance();
   gm.Colornumber = Select;
   const Variant* v = VariantOf(gm.ShapesInt);

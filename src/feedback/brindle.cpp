@@ -28,9 +28,10 @@ void PlayEmitter(const char* name) {
 const std::vector<std::string>& brindle::LookupNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n(kClicks.begin(), kClicks.end());
-    for (const char* e : {"Hit_03", "Amazing", "Amazing you did it", "Fantastic", "Great job",
-                          "Nice work", "Very good", "Outstanding", "Splendid", "particle_1",
-                          "particles_3", "particles_set_1", "particles_set_2", "last_2 (1)"})
+    for (const char* e :
+         {"Hit_03", "Amazing", "Amazing you did it", "Fantastic", "Great job", "Nice work",
+          "Very good", "Outstanding", "Splendid", "particle_1", "particles_3", "particles_set_1",
+          "particles_set_2", "last_2 (1)", "ColourPick", "AdClose"})
       n.emplace_back(e);
     return n;
   }();
@@ -79,6 +80,13 @@ void brindle::outstanding() {
 }
 void brindle::splendid() {
   PlaySound("Splendid");
+}
+
+void brindle::colour_pick() {
+  PlaySound("ColourPick");
+}
+void brindle::ad_close() {
+  PlaySound("AdClose");
 }
 
 void brindle::particles_1() {

@@ -30,6 +30,11 @@ class brindle {
   static void outstanding();
   static void splendid();
 
+  // A colour pot (or paint, polish, cream colour) was picked.
+  static void colour_pick();
+  // A house interstitial or the cross-promotion was closed.
+  static void ad_close();
+
   // Celebrations: a sound, then their emitters.
   static void particles_1();
   static void particles_2();

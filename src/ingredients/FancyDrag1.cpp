@@ -7,6 +7,7 @@
 #include "eating/RayCastCount.hpp"
 #include "eating/RaycastCheck6.hpp"
 #include "feedback/FollowMouse.hpp"
+#include "feedback/brindle.hpp"
 #include "game/GameManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
@@ -118,6 +119,7 @@ void FancyDrag1::FillPiece() {
   // Only pieces "1".."7" exist; a count past them has nothing left to colour.
   if (k < 0 || k >= kPieces) return;
   dk::Tween::ColorTo(dk::ObjectRef::Find(std::to_string(k + 1)), {1, 1, 1, 1}, kFillSeconds);
+  brindle_namespace::brindle::colour_pick();
   drag::SetAlpha(Named("hand"), 0);
   gm.correct = false;
   dk::ObjectRef pipe = Named("Pipe");
@@ -138,7 +140,7 @@ void FancyDrag1::OnTouchUp() {
 }
 
 DK_REGISTER_CLASS(FancyDrag1) {
-  c.Looks({"hand"});
+  c.Looks({"hand", "ColourPick"});
   c.LooksIfPresent({"Put",
                     "s1",
                     "Button",

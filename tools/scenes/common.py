@@ -96,3 +96,16 @@ def pulse(value=1.08, duration=0.8):
     """A scale that breathes in and out for ever, to say "press me"."""
     return {"type": "TweenAnimation", "kind": "scale", "uniform": True, "value": value,
             "duration": duration, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
+
+
+def hint(to=None, trace=None, at=None, skip=False):
+    """What the idle hint cannot find by its own rule (the HintTo component):
+    where a drag leads (`to`), the guide it traces (`trace`), what a tap's
+    hand points at (`at`), or that the object is never hinted (`skip`)."""
+    h = {"type": "HintTo"}
+    for key, value in (("to", to), ("trace", trace), ("at", at)):
+        if value:
+            h[key] = value
+    if skip:
+        h["skip"] = True
+    return h

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mix  # noqa: E402  (the mixing kitchen's pieces)
-from common import box, camera, obj, press, pulse, spr, touch, write  # noqa: E402
+from common import box, camera, hint, obj, press, pulse, spr, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
@@ -268,15 +268,15 @@ def cookies4():
     btn_panel = obj("BtnPanel", active=False, children=[
         tab(0, "cookies/tab_black", 1.3), tab(1, "cookies/tab_white", 0.15), tab(2, "cookies/tab_red", -1.0)] + panels)
 
-    def end_button(name, sprite, handler, pos):
-        return obj(name, (pos[0], pos[1], -1), [spr(sprite, (1.15, 1.15), 85), box((1.15, 1.15)),
-                                                press("CookieCreaming", handler), pulse()])
+    def end_button(name, sprite, handler, pos, no_hint=False):
+        comps = [spr(sprite, (1.15, 1.15), 85), box((1.15, 1.15)), press("CookieCreaming", handler), pulse()]
+        return obj(name, (pos[0], pos[1], -1), comps + ([hint(skip=True)] if no_hint else []))
 
     eat = obj("Eat", active=False, children=[
-        obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}]),
+        obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}, hint(at="cake")]),
         end_button("hoome", "ui/btn_home", "home", (-0.2, -3.2)),
         end_button("replay", "ui/btn_replay", "replay", (1.05, -3.2)),
-        end_button("rateus", "ui/btn_rate", "rate", (2.3, -3.2)),
+        end_button("rateus", "ui/btn_rate", "rate", (2.3, -3.2), no_hint=True),
     ])
 
     objects = camera_and_room(table_y=-3.0)

@@ -6,7 +6,7 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-from common import box, camera, obj, press, pulse, spr, write
+from common import box, camera, hint, obj, press, pulse, spr, write
 
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
@@ -349,6 +349,7 @@ def cosmetics_end():
     ])
     for b in canvas["children"][1:]:
         b["components"].append(pulse())
+    canvas["children"][-1]["components"].append(hint(skip=True))  # rating leads out of play
     objs = [
         camera(), background([obj("Mat", (0, 0.1, -0.5), [spr(C + "vanity_mat", (5.6, 6.4), -90)])]),
         obj(F, comps=[{"type": "CosmeticsFlow"}]),

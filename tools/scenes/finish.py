@@ -9,7 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from common import box, press, pulse, write  # noqa: E402
+from common import box, hint, press, pulse, write  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
@@ -51,6 +51,12 @@ def box3(size):
 def ui_button(name, pos, sprite, size, target, handler, arg=None, children=None):
     return obj(name, pos, [{"type": "UIImage", "sprite": sprite, "size": size, "sortingOrder": 3},
                            box(size), press(target, handler, arg)], children)
+
+
+def no_hint(o):
+    """A button the idle hint never points at (rating leads out of play)."""
+    o["components"].append(hint(skip=True))
+    return o
 
 
 def camera():
@@ -96,7 +102,7 @@ def end_ui(script, next_name):
                 ui_button("HomeBtn", [-0.6, -0.3, 0], "ui/btn_home", [0.95, 0.95], script, "home"),
                 ui_button("ReplayBtn", [0.6, -0.3, 0], "ui/btn_replay", [0.95, 0.95], script, "replay")]),
             obj("rateus", [2.25, 7.6, 0], children=[
-                ui_button("RateBtn", [0, -0.3, 0], "ui/btn_rate", [0.95, 0.95], script, "rate")]),
+                no_hint(ui_button("RateBtn", [0, -0.3, 0], "ui/btn_rate", [0.95, 0.95], script, "rate"))]),
             ui_button("eatagain", [-2.32, 7.6, 0], "finish/btn_eatagain", [1.25, 1.25], script, "EatAgain"),
         ]),
         obj("End", comps=[{"type": "LastScene"}]),
@@ -111,7 +117,8 @@ def end_ui(script, next_name):
                     [{"type": "UIImage", "sprite": "ui/popup_panel", "size": [5, 3.9], "sortingOrder": 1}]),
                 obj("Ask", [0, 1.3, -0.01], [{"type": "UIText", "text": "Do you love baking with us?",
                                               "fontSize": 0.3, "sortingOrder": 3, "color": "#3b2a3a"}]),
-                ui_button("RateYes", [-0.9, -0.2, -0.1], "ui/btn_rate", [1.2, 1.2], "RateDialog", "RateUs"),
+                no_hint(ui_button("RateYes", [-0.9, -0.2, -0.1], "ui/btn_rate", [1.2, 1.2], "RateDialog",
+                                  "RateUs")),
                 ui_button("RateLater", [0.9, -0.2, -0.1], "ui/btn_close", [1.2, 1.2], "RateDialog",
                           "CloseCallOut"),
             ]),
@@ -403,7 +410,7 @@ def captain_making():
         obj("Sparkles", [0.17, 0.6, -1], [{"type": "ParticleEmitter", "preset": "stream", "loop": True,
                                            "sortingOrder": 56}, {"type": "AudioSource", "clip": "sparkle"}]),
         obj("cake-base", [0.17, -1.9, -0.5], [spr("kitchen/cake_layer", [2.8, 1.0], DESSERT + 2), box3([2.8, 1.0]),
-                                              {"type": "FancyDrag3"}]),
+                                              {"type": "FancyDrag3"}, hint(to="Cake2")]),
         obj("layer-cut", [origin[0], origin[1], 0], [spr("finish/layer_cut", [3.4, 3.0], DESSERT - 1,
                                                          color=[1, 1, 1, 0])], parts),
         obj("circle-mold", [10, origin[1], -1], [spr("finish/circle_mold", [3.6, 3.6], PARTS_AT + 10), box3([3.6, 3.6]),

@@ -7,7 +7,7 @@ pause button sits top left and the banner strip takes the bottom 0.63.
 """
 import math
 
-from common import pulse, write
+from common import hint, pulse, write
 
 # ---------------------------------------------------------------- pieces
 def obj(name, pos=(0, 0, 0), comps=(), children=(), **kw):
@@ -273,6 +273,12 @@ def ui_button(name, pos, spr, size, target, handler, order=2, children=()):
                             "onClick": press(target, handler)}], children=children)
 
 
+def no_hint(o):
+    """A button the idle hint never points at (rating leads out of play)."""
+    o["components"].append(hint(skip=True))
+    return o
+
+
 BITE_EDGE = 21  # above the cake's pieces and the thrown candies (20): a bite cuts both
 
 
@@ -306,7 +312,7 @@ def scene5():
         ui_button("hoome", (-1.1, 6, 0), "ui/btn_home", (0.95, 0.95), "Scene_5", "home",
                   children=[ui_button("ReplayBtn", (1.1, 0, 0), "ui/btn_replay", (0.95, 0.95),
                                       "Scene_5", "replay")]),
-        ui_button("rateus", (1.1, 6, 0), "ui/btn_rate", (0.95, 0.95), "Scene_5", "rate"),
+        no_hint(ui_button("rateus", (1.1, 6, 0), "ui/btn_rate", (0.95, 0.95), "Scene_5", "rate")),
         obj("text", (0, 6, 0), [{"type": "UIText", "text": "Tap the cake to eat it!",
                                  "fontSize": 0.34, "sortingOrder": 3, "color": "#3b2a3a"}],
             children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
@@ -316,7 +322,7 @@ def scene5():
     fields = {"type": "SceneFive", "Enable": "ToppingCanvas",
               "Pannel": ["ToppingCanvas/Panel1/Content/" + p for p in PANELS]}
     return [
-        camera(), background("bg", [box3(6, 9)]),
+        camera(), background("bg", [box3(6, 9), hint(at="Cake")]),  # a bite anywhere eats the cake
         cake,
         obj("Pipe", (1.98, 2.93, -1), [sprite("kitchen/piping_bag", 30, size=[1.12, 1.84]),
                                        box3(1.2, 1.9), {"type": "FancyDrag1"}], rotation=[0, 0, 25]),

@@ -3,6 +3,7 @@
 // phases themselves run in the order Host::Frame gives.
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/hint/IdleHints.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/input/TouchHooks.hpp"
 #include "platform/physics/Triggers.hpp"
@@ -71,6 +72,11 @@ void InstallSystems(Host& host) {
   host.AddSystem(Phase::Animation, [&w](float dt) {
     w.ForEachActive<Animator>([dt](Animator& a) { a.Advance(dt); });
   });
+
+  // Idle help last, so the hand follows where the frame left everything.
+  auto hints = std::make_shared<IdleHints>();
+  host.AddSystem(Phase::Animation,
+                 [&host, hints](float) { hints->Step(host, host.time().unscaledDeltaTime); });
 
   host.onSceneLoaded.push_back([&w] { StartSelfStarters(w); });
 }

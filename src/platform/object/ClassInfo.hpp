@@ -41,6 +41,7 @@ constexpr uint8_t TriggerHooksOf() {
     if (!std::is_same_v<decltype(&T::OnTriggerStay), void (Behaviour::*)(Collider3D&)>)
       m |= kHookTriggerStay;
     if (!std::is_same_v<decltype(&T::OnTouchDrag), void (Behaviour::*)()>) m |= kHookTouchDrag;
+    if (!std::is_same_v<decltype(&T::OnTouchDown), void (Behaviour::*)()>) m |= kHookTouchDown;
     return m;
   }
 }

@@ -15,13 +15,15 @@ class SceneObject;
 
 // The trigger hooks a script class overrides, found when it registers, so
 // that the physics step calls only scripts that listen; and whether it
-// follows a held finger (a drag script, which the touch lint looks for).
+// follows a held finger (a drag script, which the touch lint looks for) or
+// answers a press (both tell the idle hint what a child can do).
 enum ScriptHook : uint8_t {
   kHookTriggerEnter2D = 1,
   kHookTriggerStay2D = 2,
   kHookTriggerEnter = 4,
   kHookTriggerStay = 8,
   kHookTouchDrag = 16,
+  kHookTouchDown = 32,
 };
 
 class Component {
