@@ -7,16 +7,22 @@ tip with the completion check), check groups laid along dotted guides, the
 finished cream parts (hidden inside no mask until revealed), the line
 template drawn inside the cake's mask, the cream sound and a Next button."""
 import math
+import os
+import sys
 
-from common import camera, press, pulse, write
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from common import camera, press, pulse, write  # noqa: E402
+from sprites.style import BUTTER, CHOC_L, LAV, MINT, PEACH, PINK, SKY  # noqa: E402
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
 SPACING = 0.34  # between boxes along a guide
 LINE_ORDER = 20
 PART_ORDER = 24  # cream parts sit over the line once revealed
 BAG_ORDER = 40
-CREAM_COL = {"white": "#fff6ea", "pink": "#ffc2dc", "blue": "#bfe3ff", "mint": "#c4f2de",
-             "lav": "#ddd0ff", "butter": "#fff0b0", "choc": "#c99a7a", "peach": "#ffd5bd"}
+# The cream each bag pipes: the colour of the cream showing at the bag's top
+# (tools/sprites/cream.py), so the line is the bag's colour.
+CREAM_COL = {"white": "#f3e2cc", "pink": PINK, "blue": SKY, "mint": MINT, "lav": LAV,
+             "butter": BUTTER, "choc": CHOC_L, "peach": PEACH}
 
 
 def r(v):

@@ -11,12 +11,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, box, press, pulse, write  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
+from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
 
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
 # to EDGE is eaten, the flying copies and buttons sit above.
 PLATE, DESSERT, PARTS_AT, TOPPINGS, EDGE, BUTTONS = -5, 5, 20, 30, 41, 60
-CREAM_COL = {"pink": "#ffd3e6", "lav": "#e8ddff", "sky": "#d6eeff", "mint": "#d4f7e8", "butter": "#fff3c4",
-             "red": "#ff9aa8", "white": "#ffffff", "choc": "#c18a66"}
+# The cream each bag pipes: the bag's own fill (tools/sprites/finish.py).
+CREAM_COL = {"pink": PINK, "lav": LAV, "sky": SKY, "mint": MINT, "butter": BUTTER, "red": RED,
+             "white": WHITE, "choc": CHOC_L}
 
 
 def obj(name, pos=None, comps=None, children=None, active=True, **extra):
