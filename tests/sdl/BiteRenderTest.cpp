@@ -1,6 +1,7 @@
-// A bite on a shipped end screen takes only the dessert: every pixel it
-// changes is one the dessert covers, so the plate, the table and the wall
-// around a bite at the dessert's edge stay exactly as they were.
+// The shipped end screens as a child sees them: a bite takes only the
+// dessert (every pixel it changes is one the dessert covers, so the plate,
+// the table and the wall around a bite at the dessert's edge stay exactly as
+// they were), and the prompt's words sit inside their banner.
 #ifdef DK_HAVE_SDL
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "eating/Bites.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/script/HandlerBinding.hpp"
+#include "platform/ui/UI.hpp"
 #include "sdl/RenderFixture.hpp"
 
 namespace dk::test {
@@ -39,6 +41,51 @@ std::vector<bool> Differences(const sdl::Image& a, const sdl::Image& b, int grow
   return out;
 }
 
+// Plays `scene` on to its end screen: its script's end handler, then the slide-ins.
+void ToEndScreen(GameRun& run, const char* scene, const char* script) {
+  run.Frames(2);
+  CallHandler(ObjectRef::Find(script), scene == std::string("5.BFFinal") ? "Next2" : "Next1");
+  run.Seconds(3);
+}
+
+TEST_F(RenderTest, TheEndScreensPromptIsOneWordingInsideItsBanner) {
+  const char* const scenes[][2] = {{"4.Topping", "Toppings"},  {"4.STopping", "Toppings"},
+                                   {"4.CTopping", "Toppings"}, {"4.FTopping", "Toppings"},
+                                   {"5.BFFinal", "Making"},    {"Scene5", "Scene_5"}};
+  for (const auto& [scene, script] : scenes) {
+    SCOPED_TRACE(scene);
+    GameRun run(scene, {}, "shipped");
+    ToEndScreen(run, scene, script);
+    ObjectRef text = ObjectRef::Find("text");
+    auto& words = text.Get<UIText>();
+    EXPECT_EQ(words.text, "Yummy! Take a bite!");
+    sdl::Image with = Render(run.host);
+    words.enabled = false;
+    sdl::Image without = Render(run.host);
+    words.enabled = true;
+    // The words' pixels, in world units, against the banner's box less a margin.
+    float x0 = 9, x1 = -9, y0 = 9, y1 = -9;
+    for (int y = 0; y < with.h; ++y)
+      for (int x = 0; x < with.w; ++x)
+        if (Changed(with, without, x, y)) {
+          float wx = float(x) / 100 - 3, wy = 4.5f - float(y) / 100;
+          x0 = std::min(x0, wx), x1 = std::max(x1, wx), y0 = std::min(y0, wy),
+          y1 = std::max(y1, wy);
+        }
+    ASSERT_LT(x0, x1) << "the prompt is drawn";
+    ObjectRef banner = text.Child(0);
+    Vec2 half = banner.Get<UIImage>().size * 0.5f;
+    Vec3 c = banner.Position();
+    const float margin = 0.1f;
+    EXPECT_GE(x0, c.x - half.x + margin);
+    EXPECT_LE(x1, c.x + half.x - margin);
+    EXPECT_GE(y0, c.y - half.y + margin);
+    EXPECT_LE(y1, c.y + half.y - margin);
+    EXPECT_GT(c.x - half.x, -1.6f)
+        << "the banner stays clear of the wall clock (its right edge is at -1.63)";
+  }
+}
+
 TEST_F(RenderTest, ABiteAtTheDessertsEdgeLeavesThePlateAndTheRoomAsTheyWere) {
   struct Case {
     const char* scene;
@@ -57,9 +104,7 @@ TEST_F(RenderTest, ABiteAtTheDessertsEdgeLeavesThePlateAndTheRoomAsTheyWere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     GameRun run(c.scene, {}, "shipped");
-    run.Frames(2);
-    CallHandler(ObjectRef::Find(c.script), c.scene == std::string("5.BFFinal") ? "Next2" : "Next1");
-    run.Seconds(3);  // the dessert is in place and the buttons are in
+    ToEndScreen(run, c.scene, c.script);
     sdl::Image before = Render(run.host);
 
     // Where the dessert is drawn: what changes when it is hidden, over the
