@@ -19,6 +19,7 @@ bool CreamLine::OpenLine(dk::Vec3 first) {
   if (auto* r = currLine.GetComponent<dk::LineRenderer>()) {
     r->SetPositionCount(1);
     r->SetPosition(0, first);
+    if (color.a > 0) r->color = color;
   }
   isDrawLine = true;
   return true;

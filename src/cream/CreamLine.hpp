@@ -19,6 +19,8 @@ class CreamLine : public dk::Behaviour {
   float startWidth = 1;
   float endWidth = 1;
   float threshold = 0.001f;  // how far the point moves before it joins the line
+  // The cream's colour; a clear one (alpha 0) keeps the template's.
+  dk::Color color{0, 0, 0, 0};
   // Internal.
   std::vector<dk::Vec3> linePoints;
   dk::ObjectRef thisCamera;
@@ -30,7 +32,7 @@ class CreamLine : public dk::Behaviour {
   // Remembers the main camera as `thisCamera`.
   void Awake() override;
   // Opens a new line copy whose first point is `first` (room for it is made
-  // before it is written). False without a template.
+  // before it is written), in `color` when one is set. False without a template.
   bool OpenLine(dk::Vec3 first);
   // `p` joins the stroke when it is more than `threshold` from the last
   // point; true when it did.
@@ -46,7 +48,8 @@ void RegisterCreamLine(dk::ClassBuilder<T>& c) {
       .Field("lineParent", &T::lineParent)
       .Field("startWidth", &T::startWidth)
       .Field("endWidth", &T::endWidth)
-      .Field("threshold", &T::threshold);
+      .Field("threshold", &T::threshold)
+      .Field("color", &T::color);
 }
 
 }  // namespace dk::game

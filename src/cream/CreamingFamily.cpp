@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "cream/CompleteCheck.hpp"
+#include "cream/CreamStrokes.hpp"
 #include "cream/PipingBag.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
@@ -65,8 +66,12 @@ void CreamingFamily::Apply(const CreamPass& p) {
     dk::Tween::Jump(dk::ObjectRef::Find(p.cake), p.cakeTo, 1, 1, 1)
         .SetEase(dk::Ease::OutBack)
         .SetDelay(0.5f);
-  if (p.wipe)
-    if (dk::ObjectRef lines = Entry(Lineparent, p.bag, "Lineparent")) lines.DestroyChildren();
+  {
+    // The check that closed this pass still names the guide it was over.
+    CompleteCheck* closed = CheckOf(p.bag);
+    if (dk::ObjectRef lines = Entry(Lineparent, p.bag, "Lineparent"))
+      SettleStrokes(lines, closed ? closed->completeCheckGO : dk::ObjectRef(), p.wipe);
+  }
   if (p.next) {
     CompleteCheck* check = CheckOf(p.checkBag >= 0 ? p.checkBag : p.bag);
     if (check)
@@ -101,7 +106,9 @@ void CreamingFamily::Apply(const CreamPass& p) {
 void CreamingFamily::Done(int bag) {
   GameManager& gm = GameManager::Instance();
   // A bag with no look of its own keeps the one it has.
-  BringBagBack(Holder(bag), ContentAt(PipingBags, gm.Count, "creaming.PipingBags"));
+  BringBagBack(
+      Holder(bag), ContentAt(PipingBags, gm.Count, "creaming.PipingBags"),
+      CreamColors.empty() ? nullptr : ContentAt(CreamColors, gm.Count, "creaming.CreamColors"));
   gm.Count += 1;
 }
 

@@ -125,6 +125,7 @@ class CreamingFamily : public dk::Behaviour {
   std::vector<dk::ObjectRef> CreamSp;
   dk::ObjectRef CreamBowl;
   std::vector<std::string> PipingBags;
+  std::vector<dk::Color> CreamColors;  // the cream each reload's bag pipes, as PipingBags
 
   // The pass handlers the member's table names.
   void Done1() { Run("Done1"); }

@@ -41,7 +41,7 @@ void RegisterCreamingPasses(dk::ClassBuilder<T>& c) {
   c.Handler("Next", static_cast<void (T::*)()>(&CreamingFamily::Next));
   c.Looks({"Cake2", "cream_s", "Next"}).Looks(brindle_namespace::brindle::LookupNames());
   c.Field("CreamSp", &T::CreamSp).Field("CreamBowl", &T::CreamBowl);
-  c.Field("PipingBags", &T::PipingBags);
+  c.Field("PipingBags", &T::PipingBags).Field("CreamColors", &T::CreamColors);
   c.Check([](const T& s, dk::LoadCheck& chk) { creaming_detail::CheckPasses(s, chk); });
 }
 

@@ -1,5 +1,7 @@
 #include "cream/DragDrop2D.hpp"
 
+#include "cream/CompleteCheck.hpp"
+#include "cream/CreamStrokes.hpp"
 #include "game/GameManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
@@ -72,6 +74,7 @@ void DragDrop2D::OnTouchDrag() {
     return;
   }
   if (!initLine) {
+    if (!MayStart()) return;  // still on its way to the guide
     InitLine();
     initLine = true;
     CreamSound(true);
@@ -81,11 +84,24 @@ void DragDrop2D::OnTouchDrag() {
       dk::Tween::Fade(dk::ObjectRef::Find("CreamTopBF1"), 0, kTopFade);
     }
   } else if (isDrawLine && !currLine) {
-    // A pass handler wiped the lines while the finger kept piping: go on with a new one.
+    // A pass handler wiped the lines while the finger kept piping: go on with
+    // a new one, from the next guide for a piping bag.
     ResetLine();
+    if (!MayStart()) {
+      initLine = false;
+      CreamSound(false);
+      return;
+    }
     InitLine();
   }
   DrawLine();
+}
+
+bool DragDrop2D::MayStart() const {
+  if (!startOnGuide) return true;
+  auto* check = startingPoint.GetComponent<CompleteCheck>();
+  if (!check || !check->completeCheckGO) return true;  // no guide to wait for
+  return OnGuide(startingPoint.Position(), check->completeCheckGO, 0);
 }
 
 void DragDrop2D::OnTouchUp() {
@@ -125,7 +141,8 @@ DK_REGISTER_CLASS(DragDrop2D) {
   RegisterCreamLine(c);
   c.Field("startingPoint", &DragDrop2D::startingPoint)
       .Field("lineDrawArea", &DragDrop2D::lineDrawArea)
-      .Field("create_line", &DragDrop2D::create_line);
+      .Field("create_line", &DragDrop2D::create_line)
+      .Field("startOnGuide", &DragDrop2D::startOnGuide);
   c.Handler("Release", &DragDrop2D::Release);
 }
 

@@ -2,6 +2,8 @@
 // inside the drawing area (children "BL" and "TR" of `lineDrawArea`) it pipes
 // a cream line behind its tip and plays the cream sound. Each stay inside the
 // area is one line copy under `lineParent`; the pass handlers wipe them.
+// A piping bag (`startOnGuide`) starts each line only once its tip is on the
+// guide its completion check is pointed at, so carrying it there pipes nothing.
 #pragma once
 
 #include <vector>
@@ -15,6 +17,7 @@ class DragDrop2D : public CreamLine {
   // Content (and the line's, from CreamLine).
   dk::ObjectRef startingPoint;  // the bag's tip
   dk::ObjectRef lineDrawArea;
+  bool startOnGuide = false;
   // Internal.
   dk::Vec3 offset;
   dk::Vec3 BL, TR;
@@ -39,6 +42,8 @@ class DragDrop2D : public CreamLine {
 
  private:
   dk::Vec3 TouchWorld() const;
+  // Whether a line may start here: always, unless it must start on the guide.
+  bool MayStart() const;
   bool pressed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "cream/MakingFamily.hpp"
 
 #include "cream/CompleteCheck.hpp"
+#include "cream/CreamStrokes.hpp"
 #include "cream/PipingBag.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
@@ -45,6 +46,7 @@ void MakingFamily::Run(int n) {
     if (s.next) Pass(s);
     if (s.ends) LineDraw.SetActive(false);
     if (s.reveal) {
+      Settle(false);
       Reveal(Count(), s.reveal);
       PauseCreamSound();
     }
@@ -64,9 +66,14 @@ void MakingFamily::Reveal(int part, Praise praise) {
   if (p) p.Get<dk::SpriteRenderer>().maskInteraction = dk::MaskInteraction::None;
 }
 
+void MakingFamily::Settle(bool wipe) {
+  auto* check = dk::FindObjectOfType<CompleteCheck>();
+  SettleStrokes(Lineparent, check ? check->completeCheckGO : dk::ObjectRef(), wipe);
+}
+
 void MakingFamily::Pass(const MakingStep& s) {
   int c = Count();
-  Lineparent.DestroyChildren();
+  Settle(true);
   // The bag flies off; its reload comes when it is gone.
   SendBagOff(LineDraw.Child(0), [self = gameObject()] {
     if (auto* m = self.GetComponent<MakingFamily>()) m->Done();
@@ -88,12 +95,16 @@ void MakingFamily::Done() {
   else
     At(ColliderAll, Count(), "ColliderAll").SetActive(true);
   BringBagBack(LineDraw.Child(0),
-               ContentAt(PipingBags, Count(), std::string(member_->name) + ".PipingBags"));
+               ContentAt(PipingBags, Count(), std::string(member_->name) + ".PipingBags"),
+               CreamColors.empty()
+                   ? nullptr
+                   : ContentAt(CreamColors, Count(), std::string(member_->name) + ".CreamColors"));
   if (!member_->countFirst) Count() += 1;
   At(CreamSp, Count(), "CreamSp").SetActive(true);
 }
 
 void MakingFamily::FinalDone() {
+  Settle(false);
   Reveal(1, brindle::amazing);
   PauseCreamSound();
   LineDraw.SetActive(false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Vec.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
@@ -42,6 +43,7 @@ class MakingFamily : public dk::Behaviour {
   std::vector<dk::ObjectRef> ColliderAll;
   std::vector<dk::ObjectRef> CreamSp;
   std::vector<std::string> PipingBags;
+  std::vector<dk::Color> CreamColors;  // the cream each reload's bag pipes, as PipingBags
   std::vector<dk::ObjectRef> Parts;
   int Levelnumber = 0;
 
@@ -69,6 +71,9 @@ class MakingFamily : public dk::Behaviour {
   void Run(int n);
   void Pass(const MakingStep& s);
   void Reveal(int part, Praise praise);
+  // The strokes of the pass that just closed: off its guide they fade; on it
+  // they go at once when `wipe`, else they stay under the revealed part.
+  void Settle(bool wipe);
   // The decoration's first steps; false (logged) when it is missing.
   bool Pick(int part);
   // Entry i of `list`, or empty (logged) past its end.

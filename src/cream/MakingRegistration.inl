@@ -17,6 +17,7 @@ void RegisterMaking(dk::ClassBuilder<T>& c, const MakingMember& m) {
       .Field("ColliderAll", &F::ColliderAll)
       .Field("CreamSp", &F::CreamSp)
       .Field("PipingBags", &F::PipingBags)
+      .Field("CreamColors", &F::CreamColors)
       .Field("Parts", &F::Parts)
       .Field("Levelnumber", &F::Levelnumber);
   void (F::*dones[])() = {&F::Done1, &F::Done2, &F::Done3, &F::Done4, &F::Done5};

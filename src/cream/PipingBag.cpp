@@ -23,9 +23,10 @@ void SendBagOff(dk::ObjectRef holder, std::function<void()> gone) {
   dk::Tween::MoveX(holder.Child(0), kFlyOffX, 1).SetDelay(kFlyOffDelay).OnComplete(std::move(gone));
 }
 
-void BringBagBack(dk::ObjectRef holder, const std::string* look) {
+void BringBagBack(dk::ObjectRef holder, const std::string* look, const dk::Color* cream) {
   dk::ObjectRef picture = holder.Child(0);
   if (look) picture.Get<dk::SpriteRenderer>().sprite = *look;
+  if (auto* drag = cream ? holder.GetComponent<DragDrop2D>() : nullptr) drag->color = *cream;
   dk::Tween::LocalMove(picture, kBagInHolder, 1);
   SetBagEnabled(holder, true);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/math/Vec.hpp"
 #include "platform/object/ObjectRef.hpp"
 
 namespace dk::game {
@@ -18,9 +19,9 @@ void SetBagEnabled(dk::ObjectRef holder, bool on);
 // once it is away.
 void SendBagOff(dk::ObjectRef holder, std::function<void()> gone);
 
-// The bag moves back into its holder, re-skinned with `look` when one is
-// given, and can be touched again.
-void BringBagBack(dk::ObjectRef holder, const std::string* look);
+// The bag moves back into its holder, re-skinned with `look` and piping
+// `cream` when they are given, and can be touched again.
+void BringBagBack(dk::ObjectRef holder, const std::string* look, const dk::Color* cream = nullptr);
 
 // Pauses the cream sound ("cream_s") as a pass closes.
 void PauseCreamSound();

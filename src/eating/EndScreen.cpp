@@ -25,7 +25,10 @@ void MakeEatable(dk::ObjectRef dessert) {
     r->maskInteraction = dk::MaskInteraction::VisibleOutsideMask;
   if (auto* t = dessert.GetComponent<dk::ToolkitSprite>())
     t->maskInteraction = dk::MaskInteraction::VisibleOutsideMask;
-  if (auto* m = dessert.GetComponent<dk::SpriteMask>()) m->enabled = false;
+  // The dessert's own masks (the guides it was piped in) go; its BiteShape
+  // outlines stay, as they keep the bitten edge on the dessert.
+  if (auto* m = dessert.GetComponent<dk::SpriteMask>(); m && dessert.Name() != kBiteShape)
+    m->enabled = false;
   for (int i = 0, n = dessert.ChildCount(); i < n; ++i) MakeEatable(dessert.Child(i));
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/GameTestHost.hpp"
 #include "cream/CompleteCheck.hpp"
+#include "cream/CreamStrokes.hpp"
 #include "cream/CreamingFamily.hpp"
 #include "cream/DragDrop2D.hpp"
 #include "eating/Detection.hpp"
@@ -119,11 +120,51 @@ TEST(CreamingFamily, TheSecondBagComesBackInTheNextColourAfterEachPass) {
   run.Frames(2);
   for (const char* pass : {"Done1", "Done3", "Done4"}) Complete(run, pass);
   auto bagSprite = [] { return ObjectRef::Find("PipingBag2Picture").Get<SpriteRenderer>().sprite; };
+  auto& step = *ObjectRef::Find("SCreaming").GetComponent<game::CreamingFamily>();
+  auto cream = [] { return ObjectRef::Find("PipingBag2").Get<game::DragDrop2D>().color; };
   EXPECT_EQ(bagSprite(), "cream/bag_pink") << "the first reload shows PipingBags[0]";
+  EXPECT_EQ(cream(), step.CreamColors[0]) << "and pipes its cream";
   Complete(run, "Done5");
   EXPECT_EQ(bagSprite(), "cream/bag_butter");
+  EXPECT_EQ(cream(), step.CreamColors[1]);
+  EXPECT_NE(step.CreamColors[0], step.CreamColors[1]);
   EXPECT_EQ(GameManager::Instance().Count, 2);
   EXPECT_TRUE(ObjectRef::Find("PipingBag2").GetComponent<game::DragDrop2D>()->enabled);
+}
+
+TEST(CreamingFamily, StrokesOffAPassesGuideFadeAndItsOwnStrokesFollowTheTable) {
+  // The unicorn's first pass wipes its lines, its closing pass keeps them.
+  GameRun run("2.Creaming", {}, "shipped");
+  run.Frames(2);
+  ObjectRef lines = ObjectRef::Find("Lines");
+  auto stroke = [&](ObjectRef guide, Vec3 shift) {
+    ObjectRef s = run.host.world().Instantiate(ObjectRef::Find("LinesTemplate"));
+    s.SetParent(lines, true);
+    auto& l = s.Get<LineRenderer>();
+    for (int i = 0; i < guide.ChildCount(); ++i)
+      l.points.push_back(guide.Child(i).Position() + shift);
+    return s;
+  };
+  for (const char* pass : {"Done1", "Done2"}) {
+    SCOPED_TRACE(pass);
+    CompleteCheck* check = CheckFor(run, pass);
+    ASSERT_NE(check, nullptr);
+    ObjectRef guide = check->completeCheckGO;
+    ObjectRef on = stroke(guide, {}), off = stroke(guide, {0, 0.6f, 0});  // a wobble above it
+    check->completeCheckGO.SetActive(false);
+    check->nextObj.SendMessage(pass);
+    run.Frames(3);
+    bool wipes = std::string(pass) == "Done1";
+    EXPECT_EQ(bool(on), !wipes) << "the guide's own stroke goes with the pass when it wipes";
+    ASSERT_TRUE(off) << "the stray stroke fades first";
+    EXPECT_LT(off.Get<LineRenderer>().color.a, 1);
+    run.Seconds(game::kStrokeFade + 0.05f);
+    EXPECT_FALSE(off) << "and then goes";
+    if (!wipes) {
+      EXPECT_TRUE(on) << "the closing pass keeps the cream on its guide";
+    }
+    run.Seconds(1.6f);
+  }
 }
 
 TEST(CreamingFamily, FrozenKnifeLeavesAndTheLastPassOpens) {

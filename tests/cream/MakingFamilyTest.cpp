@@ -9,6 +9,7 @@
 #include "core/GameTestHost.hpp"
 #include "cream/CaptainMaking.hpp"
 #include "cream/CompleteCheck.hpp"
+#include "cream/DragDrop2D.hpp"
 #include "cream/MakingFamily.hpp"
 #include "game/GameManager.hpp"
 #include "platform/render/Sprites.hpp"
@@ -29,6 +30,7 @@ struct MakingRun : GameRun {
     return h;
   }
   ObjectRef Bag() { return ObjectRef::Find("Picture"); }
+  DragDrop2D& Drag() { return ObjectRef::Find("LineDraw").Child(0).Get<DragDrop2D>(); }
   bool ObjectActive(const char* name) { return ObjectRef::Find(name).ActiveSelf(); }
 };
 
@@ -51,6 +53,10 @@ TEST(Making, EachMembersPassesFollowCount) {
     if (auto* captain = dynamic_cast<CaptainMaking*>(&m)) captain->One();  // the mould has gone
     run.Frames(1);
     EXPECT_EQ(GameManager::Instance().Count, 0);
+    ASSERT_EQ(m.CreamColors.size(), m.PipingBags.size()) << c.scene << ": a cream for every bag";
+    EXPECT_EQ(run.Drag().color, ObjectRef::Find("Line").Get<LineRenderer>().color)
+        << c.scene << ": the first bag pipes its own colour";
+    EXPECT_TRUE(run.Drag().startOnGuide) << c.scene;
     std::vector<std::string> heard;
     for (size_t k = 0; k < c.chain.size() && run.ObjectActive("LineDraw"); ++k) {
       heard.push_back(run.Complete());
@@ -62,6 +68,7 @@ TEST(Making, EachMembersPassesFollowCount) {
       EXPECT_EQ(m.CreamSp[k].Get<SpriteRenderer>().maskInteraction, MaskInteraction::None);
       int bag = int(k) + c.firstBag;
       EXPECT_EQ(run.Bag().Get<SpriteRenderer>().sprite, m.PipingBags[bag]) << c.scene;
+      EXPECT_EQ(run.Drag().color, m.CreamColors[bag]) << c.scene << ": the cream follows the bag";
       EXPECT_NEAR(run.Bag().LocalPosition().x, 0.68f, 1e-3f) << c.scene;
       EXPECT_EQ(run.Check().completeCheckGO, m.ColliderAll[k]) << c.scene;
       if (m.member().countFirst)

@@ -2,6 +2,7 @@
 // fixture: what the child sees (lines, the bag's rest) and which pass closes.
 #include <gtest/gtest.h>
 
+#include "cream/CreamStrokes.hpp"
 #include "cream/DrawLine.hpp"
 #include "cream/PipingKit.hpp"
 #include "game/GameManager.hpp"
@@ -190,6 +191,79 @@ TEST(DragDrop2D, CheckdragFlagHoldsTheBagAtItsRestUntilTheNextPress) {
   p.Up();
   p.Pipe({{-1, 0.5f, 0}});
   EXPECT_NEAR(p.Bag().Position().x, -1, 1e-3) << "the next press clears the flag";
+}
+
+TEST(DragDrop2D, APipingBagPipesNothingOnItsWayToTheGuide) {
+  Piping p;
+  p.Drag().startOnGuide = true;
+  // Into the area and across the cake, but off Guide1 (boxes on y = 0).
+  p.Pipe({{-1.2f, -0.8f, 0}, {0.4f, -0.6f, 0}});
+  EXPECT_EQ(p.LineCopies(), 0) << "carrying the bag draws nothing";
+  p.MoveTo({0.75f, 0, 0});  // onto a box of the guide the check points at
+  p.MoveTo({1.5f, 0, 0});
+  ASSERT_EQ(p.LineCopies(), 1);
+  LineRenderer* line = p.LastLine();
+  EXPECT_TRUE(game::OnGuide(line->points.front(), ObjectRef::Find("Guide1"), 0))
+      << "the line starts on the guide";
+  // Out of the area and back in off the guide: no new line until it is on it again.
+  p.MoveTo({2.5f, 0, 0});
+  p.MoveTo({1.2f, 1.5f, 0});
+  EXPECT_EQ(p.LineCopies(), 1);
+  // Another guide once the check points at it.
+  p.Check().Point("Done2", ObjectRef::Find("Guide2"));
+  p.MoveTo({0.5f, 1, 0});
+  p.MoveTo({-1.0f, 1, 0});
+  EXPECT_EQ(p.LineCopies(), 2);
+}
+
+TEST(DragDrop2D, TheCreamIsTheBagsColour) {
+  Piping p;
+  p.Pipe({{-1, 0, 0}, {0, 0.5f, 0}});
+  ASSERT_EQ(p.LineCopies(), 1);
+  EXPECT_EQ(p.LastLine()->color, (Color{1, 1, 1, 1})) << "no colour set: the template's";
+  p.Up();
+  const Color mint{0.77f, 0.95f, 0.87f, 1};
+  p.Drag().color = mint;  // as a reload in the next colour sets it
+  p.Pipe({{-1, 0.5f, 0}, {0, 1, 0}});
+  ASSERT_EQ(p.LineCopies(), 2);
+  EXPECT_EQ(p.LastLine()->color, mint);
+  EXPECT_EQ(ObjectRef::Find("Line").Get<LineRenderer>().color, (Color{1, 1, 1, 1}))
+      << "the template itself is left alone";
+}
+
+TEST(SettleStrokes, StrokesOffTheClosedGuideFadeOutAndGo) {
+  struct Case {
+    bool wipe;
+    int leftAtOnce;  // strokes the frame after the pass closes
+  } cases[] = {{false, 2}, {true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wipe ? "wiped" : "kept");
+    Piping p;
+    p.Drag().startOnGuide = true;
+    p.Pipe({kGuide1Start, {0.1f, 0, 0}});  // along Guide1
+    p.Up();
+    p.Drag().startOnGuide = false;  // a stroke from the area's edge, across the cake
+    p.Pipe({{-1.5f, -0.8f, 0}, {1.5f, -0.7f, 0}});
+    p.Up();
+    ASSERT_EQ(p.LineCopies(), 2);
+    ObjectRef lines = ObjectRef::Find("Lines");
+    ObjectRef on = lines.Child(0), off = lines.Child(1);
+    game::SettleStrokes(lines, ObjectRef::Find("Guide1"), c.wipe);
+    p.t.Frames(1);
+    EXPECT_EQ(p.LineCopies(), c.leftAtOnce);
+    EXPECT_EQ(bool(on), !c.wipe) << "a stroke on the guide goes at once only when wiped";
+    p.t.host.RunFrames(int(game::kStrokeFade * 30), 1.0f / 60);  // half way
+    ASSERT_TRUE(off);
+    float a = off.Get<LineRenderer>().color.a;
+    EXPECT_GT(a, 0.2f);
+    EXPECT_LT(a, 0.8f) << "the stroke off the guide is fading";
+    if (!c.wipe) {
+      EXPECT_EQ(on.Get<LineRenderer>().color.a, 1) << "the stroke on it stays";
+    }
+    p.t.host.RunFrames(int(game::kStrokeFade * 30) + 3, 1.0f / 60);
+    EXPECT_FALSE(off) << "faded out, then removed";
+    EXPECT_EQ(p.LineCopies(), c.wipe ? 0 : 1);
+  }
 }
 
 TEST(DrawLine, EachStrokeIsItsOwnLineEvenWhenReleasedWithoutMoving) {

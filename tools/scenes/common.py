@@ -7,6 +7,10 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "content", "scenes")
 
+# Every end screen's prompt and its banner: one wording, small enough to sit
+# inside the banner, and the banner right of the wall's clock.
+EAT_PROMPT, EAT_FONT, EAT_BANNER, EAT_BANNER_X = "Yummy! Take a bite!", 0.3, (3.9, 0.8), 0.4
+
 
 def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):
     """One scene object; keys at their defaults are left out. `rot` is the turn

@@ -7,16 +7,22 @@ tip with the completion check), check groups laid along dotted guides, the
 finished cream parts (hidden inside no mask until revealed), the line
 template drawn inside the cake's mask, the cream sound and a Next button."""
 import math
+import os
+import sys
 
-from common import camera, press, pulse, write
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from common import camera, press, pulse, write  # noqa: E402
+from sprites.style import BUTTER, CHOC_L, LAV, MINT, PEACH, PINK, SKY  # noqa: E402
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
 SPACING = 0.34  # between boxes along a guide
 LINE_ORDER = 20
 PART_ORDER = 24  # cream parts sit over the line once revealed
 BAG_ORDER = 40
-CREAM_COL = {"white": "#fff6ea", "pink": "#ffc2dc", "blue": "#bfe3ff", "mint": "#c4f2de",
-             "lav": "#ddd0ff", "butter": "#fff0b0", "choc": "#c99a7a", "peach": "#ffd5bd"}
+# The cream each bag pipes: the colour of the cream showing at the bag's top
+# (tools/sprites/cream.py), so the line is the bag's colour.
+CREAM_COL = {"white": "#f3e2cc", "pink": PINK, "blue": SKY, "mint": MINT, "lav": LAV,
+             "butter": BUTTER, "choc": CHOC_L, "peach": PEACH}
 
 
 def r(v):
@@ -98,9 +104,11 @@ def bag(group, holder, tip, rest, colour, check, area, lines, first_event, first
         "name": holder, "position": [r(rest[0]), r(rest[1]), 0],
         "components": [
             {"type": "BoxCollider2D", "size": [1.3, 2.1], "offset": [0.7, 1.4]},
+            # The cream is the bag's colour, and carrying the bag to the guide pipes nothing.
             {"type": "DragDrop2D", "line": f"{lines}Template", "lineParent": f"{group}/{lines}",
              "startingPoint": f"{group}/{holder}/{tip}", "startWidth": 0.32, "endWidth": 0.32,
-             "threshold": 0.001, "lineDrawArea": "DrawArea"}],
+             "threshold": 0.001, "lineDrawArea": "DrawArea", "color": CREAM_COL[colour],
+             "startOnGuide": True}],
         "children": [
             {"name": f"{holder}Picture", "position": [0.68, 1.45, 0],
              "components": [{"type": "SpriteRenderer", "sprite": f"cream/bag_{colour}",
@@ -219,7 +227,8 @@ def two_bag_scene(name, script, cx, base_y, layers, guides, parts, bowl_pos, col
     objs.append({"name": script, "components": [{
         "type": script, "Lineparent": ["LineDraw/Lines", "LineDraw2/Lines2"], "LineDraw": ["LineDraw", "LineDraw2"],
         "ColliderAll": [g for g, _ in guides[1:]], "CreamSp": [p[0] for p in parts],
-        "CreamBowl": "CreamBowl", "PipingBags": [f"cream/bag_{c}" for c in reloads]}]})
+        "CreamBowl": "CreamBowl", "PipingBags": [f"cream/bag_{c}" for c in reloads],
+        "CreamColors": [CREAM_COL[c] for c in reloads]}]})
     objs.append(next_button(script))
     objs += common_tail()
     write(name, objs, comment)
@@ -328,7 +337,7 @@ def frozen():
                                 {"type": "BoxCollider3D", "size": [2.2, 0.6, 1]},
                                 {"type": "Drag"}]})
     objs.append(sprite("CreamBowl", "kitchen/bowl", (1.95, 2.75, 0.2), (1.9, 1.27), 5))
-    objs += line_template("Lines", "white")
+    objs += line_template("Lines", "mint")
     objs.append(draw_area((-2.6, -0.6), (0.6, 3.3)))
     objs.append(bag("LineDraw", "PipingBag", "Tip", BAG_REST, "mint", "CompleteCheck", "DrawArea",
                     "Lines", "Done1", "Guide1", "FCreaming"))
@@ -393,7 +402,7 @@ def berry():
     objs.append({"name": "Bowl3Slot", "position": [0, 2.55, 0],
                  "children": [cream_bowl("bowl3", (0, 0), True)]})
     objs.append(cream_bowl("bowl", (1.95, 2.55), False, "cream/bowl_full"))
-    objs += line_template("Lines", "white")
+    objs += line_template("Lines", "pink")
     objs.append(draw_area((-2.7, -1.8), (1.3, 1.1)))
     drawer = {"name": "LineDrawer", "position": [10, 0, 0],
               "components": [{"type": "TweenAnimation", "kind": "punchScale", "to": [0.15, 0.15, 0],

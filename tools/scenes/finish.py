@@ -9,14 +9,16 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from common import box, hint, press, pulse, write  # noqa: E402
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, box, hint, press, pulse, write  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
+from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
 
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
 # to EDGE is eaten, the flying copies and buttons sit above.
 PLATE, DESSERT, PARTS_AT, TOPPINGS, EDGE, BUTTONS = -5, 5, 20, 30, 41, 60
-CREAM_COL = {"pink": "#ffd3e6", "lav": "#e8ddff", "sky": "#d6eeff", "mint": "#d4f7e8", "butter": "#fff3c4",
-             "red": "#ff9aa8", "white": "#ffffff", "choc": "#c18a66"}
+# The cream each bag pipes: the bag's own fill (tools/sprites/finish.py).
+CREAM_COL = {"pink": PINK, "lav": LAV, "sky": SKY, "mint": MINT, "butter": BUTTER, "red": RED,
+             "white": WHITE, "choc": CHOC_L}
 
 
 def obj(name, pos=None, comps=None, children=None, active=True, **extra):
@@ -75,13 +77,22 @@ def kitchen(bg_name="Background", eat_area=None, spots=()):
             obj("Table", [0, -3.25, 0.5], [spr("kitchen/table", [6, 3], -90)])]
 
 
+def bite_shape(sprite, size):
+    """The outline of a piece of the dessert for the bitten edge: the edge shows
+    only inside these, so a bite near the rim never draws over the plate or the wall."""
+    return obj("BiteShape", [0, 0, 0], [{"type": "SpriteMask", "sprite": sprite, "size": size, "customRange": True,
+                                         "backSortingOrder": EDGE, "frontSortingOrder": EDGE}])
+
+
 def eating_pieces():
-    """The bite, the crumbs and the sound that FinalScene copies and plays."""
+    """The bite, the crumbs and the sound that FinalScene copies and plays. The
+    hole cuts the dessert's orders below EDGE; its edge shows inside the dessert's
+    BiteShape outlines."""
     return [
         obj("DepthMask", [-20, 0, 0],
             [{"type": "SpriteMask", "sprite": "finish/bite", "size": [1.2, 1.2], "customRange": True,
-              "backSortingOrder": 0, "frontSortingOrder": EDGE}],
-            [obj("Edge", [0, 0, 0], [spr("finish/bite_edge", [1.5, 1.5], EDGE, mask=2)])]),
+              "backSortingOrder": 0, "frontSortingOrder": EDGE - 1}],
+            [obj("Edge", [0, 0, 0], [spr("finish/bite_edge", [1.5, 1.5], EDGE, mask=1)])]),
         obj("Particle", [-20, 0, 0],
             [{"type": "ParticleEmitter", "preset": "crumbs", "color": "#f6d29a", "duration": 0.35, "count": 12,
               "speed": 2.2, "size": 0.14, "sortingOrder": 55}]),
@@ -94,10 +105,11 @@ def end_ui(script, next_name):
     """The end screen's buttons, waiting above the screen until they slide in."""
     return [
         obj("EndCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 110}], [
-            obj("text", [0, 7.2, 0], [{"type": "UIText", "text": "Yummy! Take a bite!",
-                                       "fontSize": 0.42, "sortingOrder": 2, "color": "#3b2a3a"}],
-                [obj("Plate", [0, 0, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [4.4, 0.85],
-                                              "sortingOrder": 1}])]),
+            # Right of the wall's clock; the words sit inside the banner with a margin.
+            obj("text", [EAT_BANNER_X, 7.2, 0], [{"type": "UIText", "text": EAT_PROMPT,
+                                                  "fontSize": EAT_FONT, "sortingOrder": 2, "color": "#3b2a3a"}],
+                [obj("Plate", [0, 0, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
+                                              "size": list(EAT_BANNER), "sortingOrder": 1}])]),
             obj("hoome", [0.45, 7.6, 0], children=[
                 ui_button("HomeBtn", [-0.6, -0.3, 0], "ui/btn_home", [0.95, 0.95], script, "home"),
                 ui_button("ReplayBtn", [0.6, -0.3, 0], "ui/btn_replay", [0.95, 0.95], script, "replay")]),
@@ -231,7 +243,7 @@ def cake_topping_scene(name, theme, extras, comment):
     objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [0, 0.95, 0], [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)],
-            extras + displays(shapes)),
+            extras + displays(shapes) + [bite_shape(THEME_CAKE[theme], [3.4, 3.0])]),
     ] + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
     write(name, objects, comment)
 
@@ -257,7 +269,8 @@ def frozen_topping_scene():
     # "Pattern" is the scoop itself; children 1, 2 (plain dollops) go when a
     # flavour lands, 3, 4 (the plain wafer and cherry) when a topper lands.
     pattern = obj("Pattern", [0, 0.85, 0], [spr("finish/scoop_vanilla", [2.8, 1.6], DESSERT + 2, mask=2)], [
-        obj("Cup", [0, -1.45, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2)]),
+        obj("Cup", [0, -1.45, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2)],
+            [bite_shape("finish/sundae_cup", [3.0, 2.2])]),
         obj("Dollop", [-0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
         obj("Dollop (1)", [0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
         obj("Wafer", [0.6, 0.95, 0], [spr("kitchen/wafer", [0.5, 1.1], DESSERT + 4, mask=2)]),
@@ -267,6 +280,7 @@ def frozen_topping_scene():
                                            enabled=False)]),
         obj("Pattern3", [0.1, 1.05, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
                                              enabled=False)]),
+        bite_shape("finish/scoop_vanilla", [2.8, 1.6]),
     ])
     objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
         obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
@@ -319,10 +333,13 @@ def draw_area(line, origin):
 
 
 def bag_group(first_bag, area, active=True):
+    """The bag (first look `first_bag`), its line template and drawing area. The
+    cream is the bag's colour and sits under the parts, so a revealed part
+    covers the strokes piped along it."""
     bl, tr = area
     return [
         obj("Line", [-20, 0, 0], [{"type": "LineRenderer", "startWidth": 0.26, "endWidth": 0.26,
-                                   "color": "#fff6ea", "sortingOrder": PARTS_AT + 15}]),
+                                   "color": cream_of(first_bag), "sortingOrder": PARTS_AT - 3}]),
         obj("Lines"),
         obj("Area", children=[obj("BL", [bl[0], bl[1], 0]), obj("TR", [tr[0], tr[1], 0])]),
         obj("LineDraw", [0, 0, -1], children=[
@@ -331,7 +348,7 @@ def bag_group(first_bag, area, active=True):
                 [box([1.2, 2.0], offset=BAG_HOME),
                  {"type": "DragDrop2D", "line": "Line", "lineParent": "Lines",
                   "startingPoint": "LineDraw/Holder/Picture/Tip", "startWidth": 0.26, "endWidth": 0.26,
-                  "lineDrawArea": "Area"}],
+                  "lineDrawArea": "Area", "color": cream_of(first_bag), "startOnGuide": True}],
                 [obj("Picture", [BAG_HOME[0], BAG_HOME[1], 0], [spr(first_bag, [1.2, 1.97], BUTTONS - 2)], [
                     # A hair behind the holder, so a finger on the tip grabs the bag.
                     obj("Tip", [TIP[0], TIP[1], 0.01], [box([0.2, 0.2]),
@@ -351,12 +368,22 @@ def bags(line, start):
     return [f"finish/bag_{col}" for _, col, _ in PARTS[line][start:]]
 
 
+def cream_of(bag):
+    """The cream a bag look pipes."""
+    return CREAM_COL[bag.rsplit("bag_", 1)[1]]
+
+
+def reloads(looks):
+    """The PipingBags of a making script and the cream each of them pipes."""
+    return {"PipingBags": looks, "CreamColors": [cream_of(b) for b in looks]}
+
+
 def unicorn_making():
     origin = (0, 0.75)
     parts, guides = part_objects("unicorn", (0, 0))
     making = {"type": "UnicornMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 4)],
-              "CreamSp": [f"Cake/Part{i}" for i in range(4)], "PipingBags": bags("unicorn", 1),
+              "CreamSp": [f"Cake/Part{i}" for i in range(4)], **reloads(bags("unicorn", 1)),
               "Parts": ["Cake/Ears", "Cake/Horn"], "Levelnumber": 8}
     ears = obj("Ears", [4.5, -3.72, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2), box3([3.0, 1.1]),
                                          press("Making", "Ear"),
@@ -383,7 +410,7 @@ def frozen_making():
     guides = guides[:4]
     making = {"type": "FrozenMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
-              "CreamSp": [f"Dessert/Part{i}" for i in range(5)], "PipingBags": bags("frozen", 1)[:3] + ["finish/bag_red"],
+              "CreamSp": [f"Dessert/Part{i}" for i in range(5)], **reloads(bags("frozen", 1)[:3] + ["finish/bag_red"]),
               "Levelnumber": 11}
     objects = [camera()] + kitchen() + [
         obj("cake-base", [0, -1.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
@@ -401,7 +428,7 @@ def captain_making():
     parts, guides = part_objects("captain", (0, 0), first_active=False)
     making = {"type": "CaptainMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
-              "CreamSp": [f"layer-cut/Part{i}" for i in range(5)], "PipingBags": bags("captain", 0),
+              "CreamSp": [f"layer-cut/Part{i}" for i in range(5)], **reloads(bags("captain", 0)),
               "Levelnumber": 20}
     objects = [camera()] + kitchen() + [
         obj("Cake2", [origin[0], origin[1], 0], [spr("finish/cake_captain", [3.4, 3.0], DESSERT), box3([3.4, 3.0]),
@@ -428,12 +455,12 @@ def berry_final():
     parts, guides = part_objects("berry", (0, 0))
     making = {"type": "BFMaking", "Lineparent": "Lines", "LineDraw": "LineDraw",
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 3)],
-              "CreamSp": [f"Cake1/Part{i}" for i in range(3)], "PipingBags": bags("berry", 1),
+              "CreamSp": [f"Cake1/Part{i}" for i in range(3)], **reloads(bags("berry", 1)),
               "Levelnumber": 0}
     objects = [camera()] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.95, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2),
-                                                 box3([3.4, 3.0])], parts),
+                                                 box3([3.4, 3.0])], parts + [bite_shape("finish/cake_berry", [3.4, 3.0])]),
         obj("bar", [0, 2.75, -1], [spr("finish/bar_hint", [3.2, 0.6], BUTTONS - 5)]),
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
@@ -444,8 +471,10 @@ def berry_final():
 
 def main():
     unicorn_made = static_parts("unicorn", (0, 0)) + [
-        obj("Ears", [0.08, 1.6, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)]),
-        obj("Horn", [0.08, 1.7, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1, mask=2)])]
+        obj("Ears", [0.08, 1.6, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)],
+            [bite_shape("finish/unicorn_ears", [3.0, 1.1])]),
+        obj("Horn", [0.08, 1.7, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1, mask=2)],
+            [bite_shape("finish/unicorn_horn", [0.8, 1.36])])]
     cake_topping_scene("4.Topping", "unicorn", unicorn_made,
                        "the unicorn cake's end scene: sprinkles, sauce, candies and a topper, then eat it")
     cake_topping_scene("4.STopping", "superhero", [],

@@ -7,7 +7,7 @@ pause button sits top left and the banner strip takes the bottom 0.63.
 """
 import math
 
-from common import hint, pulse, write
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, hint, pulse, write
 
 # ---------------------------------------------------------------- pieces
 def obj(name, pos=(0, 0, 0), comps=(), children=(), **kw):
@@ -288,7 +288,11 @@ def scene5():
               for k in range(1, 8)]
     cake = obj("Cake", CAKE_AT, children=[
         obj("Plate", (0, -1.45, 0.05), [sprite("kitchen/plate", 1, size=[4.4, 1.2])]),
-        obj("CakeBase", comps=[sprite("plain/cake5_base", 2, maskInteraction=2)]),
+        obj("CakeBase", comps=[sprite("plain/cake5_base", 2, maskInteraction=2)],
+            # The bitten edge shows only inside the cake's outline, never over the plate.
+            children=[obj("BiteShape", comps=[{"type": "SpriteMask", "sprite": "plain/cake5_base",
+                                               "customRange": True, "backSortingOrder": BITE_EDGE,
+                                               "frontSortingOrder": BITE_EDGE}])]),
         *pieces])
     panels = []
     for pi, (pname, tops) in enumerate(PANELS.items()):
@@ -313,10 +317,11 @@ def scene5():
                   children=[ui_button("ReplayBtn", (1.1, 0, 0), "ui/btn_replay", (0.95, 0.95),
                                       "Scene_5", "replay")]),
         no_hint(ui_button("rateus", (1.1, 6, 0), "ui/btn_rate", (0.95, 0.95), "Scene_5", "rate")),
-        obj("text", (0, 6, 0), [{"type": "UIText", "text": "Tap the cake to eat it!",
-                                 "fontSize": 0.34, "sortingOrder": 3, "color": "#3b2a3a"}],
+        # The same prompt and banner as every other line's end screen.
+        obj("text", (EAT_BANNER_X, 6, 0), [{"type": "UIText", "text": EAT_PROMPT,
+                                            "fontSize": EAT_FONT, "sortingOrder": 3, "color": "#3b2a3a"}],
             children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
-                                                     "size": [4.8, 0.7], "sortingOrder": 2}])]),
+                                                     "size": list(EAT_BANNER), "sortingOrder": 2}])]),
         ui_button("eatagain", (-10, 1.37, 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
     ])
     fields = {"type": "SceneFive", "Enable": "ToppingCanvas",
@@ -333,10 +338,12 @@ def scene5():
         canvas, end,
         obj("Scene_5", comps=[fields]),
         next_button("Scene_5", "Next1", at=(10, 3.3, -1)),
-        # The bite: a hole through the cake (the plate, below its range, stays whole) and its rim.
+        # The bite: a hole through the cake (the plate, below its range, stays whole) and its
+        # rim, which shows only inside the cake's outline.
         obj("DepthMask", (20, 0, 0), [{"type": "SpriteMask", "sprite": "plain/bite", "size": [1.1, 1.1],
-                                       "customRange": True, "backSortingOrder": 2, "frontSortingOrder": BITE_EDGE}],
-            children=[obj("Edge", comps=[sprite("plain/bite_edge", BITE_EDGE, maskInteraction=2,
+                                       "customRange": True, "backSortingOrder": 2,
+                                       "frontSortingOrder": BITE_EDGE - 1}],
+            children=[obj("Edge", comps=[sprite("plain/bite_edge", BITE_EDGE, maskInteraction=1,
                                                 size=[1.375, 1.375])])]),
         sparks("Particle", (20, 0, -1), "crumbs", duration=0.5, count=12),
         obj("ToppingParentEat"),
