@@ -18,7 +18,7 @@
 namespace dk::test {
 namespace {
 
-bool Changed(const sdl::Image& a, const sdl::Image& b, int x, int y) {
+bool Changed(const gl::Image& a, const gl::Image& b, int x, int y) {
   const uint8_t *p = a.At(x, y), *q = b.At(x, y);
   for (int c = 0; c < 3; ++c)
     if (std::abs(int(p[c]) - int(q[c])) > 2) return true;
@@ -26,7 +26,7 @@ bool Changed(const sdl::Image& a, const sdl::Image& b, int x, int y) {
 }
 
 // The pixels where two images differ, grown by `grow` pixels (edge smoothing).
-std::vector<bool> Differences(const sdl::Image& a, const sdl::Image& b, int grow) {
+std::vector<bool> Differences(const gl::Image& a, const gl::Image& b, int grow) {
   std::vector<bool> out(size_t(a.w) * size_t(a.h), false);
   for (int y = 0; y < a.h; ++y)
     for (int x = 0; x < a.w; ++x) {
@@ -59,9 +59,9 @@ TEST_F(RenderTest, TheEndScreensPromptIsOneWordingInsideItsBanner) {
     ObjectRef text = ObjectRef::Find("text");
     auto& words = text.Get<UIText>();
     EXPECT_EQ(words.text, "Yummy! Take a bite!");
-    sdl::Image with = Render(run.host);
+    gl::Image with = Render(run.host);
     words.enabled = false;
-    sdl::Image without = Render(run.host);
+    gl::Image without = Render(run.host);
     words.enabled = true;
     // The words' pixels, in world units, against the banner's box less a margin.
     float x0 = 9, x1 = -9, y0 = 9, y1 = -9;
@@ -105,7 +105,7 @@ TEST_F(RenderTest, ABiteAtTheDessertsEdgeLeavesThePlateAndTheRoomAsTheyWere) {
     SCOPED_TRACE(c.scene);
     GameRun run(c.scene, {}, "shipped");
     ToEndScreen(run, c.scene, c.script);
-    sdl::Image before = Render(run.host);
+    gl::Image before = Render(run.host);
 
     // Where the dessert is drawn: what changes when it is hidden, over the
     // room and over nothing (its outline may match the plate's).
@@ -117,11 +117,11 @@ TEST_F(RenderTest, ABiteAtTheDessertsEdgeLeavesThePlateAndTheRoomAsTheyWere) {
         if (auto* sr = ObjectRef::Find(r).GetComponent<SpriteRenderer>()) sr->enabled = on;
     };
     hidden(true);
-    sdl::Image bare = Render(run.host);
+    gl::Image bare = Render(run.host);
     room(false);
-    sdl::Image empty = Render(run.host);
+    gl::Image empty = Render(run.host);
     hidden(false);
-    sdl::Image alone = Render(run.host);
+    gl::Image alone = Render(run.host);
     room(true);
     std::vector<bool> dessert = Differences(before, bare, 2), own = Differences(alone, empty, 2);
     for (size_t i = 0; i < dessert.size(); ++i) dessert[i] = dessert[i] || own[i];
@@ -139,7 +139,7 @@ TEST_F(RenderTest, ABiteAtTheDessertsEdgeLeavesThePlateAndTheRoomAsTheyWere) {
     Vec3 at{float(x0) / 100 - 3 + 0.3f, 4.5f - float(y1) / 100 + 0.35f, 0};
     ASSERT_TRUE(
         game::PlaceBite(ObjectRef::Find("DepthMask"), at, ObjectRef::Find("ToppingParentEat")));
-    sdl::Image bitten = Render(run.host);
+    gl::Image bitten = Render(run.host);
 
     size_t changed = 0, outside = 0;
     for (int y = 0; y < before.h; ++y)
