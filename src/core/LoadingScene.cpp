@@ -77,7 +77,8 @@ void LoadingScene::Update() {
     barFilled = true;
     goToNextScene();
   }
-  percentageText->text = std::to_string(std::lround(bar.fillAmount() * 100));
+  // A bare number means nothing to a child or a parent: "41 %".
+  percentageText->text = std::to_string(std::lround(bar.fillAmount() * 100)) + " %";
 }
 
 void LoadingScene::AdvertisingMoment() {

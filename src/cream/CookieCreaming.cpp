@@ -163,6 +163,8 @@ void CookieCreaming::Update() {
 void CookieCreaming::EatingMethod() {
   dk::ObjectRef next = dk::ObjectRef::Find("btn_NEXT");
   next.Get<dk::ToolkitButton>().enabled = false;
+  // Pressed, it leaves the way it came rather than lingering beside the end row.
+  dk::Tween::MoveX(next, 4.6f, 0.4f).SetEase(dk::Ease::InBack);
   next.Destroy(1);
   dk::ObjectRef::Find("Canvas").Destroy();
   brindle::particles_1();

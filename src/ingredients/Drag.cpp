@@ -68,6 +68,18 @@ bool StrictlyInside(dk::ObjectRef goal, const dk::SpriteRenderer& r, dk::Vec3 p)
   return c.x - hx < p.x && p.x < c.x + hx && c.y - hy < p.y && p.y < c.y + hy;
 }
 
+// A panel of pieces whose last piece has just been applied would stay on
+// screen empty, close cross and all: it goes with its last piece.
+void CloseIfLastPiece(dk::ObjectRef piece) {
+  dk::ObjectRef panel = piece.Parent();
+  if (!panel) return;
+  for (int i = 0, n = panel.ChildCount(); i < n; ++i) {
+    dk::ObjectRef other = panel.Child(i);
+    if (other != piece && HasDragScript(other)) return;
+  }
+  panel.SetActive(false);
+}
+
 void EnableAnimator(dk::ObjectRef o, bool on) {
   if (auto* a = o.GetComponent<dk::Animator>()) a->enabled = on;
 }
@@ -182,6 +194,7 @@ void DragBehaviour::ApplyTagTargets(dk::Vec3 target) {
     if (!StrictlyInside(goal, *r, target)) return;
     self.Destroy();
     enabled = false;
+    CloseIfLastPiece(self);
     for (Feedback fb : t.feedback) fb(goal);
     dk::ObjectRef::Find("effectsPartical").Get<dk::ParticleEmitter>().Play();
     r->enabled = true;

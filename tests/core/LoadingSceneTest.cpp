@@ -48,7 +48,7 @@ TEST(LoadingScene, LabelStartsAtZeroAndTheBarTakesFiveSeconds) {
   GameRun run("LoadingScene");
   LoadingScene::SceneNumber = 1;
   run.Frames(1);
-  EXPECT_EQ(Label(), "0");
+  EXPECT_EQ(Label(), "0 %");
   run.Seconds(4.9f);
   EXPECT_EQ(run.host.activeScene(), "LoadingScene");
   EXPECT_TRUE(run.UntilScene("SelectionScreen", 0.5f));
@@ -113,7 +113,7 @@ TEST(LoadingScene, ALongFrameStillHasTheMomentAndTheSceneFollowsNextFrame) {
   ASSERT_FALSE(run.Logged(kAdMoment));
   run.Frames(1, 2.0f);  // from 70 % past 100 % in one frame
   EXPECT_EQ(run.LogCount(kAdMoment), 1);
-  EXPECT_EQ(Label(), "100");
+  EXPECT_EQ(Label(), "100 %");
   EXPECT_FALSE(run.Logged(kLoadingLine));
   run.Frames(1);
   EXPECT_TRUE(run.Logged(kLoadingLine));
@@ -128,7 +128,7 @@ TEST(LoadingScene, CodesOutsideTheTableOrTheBuildOrderStayAtOneHundred) {
     LoadingScene::SceneNumber = 25;
     run.Seconds(6);
     EXPECT_EQ(run.host.activeScene(), "LoadingScene");
-    EXPECT_EQ(Label(), "100");
+    EXPECT_EQ(Label(), "100 %");
     EXPECT_EQ(run.LogCount(kLoadingLine), 1);
   }
   {
@@ -138,7 +138,7 @@ TEST(LoadingScene, CodesOutsideTheTableOrTheBuildOrderStayAtOneHundred) {
     LoadScene("LoadingScene");
     run.Seconds(6);
     EXPECT_EQ(run.host.activeScene(), "LoadingScene");
-    EXPECT_EQ(Label(), "100");
+    EXPECT_EQ(Label(), "100 %");
     EXPECT_EQ(run.LogCount("cannot load scene \"Lipstick\": it is not in the build order"), 1);
   }
   {

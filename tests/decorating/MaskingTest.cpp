@@ -4,6 +4,7 @@
 // array the script reads, driven through the real completion check.
 #include <gtest/gtest.h>
 
+#include "core/Finger.hpp"
 #include "core/GameTestHost.hpp"
 #include "cream/CompleteCheck.hpp"
 #include "cream/DragDrop2D.hpp"
@@ -95,6 +96,25 @@ TEST(Masking, LipstickPassesDrawTheirLayerWholeAndThenOfferTheCandies) {
   EXPECT_EQ(candies.Child(10).Get<SpriteRenderer>().sortingOrder, 21);
   run.Seconds(1.1f);
   EXPECT_NEAR(ObjectRef::Find("Next1").Position().x, 2.5f, 1e-3) << "the eat button arrives";
+}
+
+// The lip pieces' panel goes with its last piece: left open, it was an
+// empty card with a close cross over the lipstick.
+TEST(Masking, ThePiecesPanelClosesWithItsLastPiece) {
+  GameRun run("Lipstick", {}, "shipped");
+  run.Frames(1);
+  TheMasking().SelectionLipstick(0);
+  ObjectRef panel = ObjectRef::Find("PiecesPanelA");
+  ASSERT_TRUE(panel.ActiveInHierarchy());
+  Finger f{run};
+  for (const char* piece : {"Cap", "Ring", "Jewel"}) {
+    EXPECT_TRUE(panel.ActiveSelf()) << "open while the " << piece << " waits";
+    f.Drag(panel.FindChild(piece).Position(), {-0.45f, -0.3f, 0}, 10);
+    run.Frames(1);
+  }
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_TRUE(ObjectRef::Find("Top").Get<SpriteRenderer>().enabled) << "the last piece counted";
+  EXPECT_FALSE(ObjectRef::Find("PiecesPanelB").ActiveSelf());
 }
 
 // What the child paints is what counts and what stays: the strokes start at

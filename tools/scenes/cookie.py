@@ -53,6 +53,9 @@ def next_button(target, handler, y=-2.95, name="Next"):
                                     press(target, handler), pulse()])
 
 
+END_ROW_Y = 3.92  # the end screens' home/replay/rate row (tools/scenes/finish.py)
+
+
 def common_tail():
     return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
 
@@ -268,15 +271,17 @@ def cookies4():
     btn_panel = obj("BtnPanel", active=False, children=[
         tab(0, "cookies/tab_black", 1.3), tab(1, "cookies/tab_white", 0.15), tab(2, "cookies/tab_red", -1.0)] + panels)
 
-    def end_button(name, sprite, handler, pos, no_hint=False):
-        comps = [spr(sprite, (1.15, 1.15), 85), box((1.15, 1.15)), press("CookieCreaming", handler), pulse()]
-        return obj(name, (pos[0], pos[1], -1), comps + ([hint(skip=True)] if no_hint else []))
+    def end_button(name, sprite, handler, x, no_hint=False):
+        comps = [spr(sprite, (0.95, 0.95), 85), box((0.95, 0.95)), press("CookieCreaming", handler), pulse()]
+        return obj(name, (x, END_ROW_Y, -1), comps + ([hint(skip=True)] if no_hint else []))
 
+    # The end row sits where every line has it, along the top right of the
+    # pause button: clear of the cookies, the Next arrow and the banner.
     eat = obj("Eat", active=False, children=[
         obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}, hint(at="cake")]),
-        end_button("hoome", "ui/btn_home", "home", (-0.2, -3.2)),
-        end_button("replay", "ui/btn_replay", "replay", (1.05, -3.2)),
-        end_button("rateus", "ui/btn_rate", "rate", (2.3, -3.2), no_hint=True),
+        end_button("hoome", "ui/btn_home", "home", -0.15),
+        end_button("replay", "ui/btn_replay", "replay", 1.05),
+        end_button("rateus", "ui/btn_rate", "rate", 2.25, no_hint=True),
     ])
 
     objects = camera_and_room(table_y=-3.0)

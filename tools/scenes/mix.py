@@ -227,14 +227,22 @@ def mixers(drag):
     return out
 
 
+MIXER_CHOICE_AT = (0.35, 2.2)  # the bubbles (grown to scale 2) stay clear of the wall clock
+MIXER_CHOICE_SCALE = 2
+
+
 def mixer_choice():
-    kids = []
+    # A shade over the kitchen grows with the bubbles, so the choice reads as
+    # a question; as a child of the choice it goes again with the bubbles.
+    k = MIXER_CHOICE_SCALE
+    kids = [obj("Shade", (-MIXER_CHOICE_AT[0] / k, -MIXER_CHOICE_AT[1] / k, 0.05),
+                [spr("ui/shade", (7.0 / k, 10.0 / k), 46, color="#3b2a3a8c")])]
     for i, body in enumerate(("pink", "mint")):
         kids.append(obj(f"Choice{i + 1}", ((-0.45 if i == 0 else 0.45), 0, -0.1), [
-            spr("mixing/choice_bubble", (0.8, 0.8), 45), box([0.8, 0.8]),
+            spr("mixing/choice_bubble", (0.8, 0.8), 47), box([0.8, 0.8]),
             press("Mixing", "SelectMixer", i + 1)], [
-            obj("Icon", comps=[spr(f"mixing/mixer_{body}", (0.6, 0.55), 46)])]))
-    return obj("MixerChoice", (BOWL_AT[0] + 0.2, 2.35, -0.5), children=kids, scale=[0, 0, 1])
+            obj("Icon", comps=[spr(f"mixing/mixer_{body}", (0.6, 0.55), 48)])]))
+    return obj("MixerChoice", (MIXER_CHOICE_AT[0], MIXER_CHOICE_AT[1], -0.5), children=kids, scale=[0, 0, 1])
 
 
 def recipe(lines):

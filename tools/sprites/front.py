@@ -73,6 +73,11 @@ def icon_star(c, cx, cy, r):
     c.shine(cx - r * 0.12, cy - r * 0.14, r * 0.09, r * 0.05, op=0.8)
 
 
+def icon_heart(c, cx, cy, r):
+    c.path(heart_d(cx, cy + r * 0.02, r * 0.44), fill=WHITE, sw=c.sw * 0.85)
+    c.shine(cx - r * 0.2, cy - r * 0.14, r * 0.08, r * 0.05, rot=-40, op=0.8)
+
+
 def icon_x(c, cx, cy, r, col=WHITE):
     k = r * 0.3
     bars = (f"M{f(cx - k)},{f(cy - k)} L{f(cx + k)},{f(cy + k)}", f"M{f(cx + k)},{f(cy - k)} L{f(cx - k)},{f(cy + k)}")
@@ -102,6 +107,7 @@ for _name, _size, _base, _dark, _icon in [
     ("btn_home", 110, PEACH, PEACH_D, icon_house),
     ("btn_replay", 110, BUTTER, BUTTER_D, icon_replay),
     ("btn_rate", 110, LAV, LAV_D, icon_star),
+    ("btn_heart", 110, PINK, PINK_D, icon_heart),
     ("btn_close", 84, RED, RED_D, icon_x),
     ("btn_yes", 120, GREEN, GREEN_D, icon_tick),
     ("btn_no", 120, RED, RED_D, icon_x),
@@ -290,6 +296,12 @@ def ui_sparkle(c):
 def ui_heart(c):
     c.path(heart_d(32, 32, 26), fill=PINK)
     c.shine(20, 22, 6, 3.5, rot=-40, op=0.8)
+
+
+@sprite("ui", "shade", 60, 90)
+def ui_shade(c):
+    # a plain sheet, tinted by whoever dims the screen with it
+    c.rect(0, 0, 60, 90, fill=WHITE, stroke=None)
 
 
 @sprite("ui", "ad_label_bg", 120, 40, sw=3.5)

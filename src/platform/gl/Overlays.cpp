@@ -10,39 +10,28 @@ namespace dk::gl {
 
 namespace {
 
-struct PanelLook {
-  PanelKind kind;
-  bool ad;  // carries the "Ad" label
-  const char* headline;
-  const char* line;
-};
-
-const PanelLook kPanels[] = {
-    {PanelKind::Interstitial, true, "More yummy games!", "Ask a grown-up before you go"},
-    {PanelKind::CrossPromotion, true, "Our other kitchens", "Cakes, cookies and more"},
-    {PanelKind::RatePopup, false, "Do you like the game?", "A grown-up can rate it"},
-};
+// The pictures' layout (tools/sprites/ads.py): where each leaves a plate for
+// its words, in design pixels from the top left.
+constexpr float kInterW = 504, kInterH = 540;
+constexpr float kInterHeadlineY = 385, kInterLineY = 472, kInterTextW = 400, kInterLineW = 350;
+constexpr float kBannerW = 600, kBannerPlateX = 314, kBannerTextW = 300;
+// The rate popup's card (ui/popup_panel): its ribbon and its body.
+constexpr float kCardW = 460, kCardH = 360, kCardTitleY = 40, kCardLineY = 190;
 
 const Color kInk{0.23f, 0.16f, 0.23f, 1};
 const Color kCream{1.0f, 0.97f, 0.9f, 1};
-const Color kPink{1.0f, 0.72f, 0.82f, 1};
-const Color kSky{0.62f, 0.84f, 1.0f, 1};
+const Color kWhite{1, 1, 1, 1};
 
 class Painter {
  public:
   Painter(Batcher& b, SpriteLibrary& s, TextCache& t) : b_(b), sprites_(s), text_(t) {}
 
   void Rect(float x, float y, float w, float h, Color c, Projection p = Projection::Pixels) {
-    const AtlasRegion& r = sprites_.White().region;
-    DrawState st;
-    st.texture = r.texture;
-    st.projection = p;
-    uint32_t rgba = PackColor(c);
-    Vertex v[4] = {{x, y, r.u0, r.v1, rgba},
-                   {x + w, y, r.u1, r.v1, rgba},
-                   {x + w, y + h, r.u1, r.v0, rgba},
-                   {x, y + h, r.u0, r.v0, rgba}};
-    b_.Quad(st, v);
+    Region(sprites_.White().region, x, y, w, h, c, p);
+  }
+  // A sprite stretched over the rectangle (bottom-left origin).
+  void Picture(const std::string& name, float x, float y, float w, float h) {
+    Region(sprites_.Get(name).region, x, y, w, h, kWhite, Projection::Pixels);
   }
   void Frame(float x, float y, float w, float h, float t, Color c, Projection p) {
     Rect(x, y, w, t, c, p);
@@ -61,18 +50,22 @@ class Painter {
       w = maxWidth;
     }
     float x0 = align == TextAlign::Left ? x : x - w / 2;
-    DrawState st;
-    st.texture = r->texture;
-    st.projection = Projection::Pixels;
-    uint32_t rgba = PackColor(c);
-    Vertex v[4] = {{x0, y - h / 2, r->u0, r->v1, rgba},
-                   {x0 + w, y - h / 2, r->u1, r->v1, rgba},
-                   {x0 + w, y + h / 2, r->u1, r->v0, rgba},
-                   {x0, y + h / 2, r->u0, r->v0, rgba}};
-    b_.Quad(st, v);
+    Region(*r, x0, y - h / 2, w, h, c, Projection::Pixels);
   }
 
  private:
+  void Region(const AtlasRegion& r, float x, float y, float w, float h, Color c, Projection p) {
+    DrawState st;
+    st.texture = r.texture;
+    st.projection = p;
+    uint32_t rgba = PackColor(c);
+    Vertex v[4] = {{x, y, r.u0, r.v1, rgba},
+                   {x + w, y, r.u1, r.v1, rgba},
+                   {x + w, y + h, r.u1, r.v0, rgba},
+                   {x, y + h, r.u0, r.v0, rgba}};
+    b_.Quad(st, v);
+  }
+
   Batcher& b_;
   SpriteLibrary& sprites_;
   TextCache& text_;
@@ -83,29 +76,68 @@ void DrawAdTag(Painter& p, float x, float y, float unit) {
   p.Label("Ad", unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center);
 }
 
-void DrawPanel(Painter& p, const PanelLook& look, bool closable, int w, int h) {
-  float fw = float(w), fh = float(h), unit = fh / 18;
-  p.Rect(0, 0, fw, fh, {0.1f, 0.05f, 0.1f, 0.6f});
-  float px = fw * 0.08f, py = fh * 0.2f, pw = fw * 0.84f, ph = fh * 0.6f;
-  p.Rect(px, py, pw, ph, kCream);
-  p.Rect(px, py + ph * 0.45f, pw, ph * 0.3f, kPink);
-  p.Frame(px, py, pw, ph, unit * 0.2f, kInk, Projection::Pixels);
-  if (look.ad) DrawAdTag(p, px + unit * 0.4f, py + ph - unit * 1.4f, unit);
-  p.Label(look.headline, unit * 0.8f, fw / 2, py + ph * 0.6f, kInk, TextAlign::Center, pw * 0.9f);
-  p.Label(look.line, unit * 0.5f, fw / 2, py + ph * 0.25f, kInk, TextAlign::Center, pw * 0.9f);
-  if (!closable) return;
-  PixelRect c = CloseBox(w, h);
-  p.Rect(c.x, c.y, c.w, c.h, kInk);
-  p.Label("X", c.h * 0.6f, c.x + c.w / 2, c.y + c.h / 2, kCream, TextAlign::Center);
+struct PanelText {
+  bool ad;  // carries the "Ad" label
+  std::string picture, headline, line;
+};
+
+PanelText TextOf(Host& host, PanelKind k) {
+  switch (k) {
+    case PanelKind::Interstitial: {
+      const HouseAd& a = host.ads().InterstitialAd();
+      return {true, a.interstitial, a.headline, "Find it in the dessert list!"};
+    }
+    case PanelKind::CrossPromotion:
+      return {true, "ads/inter_kitchens", "Our other kitchens", "Ask a grown-up before you go"};
+    case PanelKind::RatePopup:
+      return {false, "ui/popup_panel", "Do you like the game?", "A grown-up can rate it"};
+    case PanelKind::None:
+      break;
+  }
+  return {};
 }
 
-void DrawBanner(Painter& p, BannerPosition at, int w, int h) {
+// The panel's rectangle, in game-area pixels (bottom-left origin).
+PixelRect PanelRect(int w, int h) {
+  return {float(w) * 0.08f, float(h) * 0.2f, float(w) * 0.84f, float(h) * 0.6f};
+}
+
+void DrawPanel(Painter& p, const PanelText& look, bool closable, int w, int h) {
+  float fw = float(w), fh = float(h), unit = fh / 18;
+  p.Rect(0, 0, fw, fh, {0.1f, 0.05f, 0.1f, 0.6f});
+  PixelRect r = PanelRect(w, h);
+  if (look.ad) {
+    // A house ad's picture fills the panel; its words go on the picture's plates.
+    float k = r.h / kInterH;
+    auto atY = [&](float designY) { return r.y + r.h - designY * k; };
+    p.Picture(look.picture, r.x, r.y, r.w, r.h);
+    DrawAdTag(p, r.x + unit * 0.5f, r.y + r.h - unit * 1.5f, unit);
+    p.Label(look.headline, unit * 0.85f, r.x + r.w / 2, atY(kInterHeadlineY), kInk,
+            TextAlign::Center, kInterTextW * r.w / kInterW);
+    p.Label(look.line, unit * 0.5f, r.x + r.w / 2, atY(kInterLineY), kInk, TextAlign::Center,
+            kInterLineW * r.w / kInterW);
+  } else {
+    // The house popup card, its top at the panel's top.
+    float cw = r.w, ch = r.w * kCardH / kCardW, k = cw / kCardW, top = r.y + r.h;
+    p.Picture(look.picture, r.x, top - ch, cw, ch);
+    p.Label(look.headline, unit * 0.6f, r.x + cw / 2, top - kCardTitleY * k, kWhite,
+            TextAlign::Center, cw * 0.55f);
+    p.Label(look.line, unit * 0.55f, r.x + cw / 2, top - kCardLineY * k, kInk, TextAlign::Center,
+            cw * 0.8f);
+  }
+  if (!closable) return;
+  PixelRect c = CloseBox(w, h);
+  p.Picture("ui/btn_close", c.x, c.y, c.w, c.h);
+}
+
+void DrawBanner(Painter& p, const HouseAd& ad, BannerPosition at, int w, int h) {
   float fw = float(w), bh = float(h) * 0.07f, unit = bh * 0.5f;
   float y = at == BannerPosition::Top ? float(h) - bh : 0;
-  p.Rect(0, y, fw, bh, kSky);
-  p.Rect(0, at == BannerPosition::Top ? y : y + bh - unit * 0.1f, fw, unit * 0.1f, kInk);
+  p.Picture(ad.banner, 0, y, fw, bh);
   DrawAdTag(p, unit * 0.4f, y + (bh - unit) / 2, unit);
-  p.Label("More yummy games!", unit * 0.8f, fw / 2, y + bh / 2, kInk, TextAlign::Center, fw * 0.6f);
+  float k = fw / kBannerW;
+  p.Label(ad.headline, unit * 0.8f, kBannerPlateX * k, y + bh / 2, kInk, TextAlign::Center,
+          kBannerTextW * k);
 }
 
 void DrawDebug(Host& host, Painter& p, Batcher& b, const DebugInfo& d) {
@@ -181,10 +213,10 @@ void DrawOverlays(Host& host, Batcher& b, SpriteLibrary& sprites, TextCache& tex
                   const DebugInfo& debug) {
   Painter p(b, sprites, text);
   const RenderTarget& t = b.target();
-  if (host.ads().BannerShown()) DrawBanner(p, host.ads().BannerAt(), t.w, t.h);
+  if (host.ads().BannerShown())
+    DrawBanner(p, host.ads().BannerAd(), host.ads().BannerAt(), t.w, t.h);
   PanelKind k = ShowingPanel(host);
-  for (const PanelLook& look : kPanels)
-    if (look.kind == k) DrawPanel(p, look, PanelClosable(host, k), t.w, t.h);
+  if (k != PanelKind::None) DrawPanel(p, TextOf(host, k), PanelClosable(host, k), t.w, t.h);
   if (host.ads().debug()) {
     // The ad service's on-screen debug writer: its latest lines, bottom up.
     const auto& lines = host.ads().debugLines();

@@ -1,6 +1,7 @@
-// What the desktop draws over the game: the house-ad panels of the services
-// (interstitial, cross-promotion, rate popup; each with an "Ad" label where it
-// is an ad and a close box) and banner, and the F3 debug overlay.
+// What the desktop draws over the game: the services' house ads (the
+// pictures of tools/sprites/ads.py with their words written on, an "Ad"
+// label and a close box), the rate popup's card, the banner, and the F3
+// debug overlay.
 #pragma once
 
 #include "platform/gl/Batcher.hpp"

@@ -1,6 +1,7 @@
 #include "platform/services/AdMediation.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/Log.hpp"
 #include "platform/object/World.hpp"
@@ -12,7 +13,33 @@ namespace {
 constexpr const char* kConsentKey = "ads.consent";  // the service's own record, not the game's
 constexpr const char* kHouseNetwork = "house";
 
+// The game's own lines; the pictures come from tools/sprites/ads.py.
+constexpr HouseAd kHouseAds[] = {
+    {"unicorn", "Bake a unicorn cake!", "ads/banner_unicorn", "ads/inter_unicorn"},
+    {"cookies", "Cut out yummy cookies!", "ads/banner_cookies", "ads/inter_cookies"},
+    {"frozen", "Make a frozen treat!", "ads/banner_frozen", "ads/inter_frozen"},
+    {"cosmetics", "Paint a candy lipstick!", "ads/banner_cosmetics", "ads/inter_cosmetics"},
+    {"superhero", "Bake a superhero cake!", "ads/banner_superhero", "ads/inter_superhero"},
+};
+
+// Turn n of the rotation; turn 0 is before the first ad.
+const HouseAd& Turn(size_t n) {
+  return kHouseAds[(n + std::size(kHouseAds) - 1) % std::size(kHouseAds)];
+}
+
 }  // namespace
+
+std::span<const HouseAd> HouseAds() {
+  return kHouseAds;
+}
+
+const HouseAd& AdMediation::BannerAd() const {
+  return Turn(bannerTurn_);
+}
+
+const HouseAd& AdMediation::InterstitialAd() const {
+  return Turn(interstitialTurn_);
+}
 
 AdMediation::AdMediation() : networks_{kHouseNetwork} {}
 
@@ -41,6 +68,8 @@ void AdMediation::ShowBannerOn(size_t network, BannerPosition pos, BannerType ty
   if (shown) {
     bannerShown_ = true;
     bannerPos_ = pos;
+    ++bannerTurn_;
+    bannerAge_ = 0;
   }
   if (onResult) onResult(shown);
 }
@@ -55,6 +84,7 @@ void AdMediation::ShowInterstitial(std::function<void(const std::string&)> onClo
   if (!IsInterstitialAvailable()) return;
   interstitialShowing_ = true;
   interstitialAge_ = 0;
+  ++interstitialTurn_;
   onClosed_ = std::move(onClosed);
 }
 
@@ -75,6 +105,10 @@ bool AdMediation::CloseInterstitial() {
 
 void AdMediation::Advance(float seconds) {
   if (interstitialShowing_) interstitialAge_ += seconds;
+  if (bannerShown_ && (bannerAge_ += seconds) >= kBannerTurnSeconds) {
+    bannerAge_ = 0;
+    ++bannerTurn_;
+  }
 }
 
 }  // namespace dk

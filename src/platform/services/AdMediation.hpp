@@ -6,10 +6,23 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace dk {
+
+// A house ad: one of the game's own lines, with its pictures (sprite names;
+// the headline is drawn over the picture's plate).
+struct HouseAd {
+  const char* line;
+  const char* headline;
+  const char* banner;        // the full-width strip
+  const char* interstitial;  // the panel's picture
+};
+
+// Every house ad, in the order they take turns; never empty.
+std::span<const HouseAd> HouseAds();
 
 enum class BannerPosition { Top = 0, Bottom = 1 };
 enum class BannerType { Plain = 0, Smart = 1 };
@@ -46,11 +59,18 @@ class AdMediation {
   virtual void HideBanner();
   bool BannerShown() const { return bannerShown_; }
   BannerPosition BannerAt() const { return bannerPos_; }
+  // The house ad the banner shows: the next one each time a banner shows,
+  // and the next every kBannerTurnSeconds while it stays.
+  const HouseAd& BannerAd() const;
+  static constexpr float kBannerTurnSeconds = 30;
 
   virtual bool IsInterstitialAvailable() const { return initialized_ && !interstitialShowing_; }
   // Shows a house interstitial; `onClosed` gets the network's name when it closes.
   virtual void ShowInterstitial(std::function<void(const std::string& network)> onClosed);
   bool InterstitialShowing() const { return interstitialShowing_; }
+  // The house ad of the interstitial showing (or last shown): the next one
+  // each time.
+  const HouseAd& InterstitialAd() const;
   // The close box appears this long after the interstitial opens (at most 5 s).
   float closeAfterSeconds = 1.5f;
   bool CanCloseInterstitial() const;
@@ -75,7 +95,8 @@ class AdMediation {
   void Record(std::string c) { calls_.push_back(std::move(c)); }
   bool initialized_ = false, bannerShown_ = false, interstitialShowing_ = false, debug_ = false;
   BannerPosition bannerPos_ = BannerPosition::Bottom;
-  float interstitialAge_ = 0;
+  float interstitialAge_ = 0, bannerAge_ = 0;
+  size_t bannerTurn_ = 0, interstitialTurn_ = 0;
   std::vector<std::string> networks_, calls_, debugLines_;
   std::function<void(const std::string&)> onClosed_;
 };

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "support/TestHost.hpp"
 
@@ -48,6 +52,38 @@ TEST(HouseAds, InterstitialClosesOnlyOnceItsCloseBoxShowsWhichIsWithinFiveSecond
   EXPECT_TRUE(ads.CloseInterstitial());
   EXPECT_EQ(closedBy, "house");
   EXPECT_FALSE(ads.InterstitialShowing());
+}
+
+// The house ads take turns through the game's own lines, and the pictures
+// they name are shipped.
+TEST(HouseAds, EachAdShowsTheNextLineAndTheBannerTurnsWhileItStays) {
+  TestHost t;
+  AdMediation& ads = t.host.ads();
+  ads.Initialize();
+  ads.closeAfterSeconds = 0;
+  std::span<const HouseAd> all = HouseAds();
+  ASSERT_GE(all.size(), 2u);
+  for (size_t i = 0; i <= all.size(); ++i) {
+    ads.ShowInterstitial({});
+    EXPECT_STREQ(ads.InterstitialAd().line, all[i % all.size()].line) << "turn " << i;
+    EXPECT_TRUE(ads.CloseInterstitial());
+  }
+
+  ads.ShowBanner(BannerPosition::Bottom);
+  const HouseAd* first = &ads.BannerAd();
+  ads.Advance(AdMediation::kBannerTurnSeconds - 1);
+  EXPECT_EQ(&ads.BannerAd(), first);
+  ads.Advance(1);
+  EXPECT_NE(&ads.BannerAd(), first);
+  ads.ShowBanner(BannerPosition::Top);
+  EXPECT_NE(&ads.BannerAd(), first) << "a new banner shows the next ad";
+
+  std::vector<std::string> pictures{"ads/inter_kitchens"};  // the cross-promotion's
+  for (const HouseAd& a : all) pictures.insert(pictures.end(), {a.banner, a.interstitial});
+  for (const std::string& s : pictures)
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string(DK_SOURCE_DIR) + "/content/sprites/" + s + ".svg"))
+        << s;
 }
 
 TEST(HouseAds, ConsentAnswerIsRememberedAcrossRuns) {
