@@ -117,7 +117,7 @@ def cookies1():
              # a child may come from another line: the mixer must take the cookie path
              obj("Line", comps=[{"type": "CookieLine"}])]
     items = ["Milk", "BakingPowder", "Butter", "EggHolder", "Spoons", "Vanila", "Salt", "MixerChoice"]
-    icons = ["kitchen/flour_bag", "kitchen/butter", "kitchen/egg", "kitchen/sugar_jar", "mixing/vanilla_bottle"]
+    icons = mix.UNICORN_RECIPE
     mix.mixing_scene("Cookies1", "UnicornCol", False, "cookies/batter_cookie", layers, ["Floor", "Spoons"],
                      [[1.95, -2.05], [-2.25, -2.3]], items, extra, icons, controller="cookies_mixing",
                      comment="cookie line: pour the ingredients into the bowl, crack the eggs, choose a mixer "
