@@ -389,6 +389,12 @@ def frozen_making():
     write("3.FMaking", objects, "the frozen dessert's making scene: four swirls of cream, and a cherry on top")
 
 
+# Where the captain cake stands, and how big it starts: big enough that its
+# badge reads, small enough that the sponge has a cake to grow.
+CAPTAIN_START = 0.45
+CAPTAIN_FOOT = 0.6 - 1.5  # grown, the cake is centred on the mould's place
+
+
 def captain_making():
     origin = (0.17, 0.6)
     parts, guides = part_objects("captain", (0, 0), first_active=False)
@@ -397,13 +403,19 @@ def captain_making():
               "CreamSp": [f"layer-cut/Part{i}" for i in range(5)], "PipingBags": bags("captain", 0),
               "Levelnumber": 20}
     objects = [camera()] + kitchen() + [
-        obj("Cake2", [origin[0], origin[1], 0], [spr("finish/cake_captain", [3.4, 3.0], DESSERT), box3([3.4, 3.0]),
-                                                 {"type": "Detection1", "enabled": False,
-                                                  "Main": "Sparkles", "Main1": "Sparkles"}], scale=[0.3, 0.3, 0]),
+        # The small captain cake stands on its stand and grows upwards from
+        # it: the object is at its foot (the picture fills its canvas's top half).
+        obj("Stand", [origin[0], CAPTAIN_FOOT - 0.1, 0.2], [spr("finish/cake_stand", [3.6, 0.94], PLATE)]),
+        obj("Cake2", [origin[0], CAPTAIN_FOOT, 0],
+            [spr("finish/cake_captain_foot", [3.4, 6.0], DESSERT),
+             {"type": "BoxCollider3D", "size": [3.4, 3.0, 1], "center": [0, 1.5, 0]},
+             {"type": "Detection1", "enabled": False, "Main": "Sparkles", "Main1": "Sparkles",
+              "x": CAPTAIN_START}],
+            scale=[CAPTAIN_START, CAPTAIN_START, 0]),
         obj("Sparkles", [0.17, 0.6, -1], [{"type": "ParticleEmitter", "preset": "stream", "loop": True,
                                            "sortingOrder": 56}, {"type": "AudioSource", "clip": "sparkle"}]),
-        obj("cake-base", [0.17, -1.9, -0.5], [spr("kitchen/cake_layer", [2.8, 1.0], DESSERT + 2), box3([2.8, 1.0]),
-                                              {"type": "FancyDrag3"}]),
+        obj("cake-base", [0.17, -1.9, -0.5], [spr("finish/sponge_captain", [2.6, 1.65], DESSERT + 2),
+                                              box3([2.6, 1.5]), {"type": "FancyDrag3"}]),
         obj("layer-cut", [origin[0], origin[1], 0], [spr("finish/layer_cut", [3.4, 3.0], DESSERT - 1,
                                                          color=[1, 1, 1, 0])], parts),
         obj("circle-mold", [10, origin[1], -1], [spr("finish/circle_mold", [3.6, 3.6], PARTS_AT + 10), box3([3.6, 3.6]),

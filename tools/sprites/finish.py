@@ -47,6 +47,13 @@ def cake_captain(c):
     c.face(170, 236, 1.3)
 
 
+@sprite("finish", "cake_captain_foot", 340, 600)
+def cake_captain_foot(c):
+    # The same cake in the top half of its canvas: its pivot is its foot, so
+    # scaling it grows the cake upwards from its stand.
+    cake_captain(c)
+
+
 @sprite("finish", "cake_berry", 340, 300)
 def cake_berry(c):
     cake_body(c, 340, 300, PINK_L, PINK, LAV, LAV_D)
@@ -63,6 +70,32 @@ def layer_cut(c):
     c.rect(20, 70, 300, 200, rx=34, fill=None)
     c.ellipse(170, 72, 150, 30, fill="#ffe7b0")
     c.face(170, 230, 1.3)
+
+
+@sprite("finish", "sponge_captain", 300, 190)
+def sponge_captain(c):
+    # The sponge the child slides up to the captain cake: a tall round cake
+    # with a jam and cream filling, so it reads as cake, not as a plate.
+    rng = random.Random(21)
+    cx, top, w, h, ry = 150, 46, 268, 104, 32
+    cylinder(c, cx, top, w, h, ry, SPONGE, "#ffe7b0")
+    x0, x1 = cx - w / 2 + 3, cx + w / 2 - 3
+    for y, col in ((top + 44, RED), (top + 56, WHITE)):
+        c.path(f"M{f(x0)},{f(y)} A{f(w / 2 - 3)},{ry} 0 0 0 {f(x1)},{f(y)} L{f(x1)},{f(y + 12)} "
+               f"A{f(w / 2 - 3)},{ry} 0 0 1 {f(x0)},{f(y + 12)} Z", fill=col, stroke=None)
+    c.path(f"M{f(x0)},{f(top + 44)} A{f(w / 2 - 3)},{ry} 0 0 0 {f(x1)},{f(top + 44)}", fill=None, sw=3)
+    c.path(f"M{f(x0)},{f(top + 68)} A{f(w / 2 - 3)},{ry} 0 0 0 {f(x1)},{f(top + 68)}", fill=None, sw=3)
+    c.path(f"M{f(cx - w / 2)},{f(top)} L{f(cx - w / 2)},{f(top + h)} A{f(w / 2)},{ry} 0 0 0 "
+           f"{f(cx + w / 2)},{f(top + h)} L{f(cx + w / 2)},{f(top)}", fill=None)
+    c.ellipse(cx, top, w / 2, ry, fill="#ffe7b0")
+    for _ in range(18):
+        a = rng.uniform(0, 2 * math.pi)
+        rr = rng.uniform(0.2, 0.85)
+        c.circle(cx + math.cos(a) * rr * (w / 2 - 14), top + math.sin(a) * rr * (ry - 8), 3, fill=SPONGE_D,
+                 stroke=None)
+    c.shine(cx - 86, top - 8, 26, 6, rot=-4, op=0.7)
+    c.shine(40, top + 60, 7, 20, rot=8, op=0.5)
+    c.face(cx, top + h + 6, 1.1)
 
 
 @sprite("finish", "circle_mold", 360, 360, sw=7)
