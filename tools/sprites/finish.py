@@ -226,26 +226,29 @@ def drizzle_band(c, w, h, fill):
     c.path(f"M24,16 L{w - 24},16", fill=None, stroke=WHITE, sw=4, opacity=0.6)
 
 
+def row_shape(c, kind, cx, cy, s, col, sw=4):
+    """One piece of a row topping, about 2s across."""
+    if kind == "heart":
+        c.path(heart_d(cx, cy, s), fill=col, sw=sw)
+    elif kind == "star":
+        c.poly(star_pts(cx, cy, s * 1.1, s * 0.5), fill=col, sw=sw)
+    elif kind == "bolt":
+        c.poly([(cx + s * 0.2, cy - s), (cx - s * 0.6, cy + s * 0.15), (cx, cy + s * 0.15),
+                (cx - s * 0.3, cy + s), (cx + s * 0.6, cy - s * 0.2), (cx, cy - s * 0.2)], fill=col, sw=sw)
+    elif kind == "anchor":
+        c.circle(cx, cy - s * 0.7, s * 0.25, fill=None, stroke=col, sw=s * 0.3)
+        c.line(cx, cy - s * 0.45, cx, cy + s * 0.8, stroke=col, sw=s * 0.34)
+        c.path(f"M{f(cx - s * 0.7)},{f(cy + s * 0.3)} Q{f(cx)},{f(cy + s * 1.3)} {f(cx + s * 0.7)},{f(cy + s * 0.3)}",
+               fill=None, stroke=col, sw=s * 0.34)
+    else:  # candy dots
+        c.circle(cx, cy, s * 0.8, fill=col, sw=sw)
+        c.shine(cx - s * 0.3, cy - s * 0.3, s * 0.2, s * 0.12, op=0.9)
+
+
 def shape_row(c, w, h, kind, cols):
     n = 5
     for i in range(n):
-        cx, cy, s = 30 + (w - 60) * i / (n - 1), h / 2, h * 0.36
-        col = cols[i % len(cols)]
-        if kind == "heart":
-            c.path(heart_d(cx, cy, s), fill=col, sw=4)
-        elif kind == "star":
-            c.poly(star_pts(cx, cy, s * 1.1, s * 0.5), fill=col, sw=4)
-        elif kind == "bolt":
-            c.poly([(cx + s * 0.2, cy - s), (cx - s * 0.6, cy + s * 0.15), (cx, cy + s * 0.15),
-                    (cx - s * 0.3, cy + s), (cx + s * 0.6, cy - s * 0.2), (cx, cy - s * 0.2)], fill=col, sw=4)
-        elif kind == "anchor":
-            c.circle(cx, cy - s * 0.7, s * 0.25, fill=None, stroke=col, sw=7)
-            c.line(cx, cy - s * 0.45, cx, cy + s * 0.8, stroke=col, sw=8)
-            c.path(f"M{cx - s * 0.7},{cy + s * 0.3} Q{cx},{cy + s * 1.3} {cx + s * 0.7},{cy + s * 0.3}", fill=None,
-                   stroke=col, sw=8)
-        else:  # candy dots
-            c.circle(cx, cy, s * 0.8, fill=col, sw=4)
-            c.shine(cx - s * 0.3, cy - s * 0.3, s * 0.2, s * 0.12, op=0.9)
+        row_shape(c, kind, 30 + (w - 60) * i / (n - 1), h / 2, h * 0.36, cols[i % len(cols)])
 
 
 def topper(c, kind, col):
@@ -281,6 +284,39 @@ def topper(c, kind, col):
         c.ellipse(cx + 44, cy + 32, 16, 10, fill=WHITE)
 
 
+# ---- the buttons' icons: what a topping is, drawn big enough to read on a
+# button (the strips themselves are long and thin, made to lie on a cake).
+ICON_W, ICON_H = 120, 110
+
+
+def cream_dome(c, fill=CREAM):
+    """A round swirl of cream on a little cake, the base the icons decorate."""
+    c.rect(18, 70, 84, 30, rx=12, fill=SPONGE)
+    c.path("M12,76 Q10,26 60,22 Q110,26 108,76 Q84,86 60,80 Q36,86 12,76 Z", fill=fill)
+    c.shine(36, 42, 10, 6, rot=-30, op=0.8)
+
+
+def icon_sprinkles(c, cols, seed):
+    cream_dome(c)
+    rng = random.Random(seed)
+    spots = [(32, 54), (56, 36), (84, 50), (44, 68), (72, 64), (58, 54)]
+    for i, (x, y) in enumerate(spots):
+        with c.group(f"rotate({rng.randint(0, 179)} {x} {y})"):
+            c.rect(x - 13, y - 5, 26, 10, rx=5, fill=cols[i % len(cols)], sw=3)
+
+
+def icon_drizzle(c, fill):
+    cream_dome(c, WHITE)
+    c.path("M16,60 Q14,24 60,22 Q106,24 104,60 Q98,76 92,60 Q84,50 78,70 Q72,88 64,68 Q58,52 50,62 "
+           "Q42,80 34,62 Q26,52 20,66 Q14,72 16,60 Z", fill=fill)
+    c.shine(40, 36, 12, 5, rot=-20, op=0.7)
+
+
+def icon_row(c, kind, cols):
+    for i, (x, y) in enumerate(((34, 70), (86, 70), (60, 36))):
+        row_shape(c, kind, x, y, 24, cols[i % len(cols)], sw=5)
+
+
 THEMES = {
     "unicorn": dict(sprinkles=[[PINK_D, LAV_D, SKY_D, WHITE], [MINT_D, BUTTER_D, PINK], [LAV_D, WHITE, SKY]],
                     drizzle=[PINK, LAV, MINT], rows=[("heart", [PINK_D, LAV_D]), ("star", [BUTTER, SKY]),
@@ -310,6 +346,14 @@ for _t, _s in THEMES.items():
         sprite("finish", f"{_t}_row_{_i}", 280, 64, sw=4)(lambda c, k=_k, cl=_cols: shape_row(c, 280, 64, k, cl))
     for _i, (_k, _col) in enumerate(_s["toppers"]):
         sprite("finish", f"{_t}_topper_{_i}", 120, 128, sw=5)(lambda c, k=_k, cl=_col: topper(c, k, cl))
+    for _i, _cols in enumerate(_s["sprinkles"]):
+        sprite("finish", f"{_t}_icon_sprinkles_{_i}", ICON_W, ICON_H, sw=5)(
+            lambda c, cl=_cols, sd=_i: icon_sprinkles(c, cl, sd + 31))
+    for _i, _fill in enumerate(_s["drizzle"]):
+        sprite("finish", f"{_t}_icon_drizzle_{_i}", ICON_W, ICON_H, sw=5)(lambda c, fl=_fill: icon_drizzle(c, fl))
+    for _i, (_k, _cols) in enumerate(_s["rows"]):
+        sprite("finish", f"{_t}_icon_row_{_i}", ICON_W, ICON_H, sw=5)(
+            lambda c, k=_k, cl=_cols: icon_row(c, k, cl))
 
 
 # ---------------------------------------------------------------- end screen
