@@ -246,9 +246,10 @@ EGG = ("kitchen/egg", (0.55, 0.69))
 JAR = ("kitchen/sugar_jar", (0.98, 1.28))  # the sugar spoon comes out of its jar
 COVER_W, COVERS_AT = 3.0, -0.6  # each cover slides 3.27 to the right from here
 LABEL_X = -1.05
-# How far past the label's start a cover's left edge has gone once the whole
-# name shows: where the cover stops.
-TYPE_SPAN = round(COVERS_AT + 3.27 - COVER_W / 2 - LABEL_X, 3)
+# The name is all typed once the cover's left edge is this far past the
+# label's start: before the cover stops, so the last line is whole when the
+# cross comes.
+TYPE_SPAN = 1.5
 
 
 def recipe_line(i, y, step, items):
@@ -256,7 +257,7 @@ def recipe_line(i, y, step, items):
     key = items[0].split("/")[-1]
     sprite, size = EGG if key == "egg0" else JAR if key == "Sugar1" else KINDS[key][:2]
     k = min(0.62 / size[0], step * 0.82 / size[1])
-    label = obj("Label", (LABEL_X, 0, 0), [{"type": "UIText", "text": "", "fontSize": 0.3, "align": "left",
+    label = obj("Label", (LABEL_X, 0, 0), [{"type": "UIText", "text": "", "fontSize": 0.27, "align": "left",
                                           "sortingOrder": 1, "color": "#3b2a3a"}])
     return obj(f"Line{i + 1}", (0, y, 0), [{
         "type": "RecipeRow", "Items": items, "Tick": f"RecipePage/Text/Line{i + 1}/Box/Tick",
@@ -264,7 +265,7 @@ def recipe_line(i, y, step, items):
         "Cover": f"RecipePage/Text/LineCovers/LineCover{i + 1}", "Span": TYPE_SPAN}], [
         obj("Icon", (-1.6, 0, 0), comps=[spr(sprite, (round(size[0] * k, 3), round(size[1] * k, 3)), 155)]),
         label,
-        obj("Box", (1.6, 0, 0), [spr("mixing/recipe_box", (0.5, 0.5), 157)], [
+        obj("Box", (1.68, 0, 0), [spr("mixing/recipe_box", (0.48, 0.48), 157)], [
             obj("Tick", (0.06, 0.06, 0), [spr("mixing/recipe_tick", (0.62, 0.62), 158)], active=False)])])
 
 
