@@ -17,16 +17,20 @@ void KnifeIn(CreamingFamily& s) {
 
 void BagAsideThenKnife(CreamingFamily& s) {
   dk::ObjectRef holder = s.Holder(0);
-  dk::Tween::Move(holder, {1.51f, -1.77f, 0}, 0);
+  // Far enough in that the bag lying on its side is seen whole.
+  dk::Tween::Move(holder, {1.15f, -1.77f, 0}, 0);
   dk::Tween::Rotate(holder.Child(0), {0, 0, -65.9f}, 0).SetEase(dk::Ease::Linear);
   KnifeIn(s);
 }
 
+// Where the layers land: a stack low and tight enough that the whole dessert
+// and the bag piping its top stay inside the view (tools/scenes/cream.py
+// lays the guides on these).
 constexpr CreamPass kPasses[] = {
-    CakeJump("Done1", "Cake2", {-1.06f, 0.66f, 0}, "Done3", 0, 0, &brindle::good_job),
-    CakeJump("Done3", "Cake3", {-1.06f, 1.25f, 0}, "Done4", 1, 1, &brindle::amazing),
-    CakeJump("Done4", "Cake4", {-1.06f, 1.87f, 0}, "Done5", 2, 2, &brindle::amazing_u),
-    CakeJump("Done5", "Cake5", {-1.06f, 2.49f, 0}, "Done2", 3, 3, &brindle::amazing_u,
+    CakeJump("Done1", "Cake2", {-1.06f, 0.2f, 0}, "Done3", 0, 0, &brindle::good_job),
+    CakeJump("Done3", "Cake3", {-1.06f, 0.68f, 0}, "Done4", 1, 1, &brindle::amazing),
+    CakeJump("Done4", "Cake4", {-1.06f, 1.16f, 0}, "Done5", 2, 2, &brindle::amazing_u),
+    CakeJump("Done5", "Cake5", {-1.06f, 1.64f, 0}, "Done2", 3, 3, &brindle::amazing_u,
              &BagAsideThenKnife),
     {.handler = "Done6",
      .next = "Done2",

@@ -3,6 +3,8 @@
 // overlapping frames, sends the base away and brings the mould in.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameTestHost.hpp"
 #include "eating/Detection1.hpp"
 #include "eating/FancyDrag3.hpp"
@@ -41,6 +43,10 @@ TEST(Detection1, TheSliderGrowsTheCakeOnlyWhileItOverlaps) {
 TEST(Detection1, FullSizeAfterTheFixedNumberOfOverlappingFramesSendsTheBaseAway) {
   SliderRun run;
   GameManager::Instance().Count = 7;
+  // The cake starts at the scale content gives it (big enough to read).
+  const float start = run.Cake().Get<Detection1>().x;
+  ASSERT_NEAR(run.Cake().LocalScale().x, start, 1e-6f);
+  ASSERT_LT(start, 1);
   // Hold the base on the cake: every frame of the hold is a drag frame.
   run.Finger(true, run.Base().Position());
   int frames = 0;
@@ -48,8 +54,9 @@ TEST(Detection1, FullSizeAfterTheFixedNumberOfOverlappingFramesSendsTheBaseAway)
     run.Finger(true, {0.17f, 0.6f, 0});
     ++frames;
   }
-  // 0.3 to above 1 in steps of 0.002; the first drag frame only moves the base onto the cake.
-  EXPECT_NEAR(frames, 352, 1);
+  // From the start to above 1 in steps of 0.002 (from 0.3: 351 frames); the
+  // first drag frame only moves the base onto the cake.
+  EXPECT_NEAR(frames, std::ceil((1 - start) / 0.002f) + 1, 1);
   EXPECT_FALSE(run.Cake().GetComponent<BoxCollider3D>());
   EXPECT_FALSE(run.Base().GetComponent<FancyDrag3>());
   EXPECT_EQ(GameManager::Instance().Count, 0);

@@ -39,10 +39,10 @@ def hint_hand(name, pos, active=True):
     return obj(name, (x, y, -0.5), [spr("ui/hint_hand", (0.9, 1.12), 60), bob(y - 0.25)], active=active)
 
 
-def camera_and_room(table_y=-2.6):
+def camera_and_room(table_y=-2.6, bg="backgrounds/bg_kitchen"):
     return [
         camera(),
-        obj("Background", (0, 0, 1), [spr("backgrounds/bg_kitchen", (6, 9), -100)]),
+        obj("Background", (0, 0, 1), [spr(bg, (6, 9), -100)]),
         obj("Table", (0, table_y, 0.9), [spr("kitchen/table", (6.4, 3.2), -90)]),
     ]
 
@@ -120,7 +120,7 @@ def cookies1():
              # a child may come from another line: the mixer must take the cookie path
              obj("Line", comps=[{"type": "CookieLine"}])]
     items = ["Milk", "BakingPowder", "Butter", "EggHolder", "Spoons", "Vanila", "Salt", "MixerChoice"]
-    icons = ["kitchen/flour_bag", "kitchen/butter", "kitchen/egg", "kitchen/sugar_jar", "mixing/vanilla_bottle"]
+    icons = mix.UNICORN_RECIPE
     mix.mixing_scene("Cookies1", "UnicornCol", False, "cookies/batter_cookie", layers, ["Floor", "Spoons"],
                      [[1.95, -2.05], [-2.25, -2.3]], items, extra, icons, controller="cookies_mixing",
                      comment="cookie line: pour the ingredients into the bowl, crack the eggs, choose a mixer "
@@ -171,13 +171,17 @@ def cookies2():
 # ---------------------------------------------------------------- Cookies4: icing, knife, decorating, eating
 TOWER_X = -0.84
 BASE_AT = (TOWER_X, -1.55)
-# piece: sprite stem, size, work spot on the right (top to bottom, nearest the spoon first)
+# The pieces wait on a cooling rack at the right (RACK_AT, its shelves drawn
+# at 0.7, 1.32 and 2.5 units below its top), the round one on the counter
+# in front of it: none hides another or a tool, and the spoon reaches all.
+RACK_AT, RACK_SIZE = (1.72, 0.33), (2.5, 3.75)
+# piece: sprite stem, size, work spot (the first nearest the spoon)
 PIECES = [
-    ("bar_long", (2.0, 0.56), (1.5, 1.8), "white"),
-    ("bar_short", (1.7, 0.56), (1.5, 1.05), "white"),
-    ("heart", (1.3, 1.1), (1.5, 0.1), "pink"),
-    ("round", (1.4, 1.4), (1.5, -1.15), "pink"),
-    ("star", (1.1, 1.1), (1.5, -2.5), "blue"),
+    ("bar_long", (2.0, 0.56), (1.72, 1.78), "white"),
+    ("bar_short", (1.7, 0.56), (1.72, 1.16), "white"),
+    ("heart", (1.3, 1.1), (1.12, 0.25), "pink"),
+    ("round", (1.4, 1.4), (1.72, -1.15), "pink"),
+    ("star", (1.1, 1.1), (2.37, 0.25), "blue"),
 ]
 B0_AT = (-2.35, -2.95)  # the red-coated cookie, beside the board
 SPOON_REST = (1.97, 0.3)  # local to "Parent", which sits at (0, 3)
@@ -284,12 +288,13 @@ def cookies4():
         end_button("rateus", "ui/btn_rate", "rate", 2.25, no_hint=True),
     ])
 
-    objects = camera_and_room(table_y=-3.0)
+    objects = camera_and_room(table_y=-3.0, bg="backgrounds/bg_kitchen_bare")
     objects += [
         obj("DrawArea", (0, 0, 0), children=[obj("BL", (-5.0, -4.0, 0)), obj("TR", (1.4, 2.5, 0))]),
         obj("Line", (0, 0, 0), [{"type": "LineRenderer", "startWidth": 0.2, "endWidth": 0.2,
                                  "color": [1, 0.98, 0.94, 1], "sortingOrder": 60}]),
         obj("Lines"),
+        obj("Rack", (RACK_AT[0], RACK_AT[1], 0.5), [spr("cookies/cooling_rack", RACK_SIZE, 4)]),
         obj("cake", children=pieces_loose),
         base,
         obj("cream-bowl", (1.92, 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),

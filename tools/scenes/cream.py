@@ -98,21 +98,22 @@ def cream_part(name, spr, pos, size, active=True):
 
 
 def bag(group, holder, tip, rest, colour, check, area, lines, first_event, first_group, script,
-        active=True):
-    """A bag group: holder (touch box + DragDrop2D) with its picture and its tip."""
+        active=True, k=1.0):
+    """A bag group: holder (touch box + DragDrop2D) with its picture and its tip;
+    `k` scales the bag about its tip."""
     g = {"name": group, "children": [{
         "name": holder, "position": [r(rest[0]), r(rest[1]), 0],
         "components": [
-            {"type": "BoxCollider2D", "size": [1.3, 2.1], "offset": [0.7, 1.4]},
+            {"type": "BoxCollider2D", "size": [r(1.3 * k), r(2.1 * k)], "offset": [r(0.7 * k), r(1.4 * k)]},
             # The cream is the bag's colour, and carrying the bag to the guide pipes nothing.
             {"type": "DragDrop2D", "line": f"{lines}Template", "lineParent": f"{group}/{lines}",
              "startingPoint": f"{group}/{holder}/{tip}", "startWidth": 0.32, "endWidth": 0.32,
              "threshold": 0.001, "lineDrawArea": "DrawArea", "color": CREAM_COL[colour],
              "startOnGuide": True}],
         "children": [
-            {"name": f"{holder}Picture", "position": [0.68, 1.45, 0],
+            {"name": f"{holder}Picture", "position": [r(0.68 * k), r(1.45 * k), 0],
              "components": [{"type": "SpriteRenderer", "sprite": f"cream/bag_{colour}",
-                             "sortingOrder": BAG_ORDER}]},
+                             "sortingOrder": BAG_ORDER, **({"size": [r(1.7 * k), r(3.0 * k)]} if k != 1 else {})}]},
             {"name": tip, "position": [0, 0, 0.1],
              "components": [{"type": "BoxCollider2D", "size": [0.22, 0.22]},
                             {"type": check, "nextObj": script, "nextEvent": first_event,
@@ -302,29 +303,35 @@ def superhero():
                 "colour after each (made by tools/scenes/cream.py)")
 
 
+# The frozen stack: where FCreaming lands each layer (FROZEN_LAYERS), low
+# enough that the bag piping the top pass stays inside the view.
+FROZEN_LAYERS = [0.2, 0.68, 1.16, 1.64]
+FROZEN_BAG = 0.85
+
+
 def frozen():
     cx = -1.06
     objs = camera_and_room()
-    objs.append(sprite("Plate", "kitchen/plate", (cx, -0.95, 0.5), (3.2, 1.1), 0))
-    objs.append(sprite("Cake1", "cream/cup", (cx, -0.35, 0.4), (2.4, 1.12), 2))
+    objs.append(sprite("Plate", "kitchen/plate", (cx, -1.35, 0.5), (3.2, 1.1), 0))
+    objs.append(sprite("Cake1", "cream/cup", (cx, -0.75, 0.4), (2.4, 1.12), 2))
     tints = ["#d4f7e8", "#ffd3e6", "#fff3c4", "#e8ddff"]
-    for i, y in enumerate([0.66, 1.25, 1.87, 2.49]):
+    for i, y in enumerate(FROZEN_LAYERS):
         objs.append(sprite(f"Cake{i + 2}", "kitchen/cake_layer", (-4.8, 3.0 + 0.3 * i, 0.3 - 0.01 * i),
-                           (2.2, 0.78), 3 + i, color=tints[i]))
-    objs.append(cake_mask((cx, 1.25), (2.45, 3.9)))
-    rows = [0.12, 0.66, 1.25, 1.87, 2.55]
+                           (2.2, 0.64), 3 + i, color=tints[i]))
+    objs.append(cake_mask((cx, 0.7), (2.45, 3.3)))
+    rows = [-0.28] + [y + 0.02 for y in FROZEN_LAYERS[:3]] + [FROZEN_LAYERS[3] + 0.06]
     names = ["Guide1", "Guide2", "Guide3", "Guide4", "Guide5"]
     for g, y in zip(names, rows):
         objs.append(guide(g, wave(cx - 0.95, cx + 0.95, y, 0.05, 1.5, 8)))
     bands = ["band_mint", "band_pink", "band_butter", "band_lav"]
     for i, (b, y) in enumerate(zip(bands, rows)):
-        objs.append(cream_part(f"CreamSp{i}", f"cream/{b}", (cx, y + 0.05, 0), (2.3, 0.5)))
-    objs.append(cream_part("CreamSp4", "cream/swirls_white", (cx, 2.85, 0), (2.0, 0.5)))
+        objs.append(cream_part(f"CreamSp{i}", f"cream/{b}", (cx, y + 0.04, 0), (2.3, 0.44)))
+    objs.append(cream_part("CreamSp4", "cream/swirls_white", (cx, rows[4] + 0.24, 0), (2.0, 0.46)))
     # The knife's step: the smooth coat fades in where the knife scrapes.
-    objs.append({"name": "Scrape", "position": [cx, 1.2, 0],
+    objs.append({"name": "Scrape", "position": [cx, 0.62, 0],
                  "components": [{"type": "SpriteRenderer", "sprite": "cream/coat_white",
-                                 "size": [2.3, 2.5], "sortingOrder": 26, "color": "#ffffff00"},
-                                {"type": "BoxCollider3D", "size": [2.3, 2.4, 1]},
+                                 "size": [2.3, 2.1], "sortingOrder": 26, "color": "#ffffff00"},
+                                {"type": "BoxCollider3D", "size": [2.3, 2.0, 1]},
                                 {"type": "Detection", "Cake1": "CreamSp0", "Cake2": "CreamSp1",
                                  "Cake3": "CreamSp2", "Main": "Scrape/Sparkles",
                                  "Main1": "Scrape/Sparkles"}],
@@ -338,9 +345,9 @@ def frozen():
                                 {"type": "Drag"}]})
     objs.append(sprite("CreamBowl", "kitchen/bowl", (1.95, 2.75, 0.2), (1.9, 1.27), 5))
     objs += line_template("Lines", "mint")
-    objs.append(draw_area((-2.6, -0.6), (0.6, 3.3)))
+    objs.append(draw_area((-2.6, -1.0), (0.6, 2.6)))
     objs.append(bag("LineDraw", "PipingBag", "Tip", BAG_REST, "mint", "CompleteCheck", "DrawArea",
-                    "Lines", "Done1", "Guide1", "FCreaming"))
+                    "Lines", "Done1", "Guide1", "FCreaming", k=FROZEN_BAG))
     objs.append({"name": "FCreaming", "components": [{
         "type": "FCreaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": names[1:], "CreamSp": [f"CreamSp{i}" for i in range(5)],

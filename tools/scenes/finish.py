@@ -159,8 +159,26 @@ def topping_sprites(theme):
 
 SLOT_SIZE = {"Shape1": [2.8, 0.7], "Shape2": [3.0, 0.7], "Shape3": [2.8, 0.64], "Shape3B": [1.2, 1.28],
              "Shape4": [2.8, 0.7]}
-ICON_SIZE = {"Shape1": [1.2, 0.3], "Shape2": [1.2, 0.28], "Shape3": [1.2, 0.27], "Shape3B": [0.8, 0.85],
-             "Shape4": [1.2, 0.3]}
+ICON = [0.86, 0.79]  # a button's picture (icons are 120 x 110)
+TAB_ICON = [0.62, 0.57]
+
+
+def icon_of(sprite):
+    """A topping's button picture: the strips lie on a cake and have an icon of
+    their own; scoops and toppers are their own icon."""
+    for kind in ("sprinkles", "drizzle", "row"):
+        if f"_{kind}_" in sprite:
+            return sprite.replace(f"_{kind}_", f"_icon_{kind}_")
+    return sprite
+
+
+def icon_size(sprite, size):
+    """Inside a button's picture box, keeping the sprite's shape."""
+    if icon_of(sprite) != sprite:
+        return size
+    if "scoop" in sprite:  # 300 x 170
+        return [size[0], round(size[0] * 0.567, 3)]
+    return [round(size[1] * 0.94, 3), size[1]]  # toppers, 120 x 128
 
 
 def panels(script, shapes):
@@ -178,17 +196,16 @@ def panels(script, shapes):
             btns.append(obj(f"Topping{k}_{j}", [x, 0, -0.1],
                             [{"type": "UIImage", "sprite": "finish/tab", "size": [1.3, 1.05], "sortingOrder": 2},
                              box([1.3, 1.2]), press(script, handler, i), pulse(1.04)],
-                            [obj("Icon", [0, 0.05, -0.01], [{"type": "UIImage", "sprite": shapes[field][i],
-                                                              "size": ICON_SIZE[field], "sortingOrder": 3}])]))
+                            [obj("Icon", [0, 0.08, -0.01], [{"type": "UIImage", "sprite": icon_of(shapes[field][i]),
+                                                              "size": icon_size(shapes[field][i], ICON),
+                                                              "sortingOrder": 3}])]))
         out.append(obj(f"Pannel{k}", [0, 0, 0], children=btns, active=(k == 0)))
     return out
 
 
 def tabs(script, shapes):
-    icons = [("Select", shapes["Shape1"][0], ICON_SIZE["Shape1"]), ("Select1", shapes["Shape2"][0],
-                                                                     ICON_SIZE["Shape2"]),
-             ("Select2", shapes["Shape3"][0], ICON_SIZE["Shape3"]), ("Select3", shapes["Shape3B"][0],
-                                                                     [0.5, 0.53])]
+    icons = [(h, shapes[f][0], icon_size(shapes[f][0], TAB_ICON))
+             for h, f in (("Select", "Shape1"), ("Select1", "Shape2"), ("Select2", "Shape3"), ("Select3", "Shape3B"))]
     out = []
     for k, (handler, icon, size) in enumerate(icons):
         name = "eyes-icon" if k == 0 else f"eyes-icon ({k})"
@@ -196,8 +213,8 @@ def tabs(script, shapes):
                        [{"type": "UICanvas", "sortingOrder": 105},
                         {"type": "UIImage", "sprite": "finish/tab", "size": [1.1, 0.8], "sortingOrder": 1},
                         box([1.2, 0.8]), press(script, handler)],
-                       [obj("Icon", [0, 0.05, -0.01], [{"type": "UIImage", "sprite": icon,
-                                                         "size": [s * 0.7 for s in size], "sortingOrder": 2}])]))
+                       [obj("Icon", [0, 0.06, -0.01], [{"type": "UIImage", "sprite": icon_of(icon),
+                                                         "size": size, "sortingOrder": 2}])]))
     return out
 
 
@@ -423,6 +440,12 @@ def frozen_making():
     write("3.FMaking", objects, "the frozen dessert's making scene: four swirls of cream, and a cherry on top")
 
 
+# Where the captain cake stands, and how big it starts: big enough that its
+# badge reads, small enough that the sponge has a cake to grow.
+CAPTAIN_START = 0.45
+CAPTAIN_FOOT = 0.6 - 1.5  # grown, the cake is centred on the mould's place
+
+
 def captain_making():
     origin = (0.17, 0.6)
     parts, guides = part_objects("captain", (0, 0), first_active=False)
@@ -431,13 +454,19 @@ def captain_making():
               "CreamSp": [f"layer-cut/Part{i}" for i in range(5)], **reloads(bags("captain", 0)),
               "Levelnumber": 20}
     objects = [camera()] + kitchen() + [
-        obj("Cake2", [origin[0], origin[1], 0], [spr("finish/cake_captain", [3.4, 3.0], DESSERT), box3([3.4, 3.0]),
-                                                 {"type": "Detection1", "enabled": False,
-                                                  "Main": "Sparkles", "Main1": "Sparkles"}], scale=[0.3, 0.3, 0]),
+        # The small captain cake stands on its stand and grows upwards from
+        # it: the object is at its foot (the picture fills its canvas's top half).
+        obj("Stand", [origin[0], CAPTAIN_FOOT - 0.1, 0.2], [spr("finish/cake_stand", [3.6, 0.94], PLATE)]),
+        obj("Cake2", [origin[0], CAPTAIN_FOOT, 0],
+            [spr("finish/cake_captain_foot", [3.4, 6.0], DESSERT),
+             {"type": "BoxCollider3D", "size": [3.4, 3.0, 1], "center": [0, 1.5, 0]},
+             {"type": "Detection1", "enabled": False, "Main": "Sparkles", "Main1": "Sparkles",
+              "x": CAPTAIN_START}],
+            scale=[CAPTAIN_START, CAPTAIN_START, 0]),
         obj("Sparkles", [0.17, 0.6, -1], [{"type": "ParticleEmitter", "preset": "stream", "loop": True,
                                            "sortingOrder": 56}, {"type": "AudioSource", "clip": "sparkle"}]),
-        obj("cake-base", [0.17, -1.9, -0.5], [spr("kitchen/cake_layer", [2.8, 1.0], DESSERT + 2), box3([2.8, 1.0]),
-                                              {"type": "FancyDrag3"}, hint(to="Cake2")]),
+        obj("cake-base", [0.17, -1.9, -0.5], [spr("finish/sponge_captain", [2.6, 1.65], DESSERT + 2),
+                                              box3([2.6, 1.5]), {"type": "FancyDrag3"}, hint(to="Cake2")]),
         obj("layer-cut", [origin[0], origin[1], 0], [spr("finish/layer_cut", [3.4, 3.0], DESSERT - 1,
                                                          color=[1, 1, 1, 0])], parts),
         obj("circle-mold", [10, origin[1], -1], [spr("finish/circle_mold", [3.6, 3.6], PARTS_AT + 10), box3([3.6, 3.6]),

@@ -245,29 +245,62 @@ def mixer_choice():
     return obj("MixerChoice", (MIXER_CHOICE_AT[0], MIXER_CHOICE_AT[1], -0.5), children=kids, scale=[0, 0, 1])
 
 
+# What a recipe line calls a container, by its object name.
+RECIPE_NAMES = {"Floor": "Flour", "Milk": "Milk", "Milk1": "Milk", "BakingPowder": "Baking powder",
+                "BakingPowder1": "Baking powder", "Butter": "Butter", "Butter1": "Butter", "Sugar": "Sugar",
+                "SugarC": "Sugar", "Sugar1": "Sugar", "Oil": "Oil", "Oil1": "Oil", "Vanila": "Vanilla",
+                "Salt": "Salt", "egg0": "2 eggs"}
+EGG = ("kitchen/egg", (0.55, 0.69))
+JAR = ("kitchen/sugar_jar", (0.98, 1.28))  # the sugar spoon comes out of its jar
+COVER_W, COVERS_AT = 3.0, -0.6  # each cover slides 3.27 to the right from here
+LABEL_X = -1.05
+# The name is all typed once the cover's left edge is this far past the
+# label's start: before the cover stops, so the last line is whole when the
+# cross comes.
+TYPE_SPAN = 1.5
+
+
+def recipe_line(i, y, step, items):
+    """One line: the container's picture, its name typed in, a tick box."""
+    key = items[0].split("/")[-1]
+    sprite, size = EGG if key == "egg0" else JAR if key == "Sugar1" else KINDS[key][:2]
+    k = min(0.62 / size[0], step * 0.82 / size[1])
+    label = obj("Label", (LABEL_X, 0, 0), [{"type": "UIText", "text": "", "fontSize": 0.27, "align": "left",
+                                          "sortingOrder": 1, "color": "#3b2a3a"}])
+    return obj(f"Line{i + 1}", (0, y, 0), [{
+        "type": "RecipeRow", "Items": items, "Tick": f"RecipePage/Text/Line{i + 1}/Box/Tick",
+        "Label": f"RecipePage/Text/Line{i + 1}/Label", "Name": RECIPE_NAMES[key],
+        "Cover": f"RecipePage/Text/LineCovers/LineCover{i + 1}", "Span": TYPE_SPAN}], [
+        obj("Icon", (-1.6, 0, 0), comps=[spr(sprite, (round(size[0] * k, 3), round(size[1] * k, 3)), 155)]),
+        label,
+        obj("Box", (1.68, 0, 0), [spr("mixing/recipe_box", (0.48, 0.48), 157)], [
+            obj("Tick", (0.06, 0.06, 0), [spr("mixing/recipe_tick", (0.62, 0.62), 158)], active=False)])])
+
+
 def recipe(lines):
+    """The recipe page; `lines` lists, per line, the paths of the containers it asks for."""
+    n = len(lines)
+    step = round(min(0.9, 4.5 / max(1, n - 1)), 3)
     line_objs, masks = [], []
-    for i, icon in enumerate(lines):
-        y = 1.6 - i * 0.95
-        line_objs.append(obj(f"Line{i + 1}", (0, y, 0), children=[
-            obj("Icon", (-1.15, 0, 0), comps=[spr(icon, (0.6, 0.7), 155)]),
-            obj("Dots", (0.45, 0, 0), comps=[spr("mixing/recipe_dots", (1.9, 0.34), 155)])]))
-        # A strip of paper over each line slides off it to the right (typing);
-        # one clip keeps the strips on the page, so five lines cost one mask.
+    for i, items in enumerate(lines):
+        y = round(1.75 - i * step, 3)
+        line_objs.append(recipe_line(i, y, step, items))
+        # A strip of paper over each line's picture slides off it to the right
+        # as the name types in; one clip keeps the strips on the page. They
+        # live under Text, so nothing of them shows while the page unrolls.
         masks.append(obj(f"LineCover{i + 1}", (0, y, -0.01),
-                         [spr("mixing/recipe_cover", (3.2, 0.85), 156, mask=1)]))
+                         [spr("mixing/recipe_cover", (COVER_W, round(step, 3)), 156, mask=1)]))
     page = obj("RecipePage", (12, 0.6, -2), [spr("mixing/recipe_page", (4.6, 6.4), 150, mask=2), box([4.6, 6.4])], [
         obj("Mask", comps=[mask_comp((4.8, 6.6), 150)], children=[
             obj("Roll", (0, 3.3, 0), [spr("mixing/recipe_roll", (5.0, 0.7), 152)])]),
-        obj("Text", active=False, children=line_objs),
-        obj("LineCovers", children=masks),
+        obj("Text", active=False, children=line_objs + [obj("LineCovers", (COVERS_AT, 0, 0), children=masks)]),
         obj("PageClip", comps=[mask_comp((4.4, 6.2), 156)]),
         obj("Cross", (1.72, 2.56, -0.1), [spr("ui/btn_close", (0.85, 0.85), 160), box([0.85, 0.85]),
                                          press("Mixing", "CrossBtn")], active=False)])
-    return page, ["RecipePage/LineCovers/" + m["name"] for m in masks]
+    return page, ["RecipePage/Text/LineCovers/" + m["name"] for m in masks]
 
 
-def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items, extra, recipe_icons,
+def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items, extra, recipe_lines,
                  controller="mix-batter", comment=None):
     drag = "BFDrag" if line_bf else "Drag"
     objs = common()
@@ -287,7 +320,7 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
     objs.append(obj("NextBtn", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),
                                                              press("Mixing", "Next"), pulse()]))
     objs.append(obj("Egg drop", comps=[audio("crack")]))
-    page, mask_all = recipe(recipe_icons)
+    page, mask_all = recipe(recipe_lines)
     objs.append(page)
     objs.append(obj("RecipeBtn", (2.35, 3.85, -1), [spr("mixing/recipe_book", (0.95, 0.95), 69), box([0.95, 0.95]),
                                                     press("Mixing", "PageMove"), pulse(1.06, 1.0)]))
@@ -304,6 +337,11 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
     write(name, objs, comment or f"{name}: pour each ingredient into the bowl, crack the eggs, choose a mixer and mix")
 
 
+EGGS = ["EggHolder/egg0", "EggHolder/egg1"]
+# The unicorn kitchen's containers, in the order the bowl brings them in.
+UNICORN_RECIPE = [["Floor"], ["Milk"], ["BakingPowder"], ["Butter"], EGGS, ["Sugar"], ["Vanila"], ["Salt"]]
+
+
 def off(y):
     return (WAIT_X, y)
 
@@ -318,7 +356,7 @@ def unicorn_like(name, frozen):
                  ingredient("Salt", off(-1.02), False)]
         items = ["Spoons", "Sugar", "Spoons", "Spoons", "Spoons", "Vanila", "Salt", "MixerChoice"]
         movingbj, psts = ["Milk", "Spoons"], [[2.1, -1.77], [-2.25, -2.3]]
-        icons = ["kitchen/milk_carton", "kitchen/sugar_jar", "mixing/vanilla_bottle", "mixing/salt_shaker"]
+        icons = [["Milk"], ["Sugar"], ["Vanila"], ["Salt"]]
         batter = "frozen"
     else:
         layers = [("LayerMilk", "milk"), ("LayerButter", "butter"), ("LayerYolkA", "yolk_a"), ("LayerYolkB", "yolk_b"),
@@ -334,7 +372,7 @@ def unicorn_like(name, frozen):
                  ingredient("Salt", off(-1.02), False)]
         items = ["Milk", "BakingPowder", "Butter", "EggHolder", "Spoons", "Vanila", "Salt", "MixerChoice"]
         movingbj, psts = ["Floor", "Spoons"], [[1.95, -2.05], [-2.25, -2.3]]
-        icons = ["kitchen/flour_bag", "kitchen/milk_carton", "kitchen/butter", "kitchen/egg", "kitchen/sugar_jar"]
+        icons = UNICORN_RECIPE
         batter = "unicorn"
     mixing_scene(name, "UnicornCol", False, batter, layers, movingbj, psts, items, extra, icons)
 
@@ -348,7 +386,7 @@ def berry_mixing(name):
                  ingredient("SugarC", off(-1.6), True), ingredient("Oil1", off(-1.6), True)]
         items = ["BakingPowder1", "Spoons", "SugarC", "Spoons", "Oil1", "MixerChoice"]
         movingbj = ["Floor", "Spoons"]
-        icons = ["kitchen/flour_bag", "mixing/powder_tin", "kitchen/sugar_jar", "kitchen/oil_bottle"]
+        icons = [["Floor"], ["BakingPowder1"], ["SugarC"], ["Oil1"]]
         batter = "berry"
     elif name == "0.BFMixing1":
         layers = [("LayerMilk", "milk"), ("LayerOil", "oil"), ("LayerYolkA", "yolk_a"), ("LayerYolkB", "yolk_b"), spare("L4"),
@@ -358,8 +396,7 @@ def berry_mixing(name):
                  ingredient("Salt", off(-1.02), True)]
         items = ["EggHolder", "Spoons", "Spoons", "Spoons", "Vanila", "MixerChoice", "Salt"]
         movingbj = ["Milk", "Spoons"]
-        icons = ["kitchen/milk_carton", "kitchen/egg", "kitchen/oil_bottle", "mixing/vanilla_bottle",
-                 "mixing/salt_shaker"]
+        icons = [["Milk"], EGGS, ["Oil"], ["Vanila"], ["Salt"]]
         batter = "berry"
     else:  # 2.BFMixing: the cream for the cake
         layers = [("LayerMilk", "milk"), ("LayerSugar", "sugar"), spare("L2"), spare("L3"), spare("L4"), spare("L5"),
@@ -379,7 +416,7 @@ def berry_mixing(name):
                  ingredient("Salt", off(-1.6), True)]
         items = ["Salt", "Spoons", "Spoons", "SugarJar", "Milk1", "MixerChoice"]
         movingbj = ["Butter1", "Spoons"]
-        icons = ["kitchen/butter", "kitchen/sugar_jar", "kitchen/milk_carton", "mixing/salt_shaker"]
+        icons = [["Butter1"], ["SugarJar/Sugar1"], ["Milk1"], ["Salt"]]
         batter = "cream"
     mixing_scene(name, "BFCol", True, batter, layers, movingbj, [[1.95, -2.05], [-2.25, -2.3]], items, extra,
                  icons)

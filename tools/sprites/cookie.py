@@ -267,6 +267,26 @@ for colour in ICING:
     bowl_sprite(colour)
 
 
+@sprite(COOKIE, "cooling_rack", 250, 375, sw=5)
+def cooling_rack(c):
+    # A wire rack standing on the counter: a shelf under each waiting piece.
+    for x in (22, 228):
+        c.rect(x - 9, 14, 18, 346, rx=9, fill=STEEL)
+        c.circle(x, 14, 12, fill=PINK)
+    for y in COOLING_SHELVES:
+        c.rect(14, y - 9, 222, 18, rx=9, fill=STEEL_L)
+        for x in range(44, 220, 26):
+            c.line(x, y - 6, x, y + 6, stroke=STEEL_D, sw=3)
+    for x in (22, 228):
+        c.rect(x - 16, 352, 32, 16, rx=8, fill=STEEL_D)
+    c.shine(22, 120, 3, 40, rot=0, op=0.8)
+
+
+# The rack's shelves, in its pixels (100 px = 1 unit; tools/scenes/cookie.py
+# stands the pieces on them).
+COOLING_SHELVES = (70, 132, 250)
+
+
 @sprite(COOKIE, "board", 300, 90)
 def board(c):
     c.rect(10, 22, 280, 60, rx=26, fill=WOOD_D)

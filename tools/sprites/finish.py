@@ -47,6 +47,13 @@ def cake_captain(c):
     c.face(170, 236, 1.3)
 
 
+@sprite("finish", "cake_captain_foot", 340, 600)
+def cake_captain_foot(c):
+    # The same cake in the top half of its canvas: its pivot is its foot, so
+    # scaling it grows the cake upwards from its stand.
+    cake_captain(c)
+
+
 @sprite("finish", "cake_berry", 340, 300)
 def cake_berry(c):
     cake_body(c, 340, 300, PINK_L, PINK, LAV, LAV_D)
@@ -63,6 +70,32 @@ def layer_cut(c):
     c.rect(20, 70, 300, 200, rx=34, fill=None)
     c.ellipse(170, 72, 150, 30, fill="#ffe7b0")
     c.face(170, 230, 1.3)
+
+
+@sprite("finish", "sponge_captain", 300, 190)
+def sponge_captain(c):
+    # The sponge the child slides up to the captain cake: a tall round cake
+    # with a jam and cream filling, so it reads as cake, not as a plate.
+    rng = random.Random(21)
+    cx, top, w, h, ry = 150, 46, 268, 104, 32
+    cylinder(c, cx, top, w, h, ry, SPONGE, "#ffe7b0")
+    x0, x1 = cx - w / 2 + 3, cx + w / 2 - 3
+    for y, col in ((top + 44, RED), (top + 56, WHITE)):
+        c.path(f"M{f(x0)},{f(y)} A{f(w / 2 - 3)},{ry} 0 0 0 {f(x1)},{f(y)} L{f(x1)},{f(y + 12)} "
+               f"A{f(w / 2 - 3)},{ry} 0 0 1 {f(x0)},{f(y + 12)} Z", fill=col, stroke=None)
+    c.path(f"M{f(x0)},{f(top + 44)} A{f(w / 2 - 3)},{ry} 0 0 0 {f(x1)},{f(top + 44)}", fill=None, sw=3)
+    c.path(f"M{f(x0)},{f(top + 68)} A{f(w / 2 - 3)},{ry} 0 0 0 {f(x1)},{f(top + 68)}", fill=None, sw=3)
+    c.path(f"M{f(cx - w / 2)},{f(top)} L{f(cx - w / 2)},{f(top + h)} A{f(w / 2)},{ry} 0 0 0 "
+           f"{f(cx + w / 2)},{f(top + h)} L{f(cx + w / 2)},{f(top)}", fill=None)
+    c.ellipse(cx, top, w / 2, ry, fill="#ffe7b0")
+    for _ in range(18):
+        a = rng.uniform(0, 2 * math.pi)
+        rr = rng.uniform(0.2, 0.85)
+        c.circle(cx + math.cos(a) * rr * (w / 2 - 14), top + math.sin(a) * rr * (ry - 8), 3, fill=SPONGE_D,
+                 stroke=None)
+    c.shine(cx - 86, top - 8, 26, 6, rot=-4, op=0.7)
+    c.shine(40, top + 60, 7, 20, rot=8, op=0.5)
+    c.face(cx, top + h + 6, 1.1)
 
 
 @sprite("finish", "circle_mold", 360, 360, sw=7)
@@ -193,26 +226,29 @@ def drizzle_band(c, w, h, fill):
     c.path(f"M24,16 L{w - 24},16", fill=None, stroke=WHITE, sw=4, opacity=0.6)
 
 
+def row_shape(c, kind, cx, cy, s, col, sw=4):
+    """One piece of a row topping, about 2s across."""
+    if kind == "heart":
+        c.path(heart_d(cx, cy, s), fill=col, sw=sw)
+    elif kind == "star":
+        c.poly(star_pts(cx, cy, s * 1.1, s * 0.5), fill=col, sw=sw)
+    elif kind == "bolt":
+        c.poly([(cx + s * 0.2, cy - s), (cx - s * 0.6, cy + s * 0.15), (cx, cy + s * 0.15),
+                (cx - s * 0.3, cy + s), (cx + s * 0.6, cy - s * 0.2), (cx, cy - s * 0.2)], fill=col, sw=sw)
+    elif kind == "anchor":
+        c.circle(cx, cy - s * 0.7, s * 0.25, fill=None, stroke=col, sw=s * 0.3)
+        c.line(cx, cy - s * 0.45, cx, cy + s * 0.8, stroke=col, sw=s * 0.34)
+        c.path(f"M{f(cx - s * 0.7)},{f(cy + s * 0.3)} Q{f(cx)},{f(cy + s * 1.3)} {f(cx + s * 0.7)},{f(cy + s * 0.3)}",
+               fill=None, stroke=col, sw=s * 0.34)
+    else:  # candy dots
+        c.circle(cx, cy, s * 0.8, fill=col, sw=sw)
+        c.shine(cx - s * 0.3, cy - s * 0.3, s * 0.2, s * 0.12, op=0.9)
+
+
 def shape_row(c, w, h, kind, cols):
     n = 5
     for i in range(n):
-        cx, cy, s = 30 + (w - 60) * i / (n - 1), h / 2, h * 0.36
-        col = cols[i % len(cols)]
-        if kind == "heart":
-            c.path(heart_d(cx, cy, s), fill=col, sw=4)
-        elif kind == "star":
-            c.poly(star_pts(cx, cy, s * 1.1, s * 0.5), fill=col, sw=4)
-        elif kind == "bolt":
-            c.poly([(cx + s * 0.2, cy - s), (cx - s * 0.6, cy + s * 0.15), (cx, cy + s * 0.15),
-                    (cx - s * 0.3, cy + s), (cx + s * 0.6, cy - s * 0.2), (cx, cy - s * 0.2)], fill=col, sw=4)
-        elif kind == "anchor":
-            c.circle(cx, cy - s * 0.7, s * 0.25, fill=None, stroke=col, sw=7)
-            c.line(cx, cy - s * 0.45, cx, cy + s * 0.8, stroke=col, sw=8)
-            c.path(f"M{cx - s * 0.7},{cy + s * 0.3} Q{cx},{cy + s * 1.3} {cx + s * 0.7},{cy + s * 0.3}", fill=None,
-                   stroke=col, sw=8)
-        else:  # candy dots
-            c.circle(cx, cy, s * 0.8, fill=col, sw=4)
-            c.shine(cx - s * 0.3, cy - s * 0.3, s * 0.2, s * 0.12, op=0.9)
+        row_shape(c, kind, 30 + (w - 60) * i / (n - 1), h / 2, h * 0.36, cols[i % len(cols)])
 
 
 def topper(c, kind, col):
@@ -248,6 +284,39 @@ def topper(c, kind, col):
         c.ellipse(cx + 44, cy + 32, 16, 10, fill=WHITE)
 
 
+# ---- the buttons' icons: what a topping is, drawn big enough to read on a
+# button (the strips themselves are long and thin, made to lie on a cake).
+ICON_W, ICON_H = 120, 110
+
+
+def cream_dome(c, fill=CREAM):
+    """A round swirl of cream on a little cake, the base the icons decorate."""
+    c.rect(18, 70, 84, 30, rx=12, fill=SPONGE)
+    c.path("M12,76 Q10,26 60,22 Q110,26 108,76 Q84,86 60,80 Q36,86 12,76 Z", fill=fill)
+    c.shine(36, 42, 10, 6, rot=-30, op=0.8)
+
+
+def icon_sprinkles(c, cols, seed):
+    cream_dome(c)
+    rng = random.Random(seed)
+    spots = [(32, 54), (56, 36), (84, 50), (44, 68), (72, 64), (58, 54)]
+    for i, (x, y) in enumerate(spots):
+        with c.group(f"rotate({rng.randint(0, 179)} {x} {y})"):
+            c.rect(x - 13, y - 5, 26, 10, rx=5, fill=cols[i % len(cols)], sw=3)
+
+
+def icon_drizzle(c, fill):
+    cream_dome(c, WHITE)
+    c.path("M16,60 Q14,24 60,22 Q106,24 104,60 Q98,76 92,60 Q84,50 78,70 Q72,88 64,68 Q58,52 50,62 "
+           "Q42,80 34,62 Q26,52 20,66 Q14,72 16,60 Z", fill=fill)
+    c.shine(40, 36, 12, 5, rot=-20, op=0.7)
+
+
+def icon_row(c, kind, cols):
+    for i, (x, y) in enumerate(((34, 70), (86, 70), (60, 36))):
+        row_shape(c, kind, x, y, 24, cols[i % len(cols)], sw=5)
+
+
 THEMES = {
     "unicorn": dict(sprinkles=[[PINK_D, LAV_D, SKY_D, WHITE], [MINT_D, BUTTER_D, PINK], [LAV_D, WHITE, SKY]],
                     drizzle=[PINK, LAV, MINT], rows=[("heart", [PINK_D, LAV_D]), ("star", [BUTTER, SKY]),
@@ -277,6 +346,14 @@ for _t, _s in THEMES.items():
         sprite("finish", f"{_t}_row_{_i}", 280, 64, sw=4)(lambda c, k=_k, cl=_cols: shape_row(c, 280, 64, k, cl))
     for _i, (_k, _col) in enumerate(_s["toppers"]):
         sprite("finish", f"{_t}_topper_{_i}", 120, 128, sw=5)(lambda c, k=_k, cl=_col: topper(c, k, cl))
+    for _i, _cols in enumerate(_s["sprinkles"]):
+        sprite("finish", f"{_t}_icon_sprinkles_{_i}", ICON_W, ICON_H, sw=5)(
+            lambda c, cl=_cols, sd=_i: icon_sprinkles(c, cl, sd + 31))
+    for _i, _fill in enumerate(_s["drizzle"]):
+        sprite("finish", f"{_t}_icon_drizzle_{_i}", ICON_W, ICON_H, sw=5)(lambda c, fl=_fill: icon_drizzle(c, fl))
+    for _i, (_k, _cols) in enumerate(_s["rows"]):
+        sprite("finish", f"{_t}_icon_row_{_i}", ICON_W, ICON_H, sw=5)(
+            lambda c, k=_k, cl=_cols: icon_row(c, k, cl))
 
 
 # ---------------------------------------------------------------- end screen

@@ -479,7 +479,14 @@ def bg_kitchen_shelf(c):
     kitchen_room(c, pan_shelf=True)
 
 
-def kitchen_room(c, pan_shelf):
+# The cookie decorating scene waits its pieces on a rack by the wall, where
+# the utensils would hang.
+@sprite("backgrounds", "bg_kitchen_bare", 600, 900)
+def bg_kitchen_bare(c):
+    kitchen_room(c, pan_shelf=False, utensils=False)
+
+
+def kitchen_room(c, pan_shelf, utensils=True):
     rng = random.Random(3)
     c.rect(0, 0, 600, 620, fill=SKY_L, stroke=None)
     for iy, y in enumerate(range(0, 620, 60)):
@@ -514,11 +521,13 @@ def kitchen_room(c, pan_shelf):
     candy_jar(c, 66, 300, 0.6, [PINK, BUTTER, MINT], rng, lid=SKY)
     candy_jar(c, 128, 300, 0.5, [LAV, PEACH, SKY], rng, lid=PINK)
     rail = 348 if pan_shelf else 300
-    if pan_shelf:
+    if not utensils:
+        pass
+    elif pan_shelf:
         c.rect(432, 334, 160, 16, rx=6, fill=WOOD)
     else:
         c.rect(440, 300, 140, 10, rx=5, fill=STEEL_D)
-    for i, x in enumerate((470, 510, 550)):
+    for i, x in enumerate((470, 510, 550) if utensils else ()):
         c.line(x, rail, x, rail + 20, sw=4)
         with c.group(f"rotate({(-6, 4, -3)[i]} {x} {rail + 20})"):
             if i == 1:

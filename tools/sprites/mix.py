@@ -269,15 +269,14 @@ def choice_bubble(c):
 
 @sprite("mixing", "recipe_page", 500, 700)
 def recipe_page(c):
+    # Plain paper below the header: each line brings its own picture, name
+    # and tick box, so the page fits four lines or eight.
     c.rect(10, 10, 480, 680, rx=26, fill=CREAM)
-    for y in range(150, 660, 100):
-        c.line(50, y, 450, y, stroke=PEACH_L, sw=4)
     # The header leaves the right of its row to the close button.
     c.rect(40, 30, 330, 80, rx=24, fill=PINK_L, sw=5)
     c.path(heart_d(205, 70, 22), fill=PINK, sw=4)
     for x in (95, 315):
         c.path(twinkle_d(x, 70, 16), fill=BUTTER, sw=3.5)
-    c.face(250, 640, 0.8)
 
 
 @sprite("mixing", "recipe_cover", 320, 85, sw=0)
@@ -294,10 +293,19 @@ def recipe_roll(c):
     c.shine(200, 26, 120, 5, rot=0, op=0.7)
 
 
-@sprite("mixing", "recipe_dots", 220, 40, sw=4)
-def recipe_dots(c):
-    for i, x in enumerate(range(20, 210, 30)):
-        c.circle(x, 20, 7 if i % 2 else 9, fill=[PINK, SKY, MINT, BUTTER, LAV, PEACH, PINK][i % 7], sw=3.5)
+@sprite("mixing", "recipe_box", 60, 60, sw=5)
+def recipe_box(c):
+    c.rect(8, 8, 44, 44, rx=12, fill=WHITE)
+    c.rect(15, 15, 30, 30, rx=8, fill=None, stroke=PEACH_L, sw=4)
+
+
+@sprite("mixing", "recipe_tick", 70, 70)
+def recipe_tick(c):
+    # A fat green tick that spills over its box, as a grown-up would tick it.
+    d = "M14,36 L29,52 L58,16"
+    c.path(d, fill=None, stroke=INK, sw=22)
+    c.path(d, fill=None, stroke=GREEN, sw=12)
+    c.path("M17,34 L28,45", fill=None, stroke=WHITE, sw=3.5)
 
 
 @sprite("mixing", "recipe_book", 110, 110, sw=5)

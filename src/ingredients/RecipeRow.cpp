@@ -1,0 +1,49 @@
+#include "ingredients/RecipeRow.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ingredients/Drag.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/render/Sprites.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/ui/UI.hpp"
+
+namespace dk::game {
+
+bool RecipeRow::Added() const {
+  if (Items.empty()) return false;
+  return std::none_of(Items.begin(), Items.end(),
+                      [](dk::ObjectRef o) { return o && HasDragScript(o); });
+}
+
+std::string RecipeRow::Typed() const {
+  auto* text = Label.GetComponent<dk::UIText>();
+  auto* strip = Cover.GetComponent<dk::SpriteRenderer>();
+  if (!text || !strip || Name.empty() || Span <= 0) return Name;
+  float coverLeft = Cover.Position().x - strip->size.x * 0.5f;
+  float shown = (coverLeft - Label.Position().x) / Span;
+  size_t n = size_t(std::lround(std::clamp(shown, 0.0f, 1.0f) * float(Name.size())));
+  return Name.substr(0, n);
+}
+
+void RecipeRow::Update() {
+  if (auto* text = Label.GetComponent<dk::UIText>()) text->text = Typed();
+  bool added = Added();
+  if (added == ticked_) return;
+  ticked_ = added;
+  Tick.SetActive(added);
+  // Seen for the first time: the tick pops, so the child notices it.
+  if (added) dk::Tween::PunchScale(Tick, {0.4f, 0.4f, 0}, 0.5f, 4, 0.5f);
+}
+
+DK_REGISTER_CLASS(RecipeRow) {
+  c.Field("Items", &RecipeRow::Items)
+      .Field("Tick", &RecipeRow::Tick)
+      .Field("Label", &RecipeRow::Label)
+      .Field("Name", &RecipeRow::Name)
+      .Field("Cover", &RecipeRow::Cover)
+      .Field("Span", &RecipeRow::Span);
+}
+
+}  // namespace dk::game
