@@ -10,6 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from common import box, press, pulse, write  # noqa: E402
+from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
@@ -123,6 +124,35 @@ def tail():
     return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
 
 
+# ---------------------------------------------------------------- the kept cake
+# Where each line's kept cake stands on its dessert object (the base's
+# centre, local) and how big: the same in the making and the end scene, so
+# the cake the child made in the creaming scene stays the one decorated and eaten.
+KEPT_AT = {"unicorn": ((0, -0.37), 1.15), "superman": ((0, -0.4), 1.0), "berry": ((0, -0.5), 1.0),
+           "frozen": ((0, -1.28), 0.75), "frozen-end": ((0, -1.48), 0.75)}
+SPARE_SLOTS = 2  # room for a cake with a piece more than the usual one
+
+
+def kept_cake(key, line, dessert, at_key=None, mask=0, record=True):
+    """The stand-ins of the kept cake under DESSERT (a path) and their keeper.
+    They show the usual ending of the line's creaming until the keeper dresses
+    them from what the child really made."""
+    (ax, ay), scale = KEPT_AT[at_key or key]
+    pieces = kept(key)
+    slots = []
+    for i in range(len(pieces) + SPARE_SLOTS):
+        kind, sprite, colour, off, size, turn = pieces[min(i, len(pieces) - 1)]
+        c = spr(sprite, size, DESSERT + i, mask=mask, color=None if colour == "#ffffff" else colour)
+        slots.append(obj(f"Kept{i}", [off[0], off[1], -0.001 * i], [c], active=i < len(pieces),
+                         rotation=[0, 0, turn]))
+    holder = obj("Kept", [ax, ay, -0.01], children=slots, scale=[scale, scale, 1])
+    keeper = obj("CakeKeeper", comps=[{
+        "type": "CakeKeeper", "line": line, "Anchor": f"{dessert}/Kept",
+        "Slots": [f"{dessert}/Kept/Kept{i}" for i in range(len(slots))],
+        "SlotKinds": [pieces[min(i, len(pieces) - 1)][0] for i in range(len(slots))], "record": record}])
+    return holder, keeper
+
+
 # ---------------------------------------------------------------- toppings
 THEME_CAKE = {"unicorn": "finish/cake_unicorn", "superhero": "finish/cake_superhero",
               "captain": "finish/layer_cut"}
@@ -219,13 +249,19 @@ def topping_common(script, shapes, extra_fields=None):
     ] + tabs("Toppings", shapes)
 
 
-def cake_topping_scene(name, theme, extras, comment):
+def cake_topping_scene(name, theme, extras, comment, keep=None):
     shapes = topping_sprites(theme)
+    look = [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)]
+    kids, keeper = extras + displays(shapes), []
+    if keep:
+        # The cake the child made, not the theme's own: its sprite stays, unseen.
+        look[0]["enabled"] = False
+        holder, k = kept_cake(keep[0], keep[1], "Cake2", mask=2, record=False)
+        kids, keeper = [holder] + kids, [k]
     objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Cake2", [0, 0.95, 0], [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)],
-            extras + displays(shapes)),
-    ] + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
+        obj("Cake2", [0, 0.95, 0], look, kids),
+    ] + keeper + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
     write(name, objects, comment)
 
 
@@ -249,22 +285,27 @@ def frozen_topping_scene():
     }
     # "Pattern" is the scoop itself; children 1, 2 (plain dollops) go when a
     # flavour lands, 3, 4 (the plain wafer and cherry) when a topper lands.
-    pattern = obj("Pattern", [0, 0.85, 0], [spr("finish/scoop_vanilla", [2.8, 1.6], DESSERT + 2, mask=2)], [
-        obj("Cup", [0, -1.45, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2)]),
+    # The cup and the plain scoop stay as objects but the dessert the child
+    # layered and swirled is what shows; a chosen scoop lands on top of it.
+    holder, keeper = kept_cake("frozen", "frozen", "Pattern", at_key="frozen-end", mask=2, record=False)
+    made = static_parts("frozen", (0, 0.2))[:4]
+    pattern = obj("Pattern", [0, 0.85, 0], [spr("finish/scoop_vanilla", [2.8, 1.6], TOPPINGS - 1, mask=2,
+                                                enabled=False)], [
+        obj("Cup", [0, -1.45, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2, enabled=False)]),
         obj("Dollop", [-0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
         obj("Dollop (1)", [0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
         obj("Wafer", [0.6, 0.95, 0], [spr("kitchen/wafer", [0.5, 1.1], DESSERT + 4, mask=2)]),
-        obj("Cherry", [-0.1, 1.0, 0], [spr("kitchen/cherry", [0.55, 0.75], DESSERT + 4, mask=2)]),
+        obj("Cherry", [0, 1.75, 0], [spr("kitchen/cherry", [0.6, 0.82], PARTS_AT + 6, mask=2)]),
         obj("Pattern1", [0, 0.05, 0], [spr(shapes["Shape2"][0], [2.7, 0.6], TOPPINGS, mask=2, enabled=False)]),
         obj("Pattern2", [0, 0.45, 0], [spr(shapes["Shape3"][0], [2.4, 0.55], TOPPINGS + 2, mask=2,
                                            enabled=False)]),
         obj("Pattern3", [0.1, 1.05, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
                                              enabled=False)]),
-    ])
+        holder] + made)
     objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
         obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [-20, 0, 0]),
-        pattern,
+        pattern, keeper,
     ] + topping_common("FToppingScr", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
     write("4.FTopping", objects, "the frozen dessert's end scene: scoop, sauce, sprinkles and a topper, then eat it")
 
@@ -359,9 +400,12 @@ def unicorn_making():
                                          press("Making", "Horn"),
                                          {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
                                           "duration": 1.2, "loops": -1}])
+    holder, keeper = kept_cake("unicorn", "unicorn", "Cake")
     objects = [camera()] + kitchen() + [
         obj("cake-base", [0, -0.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Cake", [origin[0], origin[1], 0], [spr("finish/cake_unicorn", [3.4, 3.0], DESSERT)], parts + [ears, horn]),
+        obj("Cake", [origin[0], origin[1], 0], [spr("finish/cake_unicorn", [3.4, 3.0], DESSERT, enabled=False)],
+            [holder] + parts + [ears, horn]),
+        keeper,
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
         next_button("Making", "Next"),
@@ -378,10 +422,14 @@ def frozen_making():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
               "CreamSp": [f"Dessert/Part{i}" for i in range(5)], "PipingBags": bags("frozen", 1)[:3] + ["finish/bag_red"],
               "Levelnumber": 11}
+    holder, keeper = kept_cake("frozen", "frozen", "Dessert")
     objects = [camera()] + kitchen() + [
         obj("cake-base", [0, -1.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Dessert", [origin[0], origin[1], 0], [spr("finish/scoop_vanilla", [2.6, 1.5], DESSERT + 1)], [
-            obj("Cup", [0, -1.15, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT)])] + parts),
+        obj("Dessert", [origin[0], origin[1], 0], [spr("finish/scoop_vanilla", [2.6, 1.5], DESSERT + 1,
+                                                       enabled=False)], [
+            obj("Cup", [0, -1.15, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, enabled=False)]),
+            holder] + parts),
+        keeper,
         guide_groups(guides, origin, extra_empty=True),
         obj("Making", comps=[making]),
         next_button("Making", "Next"),
@@ -423,10 +471,12 @@ def berry_final():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 3)],
               "CreamSp": [f"Cake1/Part{i}" for i in range(3)], "PipingBags": bags("berry", 1),
               "Levelnumber": 0}
+    holder, keeper = kept_cake("berry", "berry", "Cake1", mask=2, record=False)
     objects = [camera()] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.95, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2),
-                                                 box3([3.4, 3.0])], parts),
+        obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2, enabled=False),
+                                                 box3([3.4, 3.0])], [holder] + parts),
+        keeper,
         obj("bar", [0, 2.75, -1], [spr("finish/bar_hint", [3.2, 0.6], BUTTONS - 5)]),
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
@@ -440,9 +490,11 @@ def main():
         obj("Ears", [0.08, 1.6, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)]),
         obj("Horn", [0.08, 1.7, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1, mask=2)])]
     cake_topping_scene("4.Topping", "unicorn", unicorn_made,
-                       "the unicorn cake's end scene: sprinkles, sauce, candies and a topper, then eat it")
+                       "the unicorn cake's end scene: sprinkles, sauce, candies and a topper, then eat it",
+                       keep=("unicorn", "unicorn"))
     cake_topping_scene("4.STopping", "superhero", [],
-                       "the superhero cake's end scene: toppings in hero colours, then eat it")
+                       "the superhero cake's end scene: toppings in hero colours, then eat it",
+                       keep=("superman", "superhero"))
     cake_topping_scene("4.CTopping", "captain", static_parts("captain", (0, 0)),
                        "the captain cake's end scene: toppings for a captain, then eat it")
     frozen_topping_scene()

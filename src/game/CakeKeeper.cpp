@@ -1,0 +1,134 @@
+#include "game/CakeKeeper.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/GameManager.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/render/Sprites.hpp"
+
+namespace dk::game {
+
+namespace {
+// A piece this far from the base is still waiting off the cake (a layer
+// before its jump), not part of it.
+constexpr float kReachX = 3.0f, kReachY = 4.0f;
+constexpr float kSeen = 0.05f;  // alpha or scale below this shows nothing
+}  // namespace
+
+void CakeKeeper::Start() {
+  slotKinds_.assign(Slots.size(), KeptPiece::Kind::Cream);
+  for (size_t i = 0; i < Slots.size() && i < SlotKinds.size(); ++i)
+    slotKinds_[i] = static_cast<KeptPiece::Kind>(std::clamp(SlotKinds[i], 0, 2));
+  const KeptCake& kept = GameManager::Instance().cake;
+  if (!Slots.empty() && kept.line == line && !kept.Empty()) Dress(kept);
+}
+
+void CakeKeeper::Update() {
+  // Every frame, so the record is whatever the last frame before the
+  // hand-over showed, however the scene is left.
+  if (record) GameManager::Instance().cake = Read();
+}
+
+void CakeKeeper::Dress(const KeptCake& cake) {
+  slotKinds_.resize(Slots.size());
+  // A scene with a base of its own shows the kept base's look on it; every
+  // other piece goes onto the next slot.
+  std::vector<const KeptPiece*> rest;
+  for (const KeptPiece& p : cake.pieces) {
+    auto* own = Base ? Base.GetComponent<dk::SpriteRenderer>() : nullptr;
+    if (p.kind == KeptPiece::Kind::Base && own) {
+      own->sprite = p.sprite;
+      own->color = p.color;
+      if (p.size.x > 0 && p.size.y > 0) own->size = p.size;
+      continue;
+    }
+    rest.push_back(&p);
+  }
+  if (rest.size() > Slots.size())
+    dk::LogWarn("CakeKeeper on \"" + gameObject().Name() + "\": " + std::to_string(rest.size()) +
+                " kept pieces, " + std::to_string(Slots.size()) +
+                " slots; the top ones are left out");
+  for (size_t i = 0; i < Slots.size(); ++i) {
+    dk::ObjectRef slot = Slots[i];
+    if (i >= rest.size()) {
+      slot.SetActive(false);
+      continue;
+    }
+    const KeptPiece& p = *rest[i];
+    auto* sr = slot.GetComponent<dk::SpriteRenderer>();
+    if (!sr) {
+      dk::LogWarn("CakeKeeper: slot \"" + slot.Name() + "\" has no SpriteRenderer; skipped");
+      continue;
+    }
+    slot.SetActive(true);
+    sr->enabled = true;
+    sr->sprite = p.sprite;
+    sr->color = p.color;
+    sr->size = p.size;
+    Vec3 at = slot.LocalPosition();
+    slot.SetLocalPosition({p.offset.x, p.offset.y, at.z});
+    slot.SetLocalEulerAngles({0, 0, p.turn});
+    slot.SetLocalScale({1, 1, 1});
+    slotKinds_[i] = p.kind;
+  }
+}
+
+void CakeKeeper::Add(KeptCake& out, dk::ObjectRef piece, KeptPiece::Kind kind) const {
+  if (!piece.ActiveInHierarchy()) return;
+  auto* sr = piece.GetComponent<dk::SpriteRenderer>();
+  if (!sr || !sr->enabled || sr->color.a < kSeen) return;
+  if (sr->maskInteraction == dk::MaskInteraction::VisibleInsideMask) return;  // not revealed yet
+  Vec3 scale = piece.LossyScale();
+  Vec3 frame = Anchor ? Anchor.LossyScale() : Vec3{1, 1, 1};
+  if (std::fabs(scale.x) < kSeen || std::fabs(scale.y) < kSeen) return;
+  Vec3 local = Anchor ? Anchor.InverseTransformPoint(piece.Position()) : piece.Position();
+  if (std::fabs(local.x) > kReachX || std::fabs(local.y) > kReachY) return;
+  KeptPiece p;
+  p.kind = kind;
+  p.sprite = sr->sprite;
+  p.color = sr->color;
+  p.offset = {local.x, local.y};
+  float fx = std::fabs(frame.x) < kSeen ? 1 : frame.x,
+        fy = std::fabs(frame.y) < kSeen ? 1 : frame.y;
+  p.size = {sr->size.x * scale.x / fx, sr->size.y * scale.y / fy};
+  float turn = piece.EulerAngles().z - (Anchor ? Anchor.EulerAngles().z : 0);
+  p.turn = std::fmod(turn + 540.f, 360.f) - 180.f;
+  out.pieces.push_back(std::move(p));
+}
+
+KeptCake CakeKeeper::Read() const {
+  KeptCake cake;
+  cake.line = line;
+  std::vector<std::pair<int, KeptPiece>> drawn;
+  auto take = [&](dk::ObjectRef o, KeptPiece::Kind kind) {
+    KeptCake one;
+    Add(one, o, kind);
+    if (one.pieces.empty()) return;
+    auto* sr = o.GetComponent<dk::SpriteRenderer>();
+    drawn.emplace_back(sr->sortingOrder, std::move(one.pieces.front()));
+  };
+  for (size_t i = 0; i < Slots.size(); ++i)
+    take(Slots[i], i < slotKinds_.size() ? slotKinds_[i] : KeptPiece::Kind::Cream);
+  take(Base, KeptPiece::Kind::Base);
+  for (dk::ObjectRef o : Layers) take(o, KeptPiece::Kind::Layer);
+  for (dk::ObjectRef o : Creams) take(o, KeptPiece::Kind::Cream);
+  std::stable_sort(drawn.begin(), drawn.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [order, p] : drawn) cake.pieces.push_back(std::move(p));
+  return cake;
+}
+
+DK_REGISTER_CLASS(CakeKeeper) {
+  c.Field("line", &CakeKeeper::line)
+      .Field("Anchor", &CakeKeeper::Anchor)
+      .Field("Base", &CakeKeeper::Base)
+      .Field("Layers", &CakeKeeper::Layers)
+      .Field("Creams", &CakeKeeper::Creams)
+      .Field("Slots", &CakeKeeper::Slots)
+      .Field("SlotKinds", &CakeKeeper::SlotKinds)
+      .Field("record", &CakeKeeper::record);
+}
+
+}  // namespace dk::game
