@@ -11,9 +11,9 @@
 namespace dk::game {
 
 namespace {
-// A piece this far from the base is still waiting off the cake (a layer
-// before its jump), not part of it.
-constexpr float kReachX = 3.0f, kReachY = 4.0f;
+// A piece this far from the base is still waiting beside the cake (a layer
+// before its jump, the hero before he flies), not part of it.
+constexpr float kReachX = 2.2f, kReachY = 4.0f;
 constexpr float kSeen = 0.05f;  // alpha or scale below this shows nothing
 }  // namespace
 

@@ -37,6 +37,10 @@ class CakeKeeper : public dk::Behaviour {
   void Dress(const KeptCake& cake);
   // What the cake shows now, bottom to top.
   KeptCake Read() const;
+  // What slot i stands for now (after dressing, the kept piece's kind).
+  KeptPiece::Kind SlotKind(size_t i) const {
+    return i < slotKinds_.size() ? slotKinds_[i] : KeptPiece::Kind::Cream;
+  }
 
  private:
   void Add(KeptCake& out, dk::ObjectRef piece, KeptPiece::Kind kind) const;

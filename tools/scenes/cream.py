@@ -165,11 +165,14 @@ KEPT = {}
 JUMPS = {
     "unicorn": {"Cake2": (-0.62, -0.16)},
     "berry": {"Cake2": (-0.59, 0.29)},
-    "captain": {"Cake2": (-0.75, -0.62)},
+    "captain": {"Cake2": (-0.75, -0.62), "superman": (-0.71, -0.31)},
     "superhero": {"Cake2": (-0.75, -0.2)},
-    "superman": {"Cake2": (-0.75, -0.4), "Cake3": (-0.75, 0.27)},
+    "superman": {"Cake2": (-0.75, -0.4), "Cake3": (-0.75, 0.27), "superman": (-0.69, -0.9)},
     "frozen": {"Cake2": (-1.06, 0.66), "Cake3": (-1.06, 1.25), "Cake4": (-1.06, 1.87), "Cake5": (-1.06, 2.49)},
 }
+
+# Pieces the scripts scale up on the way (the captain grows as he lands).
+GROWN = {("captain", "superman"): 1.4}
 
 
 def _find(objs, path):
@@ -208,7 +211,7 @@ def keeper(line, objs, layers, creams, base="Cake1", shown=(), key=None, slots=(
     for kind, names in ((0, [base]), (1, layers), (2, creams)):
         for n in names:
             o, (x, y) = _find(objs, n)
-            if kind == 1:
+            if n in JUMPS[key or line]:
                 x, y = JUMPS[key or line][n]
             c = o["components"][0]
             hidden = o.get("active") is False or c.get("color", "").endswith("00") or \
@@ -219,8 +222,9 @@ def keeper(line, objs, layers, creams, base="Cake1", shown=(), key=None, slots=(
             colour = c.get("color", "#ffffff")
             if n in shown and len(colour) == 9:
                 colour = colour[:7]
+            grow = GROWN.get((key or line, n), 1)
             pieces.append((c["sortingOrder"], kind, c["sprite"], colour, (r(x - bx), r(y - by)),
-                           c.get("size", [0, 0]), turn))
+                           [r(v * grow) for v in c.get("size", [0, 0])], turn))
     pieces.sort(key=lambda p: p[0])
     KEPT[key or line] = [p[1:] for p in pieces]
     return {"name": "CakeKeeper", "components": [{
@@ -311,7 +315,8 @@ def two_bag_scene(name, script, cx, base_y, layers, guides, parts, bowl_pos, col
         "ColliderAll": [g for g, _ in guides[1:]], "CreamSp": [p[0] for p in parts],
         "CreamBowl": "CreamBowl", "PipingBags": [f"cream/bag_{c}" for c in reloads]}]})
     objs.append(next_button(script))
-    creams = [p[0] for p in parts if p[0] not in never]  # the parts the passes reveal
+    # The parts the passes reveal, and the hero once he has flown onto the cake.
+    creams = [p[0] for p in parts if p[0] not in never] + (["superman"] if hero else [])
     objs.append(keeper(line, objs, [n for n, _, _ in layers], creams, shown=creams, key=key, slots=slots))
     objs += common_tail()
     write(name, objs, comment)
@@ -351,7 +356,8 @@ def superman():
          ("CreamSp2", "cream/band_blue", (cx, 0.27, 0), (3.0, 0.7), True),
          ("CreamSp3", "cream/swirls_butter", (cx, 0.95, 0), (2.4, 0.6), False)],
         (1.95, 2.75), ("white", "butter"), ("pink", "blue"),
-        ((-2.8, -2.2), (1.3, 1.5)), ((cx, -0.25), (3.9, 3.5)), "superhero", key="superman", dress_from="superhero",
+        ((-2.8, -2.2), (1.3, 1.5)), ((cx, -0.25), (3.9, 3.5)), "superhero", key="superman",
+        dress_from="superhero",
         hero=hero_button("SuperManCreaming", (4.6, -2.24), "cream/hero_super"),
         checks=("CompleteCheck", "CompleteCheck1"), second_first=("Done5", "Guide4"),
         comment="superhero cake, second creaming: the hero flies in at the end "

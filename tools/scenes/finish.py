@@ -128,7 +128,7 @@ def tail():
 # Where each line's kept cake stands on its dessert object (the base's
 # centre, local) and how big: the same in the making and the end scene, so
 # the cake the child made in the creaming scene stays the one decorated and eaten.
-KEPT_AT = {"unicorn": ((0, -0.37), 1.15), "superman": ((0, -0.4), 1.0), "berry": ((0, -0.5), 1.0),
+KEPT_AT = {"unicorn": ((0, -0.37), 1.15), "captain": ((0, -0.69), 0.95), "superman": ((0, -0.4), 1.0), "berry": ((0, -0.5), 1.0),
            "frozen": ((0, -1.28), 0.75), "frozen-end": ((0, -1.48), 0.75)}
 SPARE_SLOTS = 2  # room for a cake with a piece more than the usual one
 
@@ -444,16 +444,22 @@ def captain_making():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
               "CreamSp": [f"layer-cut/Part{i}" for i in range(5)], "PipingBags": bags("captain", 0),
               "Levelnumber": 20}
+    # The cake that grows is the one the child creamed; the mould and the cut
+    # layers keep their objects but show nothing of their own over it.
+    holder, keeper = kept_cake("captain", "captain", "Cake2")
     objects = [camera()] + kitchen() + [
-        obj("Cake2", [origin[0], origin[1], 0], [spr("finish/cake_captain", [3.4, 3.0], DESSERT), box3([3.4, 3.0]),
+        obj("Cake2", [origin[0], origin[1], 0], [spr("finish/cake_captain", [3.4, 3.0], DESSERT, enabled=False),
+                                                 box3([3.4, 3.0]),
                                                  {"type": "Detection1", "enabled": False,
-                                                  "Main": "Sparkles", "Main1": "Sparkles"}], scale=[0.3, 0.3, 0]),
+                                                  "Main": "Sparkles", "Main1": "Sparkles"}], [holder],
+            scale=[0.3, 0.3, 0]),
+        keeper,
         obj("Sparkles", [0.17, 0.6, -1], [{"type": "ParticleEmitter", "preset": "stream", "loop": True,
                                            "sortingOrder": 56}, {"type": "AudioSource", "clip": "sparkle"}]),
         obj("cake-base", [0.17, -1.9, -0.5], [spr("kitchen/cake_layer", [2.8, 1.0], DESSERT + 2), box3([2.8, 1.0]),
                                               {"type": "FancyDrag3"}]),
         obj("layer-cut", [origin[0], origin[1], 0], [spr("finish/layer_cut", [3.4, 3.0], DESSERT - 1,
-                                                         color=[1, 1, 1, 0])], parts),
+                                                         color=[1, 1, 1, 0], enabled=False)], parts),
         obj("circle-mold", [10, origin[1], -1], [spr("finish/circle_mold", [3.6, 3.6], PARTS_AT + 10), box3([3.6, 3.6]),
                                                  press("Making", "Mold")]),
         guide_groups(guides, origin, all_active=True),
@@ -496,7 +502,8 @@ def main():
                        "the superhero cake's end scene: toppings in hero colours, then eat it",
                        keep=("superman", "superhero"))
     cake_topping_scene("4.CTopping", "captain", static_parts("captain", (0, 0)),
-                       "the captain cake's end scene: toppings for a captain, then eat it")
+                       "the captain cake's end scene: toppings for a captain, then eat it",
+                       keep=("captain", "captain"))
     frozen_topping_scene()
     unicorn_making()
     frozen_making()
