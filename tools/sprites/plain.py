@@ -227,12 +227,15 @@ SLAB_W, SLAB_H = 440, 400
 
 @sprite("plain", "slab", SLAB_W, SLAB_H)
 def slab(c):
-    c.rect(14, 40, SLAB_W - 28, SLAB_H - 60, rx=40, fill=SPONGE)
-    c.rect(14, 40, SLAB_W - 28, SLAB_H - 100, rx=40, fill="#fff0d2")
+    # The round cake out of the round tin, seen from above, ready for the heart.
+    cx, cy, r = SLAB_W / 2, SLAB_H / 2 - 6, 188
+    c.ellipse(cx, cy + 14, r, r - 4, fill=SPONGE)
+    c.circle(cx, cy, r - 4, fill="#fff0d2")
     rng = random.Random(5)
     for _ in range(30):
-        c.circle(rng.uniform(40, SLAB_W - 40), rng.uniform(60, SLAB_H - 80), 3, fill=SPONGE_D, stroke=None)
-    c.shine(70, 70, 30, 8, rot=-10, op=0.6)
+        a, d = rng.uniform(0, 2 * math.pi), (r - 30) * math.sqrt(rng.random())
+        c.circle(cx + d * math.cos(a), cy + d * math.sin(a), 3, fill=SPONGE_D, stroke=None)
+    c.shine(cx - 110, cy - 120, 30, 8, rot=-35, op=0.6)
 
 
 @sprite("plain", "heart_cake", SLAB_W, SLAB_H)
