@@ -76,7 +76,7 @@ void CakeKeeper::Dress(const KeptCake& cake) {
 }
 
 void CakeKeeper::Add(KeptCake& out, dk::ObjectRef piece, KeptPiece::Kind kind) const {
-  if (!piece.ActiveInHierarchy()) return;
+  if (!piece || !piece.ActiveInHierarchy()) return;  // a scene may have no base of its own
   auto* sr = piece.GetComponent<dk::SpriteRenderer>();
   if (!sr || !sr->enabled || sr->color.a < kSeen) return;
   if (sr->maskInteraction == dk::MaskInteraction::VisibleInsideMask) return;  // not revealed yet

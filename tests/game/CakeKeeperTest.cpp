@@ -110,6 +110,7 @@ TEST(CakeKeeper, TheNextSceneShowsTheShapeTheCakeEndedWith) {
     ASSERT_FALSE(seen.empty()) << h.to;
     EXPECT_EQ(seen.front()->sprite, "kitchen/bowl") << h.from << " -> " << h.to;
     for (SpriteRenderer* sr : seen) EXPECT_NE(sr->sprite, shape) << h.to << ": the old base";
+    EXPECT_FALSE(run.MissingObjectLogged()) << h.from << " -> " << h.to;
   }
 }
 
