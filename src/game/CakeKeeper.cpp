@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/GameManager.hpp"
 #include "platform/base/Log.hpp"
@@ -75,16 +76,16 @@ void CakeKeeper::Dress(const KeptCake& cake) {
   }
 }
 
-void CakeKeeper::Add(KeptCake& out, dk::ObjectRef piece, KeptPiece::Kind kind) const {
-  if (!piece || !piece.ActiveInHierarchy()) return;  // a scene may have no base of its own
+std::optional<KeptPiece> CakeKeeper::Piece(dk::ObjectRef piece, KeptPiece::Kind kind) const {
+  if (!piece || !piece.ActiveInHierarchy()) return {};  // a scene may have no base of its own
   auto* sr = piece.GetComponent<dk::SpriteRenderer>();
-  if (!sr || !sr->enabled || sr->color.a < kSeen) return;
-  if (sr->maskInteraction == dk::MaskInteraction::VisibleInsideMask) return;  // not revealed yet
+  if (!sr || !sr->enabled || sr->color.a < kSeen) return {};
+  if (sr->maskInteraction == dk::MaskInteraction::VisibleInsideMask) return {};  // not revealed yet
   Vec3 scale = piece.LossyScale();
   Vec3 frame = Anchor ? Anchor.LossyScale() : Vec3{1, 1, 1};
-  if (std::fabs(scale.x) < kSeen || std::fabs(scale.y) < kSeen) return;
+  if (std::fabs(scale.x) < kSeen || std::fabs(scale.y) < kSeen) return {};
   Vec3 local = Anchor ? Anchor.InverseTransformPoint(piece.Position()) : piece.Position();
-  if (std::fabs(local.x) > kReachX || std::fabs(local.y) > kReachY) return;
+  if (std::fabs(local.x) > kReachX || std::fabs(local.y) > kReachY) return {};
   KeptPiece p;
   p.kind = kind;
   p.sprite = sr->sprite;
@@ -95,7 +96,7 @@ void CakeKeeper::Add(KeptCake& out, dk::ObjectRef piece, KeptPiece::Kind kind) c
   p.size = {sr->size.x * scale.x / fx, sr->size.y * scale.y / fy};
   float turn = piece.EulerAngles().z - (Anchor ? Anchor.EulerAngles().z : 0);
   p.turn = std::fmod(turn + 540.f, 360.f) - 180.f;
-  out.pieces.push_back(std::move(p));
+  return p;
 }
 
 KeptCake CakeKeeper::Read() const {
@@ -103,11 +104,8 @@ KeptCake CakeKeeper::Read() const {
   cake.line = line;
   std::vector<std::pair<int, KeptPiece>> drawn;
   auto take = [&](dk::ObjectRef o, KeptPiece::Kind kind) {
-    KeptCake one;
-    Add(one, o, kind);
-    if (one.pieces.empty()) return;
-    auto* sr = o.GetComponent<dk::SpriteRenderer>();
-    drawn.emplace_back(sr->sortingOrder, std::move(one.pieces.front()));
+    if (auto p = Piece(o, kind))
+      drawn.emplace_back(o.GetComponent<dk::SpriteRenderer>()->sortingOrder, std::move(*p));
   };
   for (size_t i = 0; i < Slots.size(); ++i)
     take(Slots[i], i < slotKinds_.size() ? slotKinds_[i] : KeptPiece::Kind::Cream);

@@ -6,6 +6,7 @@
 // content names the pieces (the table of each line).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ class CakeKeeper : public dk::Behaviour {
   }
 
  private:
-  void Add(KeptCake& out, dk::ObjectRef piece, KeptPiece::Kind kind) const;
+  // The piece as the child sees it now, or nothing if it does not show on the cake.
+  std::optional<KeptPiece> Piece(dk::ObjectRef piece, KeptPiece::Kind kind) const;
   std::vector<KeptPiece::Kind> slotKinds_;
 };
 

@@ -40,6 +40,7 @@ CakeKeeper& Keeper() {
 }
 
 SpriteRenderer* Shown(ObjectRef o) {
+  if (!o) return nullptr;  // a scene without a base of its own
   auto* sr = o.GetComponent<SpriteRenderer>();
   return o.ActiveInHierarchy() && sr && sr->enabled && sr->color.a > 0.05f ? sr : nullptr;
 }
