@@ -8,7 +8,7 @@ finished cream parts (hidden inside no mask until revealed), the line
 template drawn inside the cake's mask, the cream sound and a Next button."""
 import math
 
-from common import camera, press, pulse, write
+from common import camera, press, pulse, write as write_scene
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
 SPACING = 0.34  # between boxes along a guide
@@ -233,11 +233,23 @@ def keeper(line, objs, layers, creams, base="Cake1", shown=(), key=None, slots=(
         "SlotKinds": [k for k, _ in slots]}]}
 
 
+_DRY = []  # non-empty while a scene is built only for its KEPT entry
+
+
+def write(name, objs, comment):
+    if not _DRY:
+        write_scene(name, objs, comment)
+
+
 def kept(line):
-    """KEPT[line] (the scene generators fill it when they run)."""
+    """KEPT[line]: the scene is built (not written) to find it."""
     if line not in KEPT:
-        {"unicorn": unicorn, "berry": berry, "captain": captain, "superhero": superhero,
-         "superman": superman, "frozen": frozen}[line]()
+        _DRY.append(line)
+        try:
+            {"unicorn": unicorn, "berry": berry, "captain": captain, "superhero": superhero,
+             "superman": superman, "frozen": frozen}[line]()
+        finally:
+            _DRY.pop()
     return KEPT[line]
 
 
