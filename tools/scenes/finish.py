@@ -275,6 +275,9 @@ def static_parts(line, origin):
     return out
 
 
+SCOOP_TOP = 1.6
+
+
 def frozen_topping_scene():
     shapes = {
         "Shape1": [f"finish/scoop_{k}" for k in ("strawberry", "mint", "choc")],
@@ -283,23 +286,29 @@ def frozen_topping_scene():
         "Shape3B": [f"finish/frozen_topper_{i}" for i in range(3)],
         "Shape4": ["finish/scoop_vanilla", "finish/frozen_sprinkles_0"],
     }
-    # "Pattern" is the scoop itself; children 1, 2 (plain dollops) go when a
-    # flavour lands, 3, 4 (the plain wafer and cherry) when a topper lands.
-    # The cup and the plain scoop stay as objects but the dessert the child
-    # layered and swirled is what shows; a chosen scoop lands on top of it.
+    # "Pattern" shows the chosen scoop, on top of the dessert the child layered
+    # and swirled (the kept cake); children 1, 2 (plain dollops) go when a
+    # flavour lands, 3, 4 (the plain wafer and the cherry) when a topper lands.
+    # The cup and the plain pieces stay as objects but show nothing of their own.
+    top = SCOOP_TOP  # the scoop's height over where the dessert's middle was
     holder, keeper = kept_cake("frozen", "frozen", "Pattern", at_key="frozen-end", mask=2, record=False)
-    made = static_parts("frozen", (0, 0.2))[:4]
-    pattern = obj("Pattern", [0, 0.85, 0], [spr("finish/scoop_vanilla", [2.8, 1.6], TOPPINGS - 1, mask=2,
-                                                enabled=False)], [
-        obj("Cup", [0, -1.45, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2, enabled=False)]),
-        obj("Dollop", [-0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
-        obj("Dollop (1)", [0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
-        obj("Wafer", [0.6, 0.95, 0], [spr("kitchen/wafer", [0.5, 1.1], DESSERT + 4, mask=2)]),
-        obj("Cherry", [0, 1.75, 0], [spr("kitchen/cherry", [0.6, 0.82], PARTS_AT + 6, mask=2)]),
-        obj("Pattern1", [0, 0.05, 0], [spr(shapes["Shape2"][0], [2.7, 0.6], TOPPINGS, mask=2, enabled=False)]),
-        obj("Pattern2", [0, 0.45, 0], [spr(shapes["Shape3"][0], [2.4, 0.55], TOPPINGS + 2, mask=2,
-                                           enabled=False)]),
-        obj("Pattern3", [0.1, 1.05, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
+    holder["position"][1] = round(holder["position"][1] - top, 3)
+    made = static_parts("frozen", (0, 0.2 + top))[:4]
+    pattern = obj("Pattern", [0, 0.85 + top, 0], [spr("finish/scoop_vanilla", [1.9, 1.1], TOPPINGS - 1, mask=2,
+                                                      enabled=False)], [
+        obj("Cup", [0, -1.45 - top, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2, enabled=False)]),
+        obj("Dollop", [-0.7, 0.55 - top, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2,
+                                                  enabled=False)]),
+        obj("Dollop (1)", [0.7, 0.55 - top, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2,
+                                                      enabled=False)]),
+        obj("Wafer", [0.6, 0.95 - top, 0], [spr("kitchen/wafer", [0.5, 1.1], DESSERT + 4, mask=2, enabled=False)]),
+        # The making scene's cherry, over a scoop once one lands.
+        obj("Cherry", [0, 0.15, 0], [spr("kitchen/cherry", [0.6, 0.82], TOPPINGS + 1, mask=2)]),
+        obj("Pattern1", [0, 0.05 - top, 0], [spr(shapes["Shape2"][0], [2.7, 0.6], TOPPINGS, mask=2,
+                                                 enabled=False)]),
+        obj("Pattern2", [0, 0.45 - top, 0], [spr(shapes["Shape3"][0], [2.4, 0.55], TOPPINGS + 2, mask=2,
+                                                 enabled=False)]),
+        obj("Pattern3", [0.1, 0.25, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
                                              enabled=False)]),
         holder] + made)
     objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
