@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "game/GameManager.hpp"
 #include "platform/base/Log.hpp"
@@ -29,7 +28,7 @@ void CakeKeeper::Start() {
 void CakeKeeper::Update() {
   // Every frame, so the record is whatever the last frame before the
   // hand-over showed, however the scene is left.
-  if (record) GameManager::Instance().cake = Read();
+  if (record) ReadInto(GameManager::Instance().cake);
 }
 
 void CakeKeeper::Dress(const KeptCake& cake) {
@@ -76,19 +75,18 @@ void CakeKeeper::Dress(const KeptCake& cake) {
   }
 }
 
-std::optional<KeptPiece> CakeKeeper::Piece(dk::ObjectRef piece, KeptPiece::Kind kind) const {
-  if (!piece || !piece.ActiveInHierarchy()) return {};  // a scene may have no base of its own
+bool CakeKeeper::Piece(dk::ObjectRef piece, KeptPiece::Kind kind, KeptPiece& p) const {
+  if (!piece || !piece.ActiveInHierarchy()) return false;  // a scene may have no base of its own
   auto* sr = piece.GetComponent<dk::SpriteRenderer>();
-  if (!sr || !sr->enabled || sr->color.a < kSeen) return {};
-  if (sr->maskInteraction == dk::MaskInteraction::VisibleInsideMask) return {};  // not revealed yet
+  if (!sr || !sr->enabled || sr->color.a < kSeen) return false;
+  if (sr->maskInteraction == dk::MaskInteraction::VisibleInsideMask) return false;  // not revealed
   Vec3 scale = piece.LossyScale();
   Vec3 frame = Anchor ? Anchor.LossyScale() : Vec3{1, 1, 1};
-  if (std::fabs(scale.x) < kSeen || std::fabs(scale.y) < kSeen) return {};
+  if (std::fabs(scale.x) < kSeen || std::fabs(scale.y) < kSeen) return false;
   Vec3 local = Anchor ? Anchor.InverseTransformPoint(piece.Position()) : piece.Position();
-  if (std::fabs(local.x) > kReachX || std::fabs(local.y) > kReachY) return {};
-  KeptPiece p;
+  if (std::fabs(local.x) > kReachX || std::fabs(local.y) > kReachY) return false;
   p.kind = kind;
-  p.sprite = sr->sprite;
+  p.sprite = sr->sprite;  // into the string already there: no allocation once warm
   p.color = sr->color;
   p.offset = {local.x, local.y};
   float fx = std::fabs(frame.x) < kSeen ? 1 : frame.x,
@@ -96,25 +94,33 @@ std::optional<KeptPiece> CakeKeeper::Piece(dk::ObjectRef piece, KeptPiece::Kind 
   p.size = {sr->size.x * scale.x / fx, sr->size.y * scale.y / fy};
   float turn = piece.EulerAngles().z - (Anchor ? Anchor.EulerAngles().z : 0);
   p.turn = std::fmod(turn + 540.f, 360.f) - 180.f;
-  return p;
+  return true;
+}
+
+void CakeKeeper::ReadInto(KeptCake& cake) const {
+  // Runs every frame: the buffers keep their room, so a warm read allocates nothing.
+  size_t n = 0;
+  auto take = [&](dk::ObjectRef o, KeptPiece::Kind kind) {
+    if (n == drawn_.size()) drawn_.emplace_back();
+    if (Piece(o, kind, drawn_[n].piece))
+      drawn_[n++].order = o.GetComponent<dk::SpriteRenderer>()->sortingOrder;
+  };
+  for (size_t i = 0; i < Slots.size(); ++i) take(Slots[i], SlotKind(i));
+  take(Base, KeptPiece::Kind::Base);
+  for (dk::ObjectRef o : Layers) take(o, KeptPiece::Kind::Layer);
+  for (dk::ObjectRef o : Creams) take(o, KeptPiece::Kind::Cream);
+  order_.resize(n);
+  for (size_t i = 0; i < n; ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](size_t a, size_t b) { return drawn_[a].order < drawn_[b].order; });
+  cake.line = line;
+  cake.pieces.resize(n);
+  for (size_t i = 0; i < n; ++i) cake.pieces[i] = drawn_[order_[i]].piece;
 }
 
 KeptCake CakeKeeper::Read() const {
   KeptCake cake;
-  cake.line = line;
-  std::vector<std::pair<int, KeptPiece>> drawn;
-  auto take = [&](dk::ObjectRef o, KeptPiece::Kind kind) {
-    if (auto p = Piece(o, kind))
-      drawn.emplace_back(o.GetComponent<dk::SpriteRenderer>()->sortingOrder, std::move(*p));
-  };
-  for (size_t i = 0; i < Slots.size(); ++i)
-    take(Slots[i], i < slotKinds_.size() ? slotKinds_[i] : KeptPiece::Kind::Cream);
-  take(Base, KeptPiece::Kind::Base);
-  for (dk::ObjectRef o : Layers) take(o, KeptPiece::Kind::Layer);
-  for (dk::ObjectRef o : Creams) take(o, KeptPiece::Kind::Cream);
-  std::stable_sort(drawn.begin(), drawn.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [order, p] : drawn) cake.pieces.push_back(std::move(p));
+  ReadInto(cake);
   return cake;
 }
 

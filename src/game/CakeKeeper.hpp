@@ -6,7 +6,6 @@
 // content names the pieces (the table of each line).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +43,16 @@ class CakeKeeper : public dk::Behaviour {
   }
 
  private:
-  // The piece as the child sees it now, or nothing if it does not show on the cake.
-  std::optional<KeptPiece> Piece(dk::ObjectRef piece, KeptPiece::Kind kind) const;
+  // Fills `p` with the piece as the child sees it now; false if it does not
+  // show on the cake.
+  bool Piece(dk::ObjectRef piece, KeptPiece::Kind kind, KeptPiece& p) const;
+  void ReadInto(KeptCake& cake) const;
+  struct Drawn {
+    int order = 0;
+    KeptPiece piece;
+  };
+  mutable std::vector<Drawn> drawn_;
+  mutable std::vector<size_t> order_;
   std::vector<KeptPiece::Kind> slotKinds_;
 };
 
