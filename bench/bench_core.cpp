@@ -123,6 +123,10 @@ BENCHMARK_CAPTURE(BM_ShippedSceneFrame, BFBaking, "1.BFBaking")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Lipstick, "Lipstick")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, NailPolish, "NailPolish")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedSceneFrame, Moulding, "Moulding")->Unit(benchmark::kMicrosecond);
+// The scenes whose cake keeper reads the most pieces every frame.
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, SuperManCreaming, "2.SuperMAnCreaming")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedSceneFrame, FMaking, "3.FMaking")->Unit(benchmark::kMicrosecond);
 
 // A frame of "0.Mixing" while the flour pours (tweens, masks, particles and
 // a routine running); 240 frames stay inside the 5 s pour.

@@ -3,6 +3,7 @@
 // on first use; scene loads never touch it and nothing of it is saved.
 #pragma once
 
+#include "game/KeptCake.hpp"
 #include "platform/math/Vec.hpp"
 
 namespace dk::game {
@@ -30,6 +31,8 @@ class GameManager {
   int top = 0;
   bool OneTime = false;
   int AdsManager = 0;
+  // The dessert of the line being played, as its last scene left it.
+  KeptCake cake;
 
  private:
   GameManager() = default;

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from common import camera, press, pulse, write  # noqa: E402
+from common import camera, press, pulse, write as write_scene  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PEACH, PINK, SKY  # noqa: E402
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
@@ -162,6 +162,106 @@ def common_tail():
     ]
 
 
+# ------------------------------------------------------------ the kept cake
+# What each line's cake shows when its creaming ends: the next scene of the
+# line starts from it. The CakeKeeper of the scene records it as it really is
+# (layers that jumped, parts revealed, the colours they came out in); KEPT is
+# that record for the usual play, the look a later scene shows when it is
+# opened on its own. Piece: (kind, sprite, colour, offset from the base,
+# size, turn); kinds as KeptPiece::Kind: 0 base, 1 layer, 2 cream.
+KEPT = {}
+# Where the creaming scripts jump each layer (their cake-jump steps).
+JUMPS = {
+    "unicorn": {"Cake2": (-0.62, -0.16)},
+    "berry": {"Cake2": (-0.59, 0.29)},
+    "captain": {"Cake2": (-0.75, -0.62), "superman": (-0.71, -0.31)},
+    "superhero": {"Cake2": (-0.75, -0.2)},
+    "superman": {"Cake2": (-0.75, -0.4), "Cake3": (-0.75, 0.27), "superman": (-0.69, -0.9)},
+    "frozen": {"Cake2": (-1.06, 0.66), "Cake3": (-1.06, 1.25), "Cake4": (-1.06, 1.87), "Cake5": (-1.06, 2.49)},
+}
+
+# Pieces the scripts scale up on the way (the captain grows as he lands).
+GROWN = {("captain", "superman"): 1.4}
+
+
+def _find(objs, path):
+    """The object at PATH ("Cake1/Filling") and its world position."""
+    x = y = 0.0
+    o = None
+    for part in path.split("/"):
+        o = next(c for c in objs if c.get("name") == part)
+        x += o.get("position", [0, 0])[0]
+        y += o.get("position", [0, 0])[1]
+        objs = o.get("children", [])
+    return o, (x, y)
+
+
+def kept_slots(key, first_order):
+    """Stand-ins under the base for the cake an earlier scene of the line left
+    (its pieces but the base, which the scene's own base takes over)."""
+    out = []
+    for i, (kind, spr_name, colour, off, size, turn) in enumerate(kept(key)[1:]):
+        o = sprite(f"Kept{i}", spr_name, (off[0], off[1], -0.001 * (i + 1)), size, first_order + i)
+        if colour != "#ffffff":
+            o["components"][0]["color"] = colour
+        if turn:
+            o["rotation"] = [0, 0, turn]
+        out.append((kind, o))
+    return out
+
+
+def keeper(line, objs, layers, creams, base="Cake1", shown=(), key=None, slots=()):
+    """The scene's CakeKeeper, and KEPT[line] for the usual ending: every layer
+    on the cake, every cream part revealed, the SHOWN extras as they end."""
+    pieces = [(2.5, kind, o["components"][0]["sprite"], o["components"][0].get("color", "#ffffff"),
+               tuple(o["position"][:2]), o["components"][0]["size"], o.get("rotation", [0, 0, 0])[2])
+              for kind, o in slots]
+    _, (bx, by) = _find(objs, base)
+    for kind, names in ((0, [base]), (1, layers), (2, creams)):
+        for n in names:
+            o, (x, y) = _find(objs, n)
+            if n in JUMPS[key or line]:
+                x, y = JUMPS[key or line][n]
+            c = o["components"][0]
+            hidden = o.get("active") is False or c.get("color", "").endswith("00") or \
+                o.get("scale", [1])[0] == 0
+            if kind == 2 and hidden and n not in shown:
+                continue
+            turn = o.get("rotation", [0, 0, 0])[2]
+            colour = c.get("color", "#ffffff")
+            if n in shown and len(colour) == 9:
+                colour = colour[:7]
+            grow = GROWN.get((key or line, n), 1)
+            pieces.append((c["sortingOrder"], kind, c["sprite"], colour, (r(x - bx), r(y - by)),
+                           [r(v * grow) for v in c.get("size", [0, 0])], turn))
+    pieces.sort(key=lambda p: p[0])
+    KEPT[key or line] = [p[1:] for p in pieces]
+    return {"name": "CakeKeeper", "components": [{
+        "type": "CakeKeeper", "line": line, "Anchor": base, "Base": base, "Layers": list(layers),
+        "Creams": list(creams), "Slots": [f"{base}/{o['name']}" for _, o in slots],
+        "SlotKinds": [k for k, _ in slots]}]}
+
+
+_DRY = []  # non-empty while a scene is built only for its KEPT entry
+
+
+def write(name, objs, comment):
+    if not _DRY:
+        write_scene(name, objs, comment)
+
+
+def kept(line):
+    """KEPT[line]: the scene is built (not written) to find it."""
+    if line not in KEPT:
+        _DRY.append(line)
+        try:
+            {"unicorn": unicorn, "berry": berry, "captain": captain, "superhero": superhero,
+             "superman": superman, "frozen": frozen}[line]()
+        finally:
+            _DRY.pop()
+    return KEPT[line]
+
+
 # ------------------------------------------------------------ 2.Creaming
 def unicorn():
     cx = -0.62
@@ -184,6 +284,7 @@ def unicorn():
         "type": "Creaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"]}]})
     objs.append(next_button("Creaming"))
+    objs.append(keeper("unicorn", objs, ["Cake2"], ["CreamSp0", "CreamSp1"]))
     objs += common_tail()
     write("2.Creaming", objs, "unicorn cake: two passes with one bag (made by tools/scenes/cream.py)")
 
@@ -201,15 +302,20 @@ def hero_button(script, pos, spr, active=True):
 
 
 def two_bag_scene(name, script, cx, base_y, layers, guides, parts, bowl_pos, colours, reloads,
-                  area, mask, hero=None, checks=("CompleteCheck", "CompleteCheck1"),
-                  second_first=("Done4", "Guide3"), comment=""):
-    """A scene with two bags: bag 0 pipes until the member swaps, bag 1 after."""
+                  area, mask, line, never=(), key=None, dress_from=None, hero=None,
+                  checks=("CompleteCheck", "CompleteCheck1"), second_first=("Done4", "Guide3"), comment=""):
+    """A scene with two bags: bag 0 pipes until the member swaps, bag 1 after.
+    DRESS_FROM: the line's earlier creaming, whose cake this one starts from."""
     objs = camera_and_room()
     objs.append(sprite("Plate", "kitchen/plate", (cx, base_y - 0.75, 0.5), (4.2, 1.4), 0))
-    objs.append(sprite("Cake1", "kitchen/cake_base", (cx, base_y, 0.4), (3.4, 1.7), 2))
+    slots = kept_slots(dress_from, 3) if dress_from else []
+    cake1 = sprite("Cake1", "kitchen/cake_base", (cx, base_y, 0.4), (3.4, 1.7), 2)
+    if slots:
+        cake1["children"] = [o for _, o in slots]
+    objs.append(cake1)
     for i, (lname, start, tint) in enumerate(layers):
-        o = sprite(lname, "kitchen/cake_layer", (start[0], start[1], 0.3 - 0.01 * i), (3.0, 1.07), 3 + i,
-                   color=tint)
+        o = sprite(lname, "kitchen/cake_layer", (start[0], start[1], 0.3 - 0.01 * i), (3.0, 1.07),
+                   3 + len(slots) + i, color=tint)
         objs.append(o)
     objs.append(cake_mask(*mask))
     for gname, pts in guides:
@@ -231,6 +337,9 @@ def two_bag_scene(name, script, cx, base_y, layers, guides, parts, bowl_pos, col
         "CreamBowl": "CreamBowl", "PipingBags": [f"cream/bag_{c}" for c in reloads],
         "CreamColors": [CREAM_COL[c] for c in reloads]}]})
     objs.append(next_button(script))
+    # The parts the passes reveal, and the hero once he has flown onto the cake.
+    creams = [p[0] for p in parts if p[0] not in never] + (["superman"] if hero else [])
+    objs.append(keeper(line, objs, [n for n, _, _ in layers], creams, shown=creams, key=key, slots=slots))
     objs += common_tail()
     write(name, objs, comment)
 
@@ -249,7 +358,7 @@ def captain():
          ("CreamSp2", "cream/swirls_white", (cx, 0.1, 0), (2.8, 0.7), False),
          ("CreamSp3", "cream/swirls_blue", (cx, 0.7, 0), (2.2, 0.55), False)],
         (1.95, 2.75), ("white", "blue"), ("blue", "peach"),
-        ((-2.8, -2.3), (1.3, 1.2)), ((cx, -0.45), (3.9, 3.2)),
+        ((-2.8, -2.3), (1.3, 1.2)), ((cx, -0.45), (3.9, 3.2)), "captain",
         hero=hero_button("CaptainCreaming", (2.1, 0.7), "cream/hero_captain"),
         comment="captain cake: two passes per bag; the captain can fly onto the cake "
                 "(made by tools/scenes/cream.py)")
@@ -269,7 +378,8 @@ def superman():
          ("CreamSp2", "cream/band_blue", (cx, 0.27, 0), (3.0, 0.7), True),
          ("CreamSp3", "cream/swirls_butter", (cx, 0.95, 0), (2.4, 0.6), False)],
         (1.95, 2.75), ("white", "butter"), ("pink", "blue"),
-        ((-2.8, -2.2), (1.3, 1.5)), ((cx, -0.25), (3.9, 3.5)),
+        ((-2.8, -2.2), (1.3, 1.5)), ((cx, -0.25), (3.9, 3.5)), "superhero", key="superman",
+        dress_from="superhero",
         hero=hero_button("SuperManCreaming", (4.6, -2.24), "cream/hero_super"),
         checks=("CompleteCheck", "CompleteCheck1"), second_first=("Done5", "Guide4"),
         comment="superhero cake, second creaming: the hero flies in at the end "
@@ -298,7 +408,7 @@ def superhero():
          ("CreamSp6", "cream/band_mint", (cx + 1.52, -0.95, 0, 90), (1.5, 0.42), False),
          ("CreamSp7", "cream/swirls_butter", (cx, 1.45, 0), (0.7, 0.3), False)],
         (1.95, 2.9), ("white", "blue"), ("pink", "butter", "mint", "lav"),
-        ((-2.9, -2.6), (1.3, 1.8)), ((cx, -0.6), (4.2, 3.9)),
+        ((-2.9, -2.6), (1.3, 1.8)), ((cx, -0.6), (4.2, 3.9)), "superhero", never=("CreamSp7",),
         comment="superhero cake, first creaming: seven passes, the second bag reloaded in a new "
                 "colour after each (made by tools/scenes/cream.py)")
 
@@ -353,6 +463,8 @@ def frozen():
         "ColliderAll": names[1:], "CreamSp": [f"CreamSp{i}" for i in range(5)],
         "CreamBowl": "CreamBowl"}]})
     objs.append(next_button("FCreaming"))
+    objs.append(keeper("frozen", objs, [f"Cake{i + 2}" for i in range(4)],
+                       [f"CreamSp{i}" for i in range(5)] + ["Scrape"], shown=("Scrape",)))
     objs += common_tail()
     write("2.FCreaming", objs, "frozen dessert: four layers, one pass each, the knife smooths the "
                                "coat, a last pass on top (made by tools/scenes/cream.py)")
@@ -426,6 +538,9 @@ def berry():
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"],
         "Bowl": "cream/bowl_pink", "Bowl1": "cream/bowl_empty"}]})
     objs.append(next_button("BFCreaming"))
+    objs.append(keeper("berry", objs, ["Cake2"],
+                       ["Cake1/Filling", "Cake1/Cherry", "Cake1/Frosting", "CreamTopBF", "CreamTopBF1",
+                        "CreamSp0", "CreamSp1"], shown=("Cake1/Cherry", "CreamTopBF", "CreamTopBF1")))
     objs += common_tail()
     write("3.BFCreamMixing", objs, "berry cake: two bowls fill and frost the cake, a third tops it, "
                                    "a pass, the bowl again, a pass (made by tools/scenes/cream.py)")

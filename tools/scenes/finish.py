@@ -10,6 +10,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, box, hint, press, pulse, write  # noqa: E402
+from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
 
@@ -142,6 +143,37 @@ def tail():
     return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
 
 
+# ---------------------------------------------------------------- the kept cake
+# Where each line's kept cake stands on its dessert object (the base's
+# centre, local) and how big: the same in the making and the end scene, so
+# the cake the child made in the creaming scene stays the one decorated and eaten.
+KEPT_AT = {"unicorn": ((0, -0.37), 1.15), "captain": ((0, -0.69), 0.95), "superman": ((0, -0.4), 1.0), "berry": ((0, -0.5), 1.0),
+           "frozen": ((0, -1.28), 0.75), "frozen-end": ((0, -1.48), 0.75)}
+SPARE_SLOTS = 2  # room for a cake with a piece more than the usual one
+
+
+def kept_cake(key, line, dessert, at_key=None, mask=0, record=True, bite=False):
+    """The stand-ins of the kept cake under DESSERT (a path) and their keeper.
+    They show the usual ending of the line's creaming until the keeper dresses
+    them from what the child really made. On an end screen (`bite`) each carries
+    the outline its bitten edge shows in, which the keeper dresses along."""
+    (ax, ay), scale = KEPT_AT[at_key or key]
+    pieces = kept(key)
+    slots = []
+    for i in range(len(pieces) + SPARE_SLOTS):
+        kind, sprite, colour, off, size, turn = pieces[min(i, len(pieces) - 1)]
+        c = spr(sprite, size, DESSERT + i, mask=mask, color=None if colour == "#ffffff" else colour)
+        slots.append(obj(f"Kept{i}", [off[0], off[1], -0.001 * i], [c],
+                         [bite_shape(sprite, size)] if bite else [], active=i < len(pieces),
+                         rotation=[0, 0, turn]))
+    holder = obj("Kept", [ax, ay, -0.01], children=slots, scale=[scale, scale, 1])
+    keeper = obj("CakeKeeper", comps=[{
+        "type": "CakeKeeper", "line": line, "Anchor": f"{dessert}/Kept",
+        "Slots": [f"{dessert}/Kept/Kept{i}" for i in range(len(slots))],
+        "SlotKinds": [pieces[min(i, len(pieces) - 1)][0] for i in range(len(slots))], "record": record}])
+    return holder, keeper
+
+
 # ---------------------------------------------------------------- toppings
 THEME_CAKE = {"unicorn": "finish/cake_unicorn", "superhero": "finish/cake_superhero",
               "captain": "finish/layer_cut"}
@@ -255,13 +287,19 @@ def topping_common(script, shapes, extra_fields=None):
     ] + tabs("Toppings", shapes)
 
 
-def cake_topping_scene(name, theme, extras, comment):
+def cake_topping_scene(name, theme, extras, comment, keep=None):
     shapes = topping_sprites(theme)
+    look = [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)]
+    kids, keeper = extras + displays(shapes) + [bite_shape(THEME_CAKE[theme], [3.4, 3.0])], []
+    if keep:
+        # The cake the child made, not the theme's own: its sprite stays, unseen.
+        look[0]["enabled"] = False
+        holder, k = kept_cake(keep[0], keep[1], "Cake2", mask=2, record=False, bite=True)
+        kids, keeper = [holder] + extras + displays(shapes), [k]
     objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Cake2", [0, 0.95, 0], [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)],
-            extras + displays(shapes) + [bite_shape(THEME_CAKE[theme], [3.4, 3.0])]),
-    ] + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
+        obj("Cake2", [0, 0.95, 0], look, kids),
+    ] + keeper + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
     write(name, objects, comment)
 
 
@@ -275,6 +313,9 @@ def static_parts(line, origin):
     return out
 
 
+SCOOP_TOP = 1.6
+
+
 def frozen_topping_scene():
     shapes = {
         "Shape1": [f"finish/scoop_{k}" for k in ("strawberry", "mint", "choc")],
@@ -283,26 +324,36 @@ def frozen_topping_scene():
         "Shape3B": [f"finish/frozen_topper_{i}" for i in range(3)],
         "Shape4": ["finish/scoop_vanilla", "finish/frozen_sprinkles_0"],
     }
-    # "Pattern" is the scoop itself; children 1, 2 (plain dollops) go when a
-    # flavour lands, 3, 4 (the plain wafer and cherry) when a topper lands.
-    pattern = obj("Pattern", [0, 0.85, 0], [spr("finish/scoop_vanilla", [2.8, 1.6], DESSERT + 2, mask=2)], [
-        obj("Cup", [0, -1.45, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2)],
-            [bite_shape("finish/sundae_cup", [3.0, 2.2])]),
-        obj("Dollop", [-0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
-        obj("Dollop (1)", [0.7, 0.55, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2)]),
-        obj("Wafer", [0.6, 0.95, 0], [spr("kitchen/wafer", [0.5, 1.1], DESSERT + 4, mask=2)]),
-        obj("Cherry", [-0.1, 1.0, 0], [spr("kitchen/cherry", [0.55, 0.75], DESSERT + 4, mask=2)]),
-        obj("Pattern1", [0, 0.05, 0], [spr(shapes["Shape2"][0], [2.7, 0.6], TOPPINGS, mask=2, enabled=False)]),
-        obj("Pattern2", [0, 0.45, 0], [spr(shapes["Shape3"][0], [2.4, 0.55], TOPPINGS + 2, mask=2,
-                                           enabled=False)]),
-        obj("Pattern3", [0.1, 1.05, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
+    # "Pattern" shows the chosen scoop, on top of the dessert the child layered
+    # and swirled (the kept cake); children 1, 2 (plain dollops) go when a
+    # flavour lands, 3, 4 (the plain wafer and the cherry) when a topper lands.
+    # The cup and the plain pieces stay as objects but show nothing of their own.
+    top = SCOOP_TOP  # the scoop's height over where the dessert's middle was
+    holder, keeper = kept_cake("frozen", "frozen", "Pattern", at_key="frozen-end", mask=2, record=False,
+                                bite=True)
+    holder["position"][1] = round(holder["position"][1] - top, 3)
+    made = static_parts("frozen", (0, 0.2 + top))[:4]
+    pattern = obj("Pattern", [0, 0.85 + top, 0], [spr("finish/scoop_vanilla", [1.9, 1.1], TOPPINGS - 1, mask=2,
+                                                      enabled=False)], [
+        obj("Cup", [0, -1.45 - top, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, mask=2, enabled=False)]),
+        obj("Dollop", [-0.7, 0.55 - top, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2,
+                                                  enabled=False)]),
+        obj("Dollop (1)", [0.7, 0.55 - top, 0], [spr("kitchen/cream_blob", [0.7, 0.55], DESSERT + 3, mask=2,
+                                                      enabled=False)]),
+        obj("Wafer", [0.6, 0.95 - top, 0], [spr("kitchen/wafer", [0.5, 1.1], DESSERT + 4, mask=2, enabled=False)]),
+        # The making scene's cherry, over a scoop once one lands.
+        obj("Cherry", [0, 0.15, 0], [spr("kitchen/cherry", [0.6, 0.82], TOPPINGS + 1, mask=2)]),
+        obj("Pattern1", [0, 0.05 - top, 0], [spr(shapes["Shape2"][0], [2.7, 0.6], TOPPINGS, mask=2,
+                                                 enabled=False)]),
+        obj("Pattern2", [0, 0.45 - top, 0], [spr(shapes["Shape3"][0], [2.4, 0.55], TOPPINGS + 2, mask=2,
+                                                 enabled=False)]),
+        obj("Pattern3", [0.1, 0.25, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
                                              enabled=False)]),
-        bite_shape("finish/scoop_vanilla", [2.8, 1.6]),
-    ])
+        holder] + made)
     objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
         obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [-20, 0, 0]),
-        pattern,
+        pattern, keeper,
     ] + topping_common("FToppingScr", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
     write("4.FTopping", objects, "the frozen dessert's end scene: scoop, sauce, sprinkles and a topper, then eat it")
 
@@ -410,9 +461,12 @@ def unicorn_making():
                                          press("Making", "Horn"),
                                          {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
                                           "duration": 1.2, "loops": -1}])
+    holder, keeper = kept_cake("unicorn", "unicorn", "Cake")
     objects = [camera()] + kitchen() + [
         obj("cake-base", [0, -0.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Cake", [origin[0], origin[1], 0], [spr("finish/cake_unicorn", [3.4, 3.0], DESSERT)], parts + [ears, horn]),
+        obj("Cake", [origin[0], origin[1], 0], [spr("finish/cake_unicorn", [3.4, 3.0], DESSERT, enabled=False)],
+            [holder] + parts + [ears, horn]),
+        keeper,
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
         next_button("Making", "Next"),
@@ -429,10 +483,14 @@ def frozen_making():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
               "CreamSp": [f"Dessert/Part{i}" for i in range(5)], **reloads(bags("frozen", 1)[:3] + ["finish/bag_red"]),
               "Levelnumber": 11}
+    holder, keeper = kept_cake("frozen", "frozen", "Dessert")
     objects = [camera()] + kitchen() + [
         obj("cake-base", [0, -1.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Dessert", [origin[0], origin[1], 0], [spr("finish/scoop_vanilla", [2.6, 1.5], DESSERT + 1)], [
-            obj("Cup", [0, -1.15, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT)])] + parts),
+        obj("Dessert", [origin[0], origin[1], 0], [spr("finish/scoop_vanilla", [2.6, 1.5], DESSERT + 1,
+                                                       enabled=False)], [
+            obj("Cup", [0, -1.15, 0], [spr("finish/sundae_cup", [3.0, 2.2], DESSERT, enabled=False)]),
+            holder] + parts),
+        keeper,
         guide_groups(guides, origin, extra_empty=True),
         obj("Making", comps=[making]),
         next_button("Making", "Next"),
@@ -453,22 +511,27 @@ def captain_making():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 5)],
               "CreamSp": [f"layer-cut/Part{i}" for i in range(5)], **reloads(bags("captain", 0)),
               "Levelnumber": 20}
+    # The cake that grows is the one the child creamed; the mould and the cut
+    # layers keep their objects but show nothing of their own over it.
+    holder, keeper = kept_cake("captain", "captain", "Cake2")
+    holder["position"][1] = round(holder["position"][1] + 1.5, 3)  # Cake2 stands at its foot
     objects = [camera()] + kitchen() + [
         # The small captain cake stands on its stand and grows upwards from
         # it: the object is at its foot (the picture fills its canvas's top half).
         obj("Stand", [origin[0], CAPTAIN_FOOT - 0.1, 0.2], [spr("finish/cake_stand", [3.6, 0.94], PLATE)]),
         obj("Cake2", [origin[0], CAPTAIN_FOOT, 0],
-            [spr("finish/cake_captain_foot", [3.4, 6.0], DESSERT),
+            [spr("finish/cake_captain_foot", [3.4, 6.0], DESSERT, enabled=False),
              {"type": "BoxCollider3D", "size": [3.4, 3.0, 1], "center": [0, 1.5, 0]},
              {"type": "Detection1", "enabled": False, "Main": "Sparkles", "Main1": "Sparkles",
-              "x": CAPTAIN_START}],
+              "x": CAPTAIN_START}], [holder],
             scale=[CAPTAIN_START, CAPTAIN_START, 0]),
+        keeper,
         obj("Sparkles", [0.17, 0.6, -1], [{"type": "ParticleEmitter", "preset": "stream", "loop": True,
                                            "sortingOrder": 56}, {"type": "AudioSource", "clip": "sparkle"}]),
         obj("cake-base", [0.17, -1.9, -0.5], [spr("finish/sponge_captain", [2.6, 1.65], DESSERT + 2),
                                               box3([2.6, 1.5]), {"type": "FancyDrag3"}, hint(to="Cake2")]),
         obj("layer-cut", [origin[0], origin[1], 0], [spr("finish/layer_cut", [3.4, 3.0], DESSERT - 1,
-                                                         color=[1, 1, 1, 0])], parts),
+                                                         color=[1, 1, 1, 0], enabled=False)], parts),
         obj("circle-mold", [10, origin[1], -1], [spr("finish/circle_mold", [3.6, 3.6], PARTS_AT + 10), box3([3.6, 3.6]),
                                                  press("Making", "Mold")]),
         guide_groups(guides, origin, all_active=True),
@@ -486,10 +549,12 @@ def berry_final():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 3)],
               "CreamSp": [f"Cake1/Part{i}" for i in range(3)], **reloads(bags("berry", 1)),
               "Levelnumber": 0}
+    holder, keeper = kept_cake("berry", "berry", "Cake1", mask=2, record=False, bite=True)
     objects = [camera()] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.95, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
-        obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2),
-                                                 box3([3.4, 3.0])], parts + [bite_shape("finish/cake_berry", [3.4, 3.0])]),
+        obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2, enabled=False),
+                                                 box3([3.4, 3.0])], [holder] + parts),
+        keeper,
         obj("bar", [0, 2.75, -1], [spr("finish/bar_hint", [3.2, 0.6], BUTTONS - 5)]),
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
@@ -505,11 +570,14 @@ def main():
         obj("Horn", [0.08, 1.7, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1, mask=2)],
             [bite_shape("finish/unicorn_horn", [0.8, 1.36])])]
     cake_topping_scene("4.Topping", "unicorn", unicorn_made,
-                       "the unicorn cake's end scene: sprinkles, sauce, candies and a topper, then eat it")
+                       "the unicorn cake's end scene: sprinkles, sauce, candies and a topper, then eat it",
+                       keep=("unicorn", "unicorn"))
     cake_topping_scene("4.STopping", "superhero", [],
-                       "the superhero cake's end scene: toppings in hero colours, then eat it")
+                       "the superhero cake's end scene: toppings in hero colours, then eat it",
+                       keep=("superman", "superhero"))
     cake_topping_scene("4.CTopping", "captain", static_parts("captain", (0, 0)),
-                       "the captain cake's end scene: toppings for a captain, then eat it")
+                       "the captain cake's end scene: toppings for a captain, then eat it",
+                       keep=("captain", "captain"))
     frozen_topping_scene()
     unicorn_making()
     frozen_making()

@@ -108,16 +108,30 @@ def cookie_star_raw(c):
     star_cookie(c, 90, 88, 82, DOUGH, DOUGH_D)
 
 
+# The tray holds the very pieces the child ices and stacks afterwards: the
+# two bars, the heart, the round one and the star the cutter made.
+TRAY_SPOTS = {"bar_long": (84, 36, 0.62), "bar_short": (224, 36, 0.62), "heart": (58, 104, 0.62),
+              "round": (150, 102, 0.58), "star": (242, 104, 0.72)}
+
+
+def tray_pieces(c, fill, edge):
+    for kind, (x, y, s) in TRAY_SPOTS.items():
+        w, h = TOWER[kind]
+        saved = c.w, c.h, c.sw
+        with c.group(f"translate({f(x - w * s / 2)} {f(y - h * s / 2)}) scale({f(s)})"):
+            c.w, c.h, c.sw = w, h, saved[2] / s
+            piece_shape(c, kind, fill, edge)
+        c.w, c.h, c.sw = saved
+
+
 @sprite(COOKIE, "tray_cookies_raw", 300, 150, sw=5)
 def tray_cookies_raw(c):
-    for i, (x, y) in enumerate([(60, 50), (150, 46), (240, 52), (105, 108), (195, 106)]):
-        star_cookie(c, x, y, 38, DOUGH, DOUGH_D, face=False)
+    tray_pieces(c, DOUGH, DOUGH_D)
 
 
 @sprite(COOKIE, "tray_cookies_baked", 300, 150, sw=5)
 def tray_cookies_baked(c):
-    for i, (x, y) in enumerate([(60, 50), (150, 46), (240, 52), (105, 108), (195, 106)]):
-        star_cookie(c, x, y, 40, BAKED, BAKED_D, face=(i == 1))
+    tray_pieces(c, BAKED, BAKED_D)
 
 
 @sprite(COOKIE, "oven", 400, 420)

@@ -227,12 +227,15 @@ SLAB_W, SLAB_H = 440, 400
 
 @sprite("plain", "slab", SLAB_W, SLAB_H)
 def slab(c):
-    c.rect(14, 40, SLAB_W - 28, SLAB_H - 60, rx=40, fill=SPONGE)
-    c.rect(14, 40, SLAB_W - 28, SLAB_H - 100, rx=40, fill="#fff0d2")
+    # The round cake out of the round tin, seen from above, ready for the heart.
+    cx, cy, r = SLAB_W / 2, SLAB_H / 2 - 6, 188
+    c.ellipse(cx, cy + 14, r, r - 4, fill=SPONGE)
+    c.circle(cx, cy, r - 4, fill="#fff0d2")
     rng = random.Random(5)
     for _ in range(30):
-        c.circle(rng.uniform(40, SLAB_W - 40), rng.uniform(60, SLAB_H - 80), 3, fill=SPONGE_D, stroke=None)
-    c.shine(70, 70, 30, 8, rot=-10, op=0.6)
+        a, d = rng.uniform(0, 2 * math.pi), (r - 30) * math.sqrt(rng.random())
+        c.circle(cx + d * math.cos(a), cy + d * math.sin(a), 3, fill=SPONGE_D, stroke=None)
+    c.shine(cx - 110, cy - 120, 30, 8, rot=-35, op=0.6)
 
 
 @sprite("plain", "heart_cake", SLAB_W, SLAB_H)
@@ -268,40 +271,79 @@ def knife_spot(c):
 
 
 # ---------------------------------------------------------------- scene 5: colouring
+# The heart the child cut in scene 4, now standing up as a layer cake: the
+# same heart, its layers as bands across it (no clip paths in the renderer,
+# so each band is the heart's outline cut to its rows here).
 CAKE_W, CAKE_H = 420, 330
-# Seven pieces, bottom to top: (fill, draw)
+HEART_TOP, HEART_BOTTOM = 100, 314
+_HSX = 10.6
+_HSY = (HEART_BOTTOM - HEART_TOP) / 28.8
+_HCY = HEART_TOP + 11.8 * _HSY
+
+
+def heart5():
+    return [(210 + x * _HSX, _HCY - y * _HSY) for x, y in
+            ((16 * math.sin(t) ** 3, 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+             for t in (2 * math.pi * i / 160 for i in range(160)))]
+
+
+def _cut(poly, y, keep_below):
+    out = []
+    for a, b in zip(poly, poly[1:] + poly[:1]):
+        ina, inb = (a[1] >= y) == keep_below, (b[1] >= y) == keep_below
+        if ina:
+            out.append(a)
+        if ina != inb:
+            t = (y - a[1]) / (b[1] - a[1])
+            out.append((a[0] + (b[0] - a[0]) * t, y))
+    return out
+
+
+def heart_band(y0, y1):
+    """The heart's outline between rows y0 and y1 (SVG y, down)."""
+    return _cut(_cut(heart5(), y0, True), y1, False)
+
+
+def poly_d(pts):
+    return "M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts) + " Z"
+
+
+def heart_row(y):
+    """Where row y crosses the heart: (left, right)."""
+    xs = [x for x, _ in heart_band(y - 0.5, y + 0.5)]
+    return min(xs), max(xs)
+
+
 def cake_outline(c, fill, stroke=INK):
-    c.path("M40,130 L380,130 L380,290 Q380,312 358,312 L62,312 Q40,312 40,290 Z", fill=fill, stroke=stroke)
+    c.path(poly_d(heart5()), fill=fill, stroke=stroke)
+
+
+BANDS = {1: (250, HEART_BOTTOM, PEACH), 2: (226, 252, PINK_L), 3: (180, 228, BUTTER), 4: (156, 182, MINT_L),
+         5: (128, 158, LAV_L), 6: (HEART_TOP - 2, 130, PINK)}
 
 
 def piece(k):
     def draw(c):
-        if k == 1:  # bottom sponge
-            c.path("M40,250 L380,250 L380,290 Q380,312 358,312 L62,312 Q40,312 40,290 Z", fill=PEACH)
-        elif k == 2:  # lower cream
-            c.rect(40, 226, 340, 26, rx=8, fill=PINK_L)
-        elif k == 3:  # middle sponge
-            c.rect(40, 180, 340, 48, rx=4, fill=BUTTER)
-        elif k == 4:  # upper cream
-            c.rect(40, 156, 340, 26, rx=8, fill=MINT_L)
-        elif k == 5:  # top sponge
-            c.rect(40, 130, 340, 28, rx=4, fill=LAV_L)
-        elif k == 6:  # icing cap
-            frosting_top(c, 210, 108, 356, 30, PINK, n=7)
+        if k in BANDS:
+            y0, y1, fill = BANDS[k]
+            c.path(poly_d(heart_band(y0, y1)), fill=fill)
+            if k == 6:  # the icing's drips over the top sponge
+                for x in range(150, 290, 28):
+                    c.circle(x, 132 + (x * 7) % 9, 9, fill=fill, stroke=None)
         elif k == 7:  # the face and a bow on the front
-            c.face(210, 200, 1.6)
-            c.path("M170,280 L210,296 L250,280 L250,306 L210,296 L170,306 Z", fill=RED)
-            c.circle(210, 296, 8, fill=RED_D)
+            c.face(210, 196, 1.6)
+            c.path("M180,262 L210,274 L240,262 L240,284 L210,274 L180,284 Z", fill=RED)
+            c.circle(210, 274, 7, fill=RED_D)
     return draw
 
 
 @sprite("plain", "cake5_base", CAKE_W, CAKE_H)
 def cake5_base(c):
-    c.ellipse(210, 314, 200, 16, fill=STEEL_L)
+    c.ellipse(210, 318, 120, 12, fill=STEEL_L)
     cake_outline(c, WHITE)
-    frosting_top(c, 210, 108, 356, 30, CREAM, n=7)
-    for y in (156, 180, 226, 250):
-        c.line(44, y, 376, y, stroke=STEEL_D, sw=3, opacity=0.6)
+    for y in (130, 156, 180, 226, 250):
+        x0, x1 = heart_row(y)
+        c.line(x0 + 4, y, x1 - 4, y, stroke=STEEL_D, sw=3, opacity=0.6)
 
 
 for _k in range(1, 8):
