@@ -125,18 +125,20 @@ TEST_F(RenderTest, ABiteAtTheDessertsEdgeLeavesThePlateAndTheRoomAsTheyWere) {
     room(true);
     std::vector<bool> dessert = Differences(before, bare, 2), own = Differences(alone, empty, 2);
     for (size_t i = 0; i < dessert.size(); ++i) dessert[i] = dessert[i] || own[i];
-    int x0 = before.w, y1 = 0;
+    // A bite over the dessert's left edge at half its height (a heart has no
+    // lower-left corner): half on the dessert, half on the plate and the room.
+    int y0 = before.h, y1 = -1;
     for (int y = 0; y < before.h; ++y)
       for (int x = 0; x < before.w; ++x)
         if (own[size_t(y) * size_t(before.w) + size_t(x)]) {
-          x0 = std::min(x0, x);
+          y0 = std::min(y0, y);
           y1 = std::max(y1, y);
         }
-    ASSERT_LT(x0, before.w) << "the dessert is drawn";
-
-    // A bite over the dessert's lower left corner: half on the dessert, half
-    // on the plate and what is around it.
-    Vec3 at{float(x0) / 100 - 3 + 0.3f, 4.5f - float(y1) / 100 + 0.35f, 0};
+    ASSERT_LE(y0, y1) << "the dessert is drawn";
+    int ym = (y0 + y1) / 2, x0 = before.w;
+    for (int x = 0; x < before.w && x0 == before.w; ++x)
+      if (own[size_t(ym) * size_t(before.w) + size_t(x)]) x0 = x;
+    Vec3 at{float(x0) / 100 - 3 + 0.3f, 4.5f - float(ym) / 100, 0};
     ASSERT_TRUE(
         game::PlaceBite(ObjectRef::Find("DepthMask"), at, ObjectRef::Find("ToppingParentEat")));
     gl::Image bitten = Render(run.host);
