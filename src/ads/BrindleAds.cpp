@@ -1,5 +1,6 @@
 #include "ads/BrindleAds.hpp"
 
+#include "game/GrownUps.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 
@@ -12,6 +13,10 @@ dk::AdMediation& Service() {
 }  // namespace
 
 void BrindleAds::XStart() {
+  if (ConsentAnswer() == Consent::NoThanks) {
+    dk::LogInfo(kNoAdsLine);
+    return;
+  }
   if (Service().ConsentWasSet())
     Service().Initialize();
   else
@@ -19,13 +24,19 @@ void BrindleAds::XStart() {
 }
 
 void BrindleAds::ShowBanner(BannerPositionX position) {
+  if (!AdsAllowed()) return;
+  if (BannersOff()) {
+    if (Service().BannerShown()) Service().HideBanner();
+    return;
+  }
   auto pos =
       position == BannerPositionX::TopSmart ? dk::BannerPosition::Top : dk::BannerPosition::Bottom;
   Service().ShowBannerOn(0, pos, dk::BannerType::Smart);
 }
 
 void BrindleAds::Show_Interstatial() {
-  if (Service().IsInterstitialAvailable()) Service().ShowInterstitial(&InterstitialClosed);
+  if (AdsAllowed() && Service().IsInterstitialAvailable())
+    Service().ShowInterstitial(&InterstitialClosed);
 }
 
 void BrindleAds::InterstitialClosed(const std::string& network) {
@@ -34,6 +45,17 @@ void BrindleAds::InterstitialClosed(const std::string& network) {
   const char* text = "Interstitial closed from:  -> Resume Game ";
   dk::LogInfo(text);
   Service().DebugWrite(text);
+}
+
+void BrindleAds::ApplyGrownUpChoices() {
+  if (!AdsAllowed()) {
+    // A yes taken back: what shows goes, and nothing more is asked of the service.
+    if (Service().BannerShown()) Service().HideBanner();
+    return;
+  }
+  Service().SetConsent(true);
+  XStart();
+  ShowBanner(BannerPositionX::BottomSmart);
 }
 
 void BrindleAds::Start() {
