@@ -13,7 +13,7 @@ dk::AdMediation& Service() {
 }  // namespace
 
 void BrindleAds::XStart() {
-  if (ConsentAnswer() == Consent::NoThanks) {
+  if (AdsRefused()) {
     dk::LogInfo(kNoAdsLine);
     return;
   }
@@ -24,7 +24,7 @@ void BrindleAds::XStart() {
 }
 
 void BrindleAds::ShowBanner(BannerPositionX position) {
-  if (!AdsAllowed()) return;
+  if (AdsRefused()) return;
   if (BannersOff()) {
     if (Service().BannerShown()) Service().HideBanner();
     return;
@@ -35,7 +35,7 @@ void BrindleAds::ShowBanner(BannerPositionX position) {
 }
 
 void BrindleAds::Show_Interstatial() {
-  if (AdsAllowed() && Service().IsInterstitialAvailable())
+  if (!AdsRefused() && Service().IsInterstitialAvailable())
     Service().ShowInterstitial(&InterstitialClosed);
 }
 

@@ -22,8 +22,8 @@ class BrindleAds : public dk::Behaviour {
   // The grown-ups' corner changed consent or banners: a yes starts the
   // service and the menu's banner; a no hides a banner that shows.
   static void ApplyGrownUpChoices();
-  // The first banner network shows a smart banner there (none without a
-  // yes; with banners off a banner that shows is hidden).
+  // The first banner network shows a smart banner there (none after a "no
+  // thanks"; with banners off a banner that shows is hidden instead).
   static void ShowBanner(BannerPositionX position);
   // Shows an interstitial if the service has one; nothing otherwise.
   static void Show_Interstatial();

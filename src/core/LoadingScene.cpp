@@ -82,7 +82,7 @@ void LoadingScene::Update() {
 }
 
 void LoadingScene::AdvertisingMoment() {
-  if (!AdsAllowed() || BannersOff()) {
+  if (AdsRefused() || BannersOff()) {
     // No house ad of either kind: the bar just fills.
     dk::LogInfo(kNoHouseAdLine);
     interstitialLoaded = true;

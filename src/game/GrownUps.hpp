@@ -13,9 +13,14 @@ inline constexpr std::string_view kConsentKey = "Con";
 enum class Consent { NotAsked = 0, Yes = 1, NoThanks = 2 };
 Consent ConsentAnswer();
 void SetConsentAnswer(Consent c);
-// Only with a yes does the game talk to the ad service at all.
+// With a yes the menu starts the ads; after a "no thanks" the game never
+// talks to the ad service (before any answer the service itself shows
+// nothing, as it is not initialised).
 inline bool AdsAllowed() {
   return ConsentAnswer() == Consent::Yes;
+}
+inline bool AdsRefused() {
+  return ConsentAnswer() == Consent::NoThanks;
 }
 
 inline constexpr std::string_view kNoBannersKey = "corner.noBanners";  // 0 or 1
