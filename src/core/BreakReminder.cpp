@@ -1,5 +1,6 @@
 #include "core/BreakReminder.hpp"
 
+#include "ads/BrindleAds.hpp"
 #include "game/GrownUps.hpp"
 #include "platform/base/Time.hpp"
 #include "platform/host/Host.hpp"
@@ -44,6 +45,13 @@ void BreakReminder::Begin() {
   panel.SetActive(true);
   timeScale_ = dk::TimeScale();
   dk::SetTimeScale(0);
+  // A rest screen carries no ad; the banner comes back with the game.
+  dk::AdMediation& ads = dk::Host::Current().ads();
+  hidBanner_ = ads.BannerShown();
+  if (hidBanner_) {
+    bannerTop_ = ads.BannerAt() == dk::BannerPosition::Top;
+    ads.HideBanner();
+  }
   dk::LogInfo(kBreakLine);
 }
 
@@ -52,6 +60,10 @@ void BreakReminder::End() {
   played_ = 0;
   panel.SetActive(false);
   dk::SetTimeScale(timeScale_);
+  if (hidBanner_)
+    BrindleAds::ShowBanner(bannerTop_ ? BrindleAds::BannerPositionX::TopSmart
+                                      : BrindleAds::BannerPositionX::BottomSmart);
+  hidBanner_ = false;
   dk::LogInfo(kBreakOverLine);
 }
 

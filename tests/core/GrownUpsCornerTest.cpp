@@ -79,6 +79,7 @@ TEST(GrownUpsCorner, TheBreakScreenStopsTheGameUntilAGrownUpSendsItAway) {
   run.Seconds(61, 0.5f);
   ASSERT_TRUE(panel.ActiveSelf());
   EXPECT_EQ(dk::TimeScale(), 0) << "the game stands still behind it";
+  EXPECT_FALSE(run.host.ads().BannerShown()) << "a rest screen carries no ad";
   run.Press("BreakGrownUpBtn");
   run.host.platform().CancelParentalGate();  // a child closes the gate
   run.Frames(2);
@@ -87,6 +88,7 @@ TEST(GrownUpsCorner, TheBreakScreenStopsTheGameUntilAGrownUpSendsItAway) {
   PassGate(run);
   EXPECT_FALSE(panel.ActiveSelf());
   EXPECT_EQ(dk::TimeScale(), 1);
+  EXPECT_TRUE(run.host.ads().BannerShown()) << "the banner comes back with the game";
   auto* reminder = ObjectRef::Find("BreakTime").GetComponent<BreakReminder>();
   ASSERT_NE(reminder, nullptr);
   EXPECT_LT(reminder->played(), 1) << "the count starts again";
