@@ -1,6 +1,7 @@
 #include "ads/BrindleAds.hpp"
 
 #include "feedback/brindle.hpp"
+#include "game/GrownUps.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 
@@ -13,6 +14,10 @@ dk::AdMediation& Service() {
 }  // namespace
 
 void BrindleAds::XStart() {
+  if (AdsRefused()) {
+    dk::LogInfo(kNoAdsLine);
+    return;
+  }
   if (Service().ConsentWasSet())
     Service().Initialize();
   else
@@ -20,13 +25,19 @@ void BrindleAds::XStart() {
 }
 
 void BrindleAds::ShowBanner(BannerPositionX position) {
+  if (AdsRefused()) return;
+  if (BannersOff()) {
+    if (Service().BannerShown()) Service().HideBanner();
+    return;
+  }
   auto pos =
       position == BannerPositionX::TopSmart ? dk::BannerPosition::Top : dk::BannerPosition::Bottom;
   Service().ShowBannerOn(0, pos, dk::BannerType::Smart);
 }
 
 void BrindleAds::Show_Interstatial() {
-  if (Service().IsInterstitialAvailable()) Service().ShowInterstitial(&InterstitialClosed);
+  if (!AdsRefused() && Service().IsInterstitialAvailable())
+    Service().ShowInterstitial(&InterstitialClosed);
 }
 
 void BrindleAds::InterstitialClosed(const std::string& network) {
@@ -36,6 +47,17 @@ void BrindleAds::InterstitialClosed(const std::string& network) {
   const char* text = "Interstitial closed from:  -> Resume Game ";
   dk::LogInfo(text);
   Service().DebugWrite(text);
+}
+
+void BrindleAds::ApplyGrownUpChoices() {
+  if (!AdsAllowed()) {
+    // A yes taken back: what shows goes, and nothing more is asked of the service.
+    if (Service().BannerShown()) Service().HideBanner();
+    return;
+  }
+  Service().SetConsent(true);
+  XStart();
+  ShowBanner(BannerPositionX::BottomSmart);
 }
 
 void BrindleAds::Start() {

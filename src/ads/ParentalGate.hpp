@@ -1,8 +1,9 @@
-// ParentalGate: the grown-ups-only step before a link leaves the game. While
-// the platform holds a link request, the panel asks a grown-up to hold the
-// button for two seconds, then shows four digits in words and a keypad; the
-// fourth key tapped hands the code to the platform (a wrong one closes the
-// panel; the platform keeps it shut for a while). One gate lives for the
+// ParentalGate: the grown-ups-only step before a link leaves the game (and
+// before the grown-ups' corner or the end of a break). While the platform
+// holds a request, the panel asks a grown-up to hold the button for two
+// seconds, then shows four digits in words and a keypad; the fourth key
+// tapped hands the code to the platform (a wrong one closes the panel; the
+// platform keeps it shut for a while). One gate lives for the
 // whole run (it survives loads; later copies remove themselves).
 #pragma once
 

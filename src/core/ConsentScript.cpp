@@ -1,6 +1,7 @@
 #include "core/ConsentScript.hpp"
 
 #include "ads/BrindleAds.hpp"
+#include "game/GrownUps.hpp"
 #include "game/Links.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
@@ -9,12 +10,12 @@
 namespace dk::game {
 
 namespace {
-constexpr const char* kConsent = "Con";
 constexpr float kAcceptPause = 0.2f;
 constexpr float kOpenSeconds = 1, kCloseSeconds = 0.5f;
 
-bool ConsentGiven() {
-  return dk::Settings::Current().GetInt(kConsent) == 1;
+// Either answer lets the child play; only a yes brings the ads.
+bool ConsentAnswered() {
+  return ConsentAnswer() != Consent::NotAsked;
 }
 }  // namespace
 
@@ -24,13 +25,13 @@ void ConsentScript::SetButtons(bool on) {
 }
 
 void ConsentScript::Start() {
-  if (!ConsentGiven()) return;  // the content starts with the popup up and the buttons off
+  if (!ConsentAnswered()) return;  // the content starts with the popup up and the buttons off
   ConsentPopup.SetActive(false);
   SetButtons(true);
 }
 
 dk::Routine ConsentScript::Accept() {
-  dk::Settings::Current().SetInt(kConsent, 1);
+  SetConsentAnswer(Consent::Yes);
   co_await dk::Wait(kAcceptPause);
   ConsentPopup.SetActive(false);
   SetButtons(true);
@@ -39,13 +40,21 @@ dk::Routine ConsentScript::Accept() {
   BrindleAds::ShowBanner(BrindleAds::BannerPositionX::BottomSmart);
 }
 
+dk::Routine ConsentScript::Decline() {
+  SetConsentAnswer(Consent::NoThanks);
+  co_await dk::Wait(kAcceptPause);
+  ConsentPopup.SetActive(false);
+  SetButtons(true);
+  BrindleAds::XStart();  // says there are no ads, and asks the service nothing
+}
+
 void ConsentScript::Prvivacy() {
   dk::game::OpenLink(dk::game::kLinkPrivacy);
 }
 
 void ConsentScript::Update() {
   if (!dk::Input::Current().BackKeyHeld()) return;
-  if (ConsentGiven()) ConsentPopup.SetActive(false);
+  if (ConsentAnswered()) ConsentPopup.SetActive(false);
   exitTween_.Kill();  // a held key restarts the opening
   exitTween_ =
       dk::Tween::Scale(ExitPopup, dk::Vec3{1, 1, 0}, kOpenSeconds).SetEase(dk::Ease::InOutBack);
@@ -69,6 +78,7 @@ DK_REGISTER_CLASS(ConsentScript) {
       .Field("ExitPopup", &ConsentScript::ExitPopup)
       .Field("ConsentPopup", &ConsentScript::ConsentPopup)
       .Handler("Accept", &ConsentScript::Accept)
+      .Handler("Decline", &ConsentScript::Decline)
       .Handler("Prvivacy", &ConsentScript::Prvivacy)
       .Handler("ExitBtns", &ConsentScript::ExitBtns);
 }

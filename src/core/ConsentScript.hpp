@@ -1,6 +1,8 @@
-// ConsentScript: the main menu's consent popup and exit popup. Play and
-// privacy accept input only once consent was given (remembered in "Con"), or
-// after the exit popup was dismissed; the back key opens the exit popup.
+// ConsentScript: the main menu's consent popup and exit popup. The popup
+// offers friendly ads (the tick) or "no thanks" (the game plays the same and
+// never calls the ad service); the answer is remembered in "Con". Play and
+// privacy accept input only once it was answered, or after the exit popup
+// was dismissed; the back key opens the exit popup.
 #pragma once
 
 #include "platform/script/Behaviour.hpp"
@@ -19,6 +21,7 @@ class ConsentScript : public dk::Behaviour {
   void Update() override;
 
   dk::Routine Accept();
+  dk::Routine Decline();
   void Prvivacy();
   // 1: quit; 2: close the exit popup; anything else: nothing.
   void ExitBtns(int Select);

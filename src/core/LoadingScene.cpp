@@ -6,6 +6,7 @@
 
 #include "ads/BrindleAds.hpp"
 #include "game/GameManager.hpp"
+#include "game/GrownUps.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
@@ -82,6 +83,12 @@ void LoadingScene::Update() {
 }
 
 void LoadingScene::AdvertisingMoment() {
+  if (AdsRefused() || BannersOff()) {
+    // No house ad of either kind: the bar just fills.
+    dk::LogInfo(kNoHouseAdLine);
+    interstitialLoaded = true;
+    return;
+  }
   dk::LogInfo(".....................Google Interstitial Showed.....................");
   interstitialLoaded = true;
   GameManager& gm = GameManager::Instance();

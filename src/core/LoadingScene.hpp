@@ -1,6 +1,7 @@
 // LoadingScene: the loading screen. Fills its bar at 0.2 per second, has one
 // advertising moment at 80 % (codes 2 and up), then loads the scene that the
-// destination code in SceneNumber names.
+// destination code in SceneNumber names. The moment shows nothing after a
+// consent "no thanks" or with banners off in the grown-ups' corner.
 #pragma once
 
 #include <span>
@@ -27,6 +28,9 @@ class LoadingScene : public dk::Behaviour {
   static std::span<const Destination> Destinations();
   // The scene a code names, or nullptr.
   static const char* DestinationScene(int code);
+  // Logged at the advertising moment when no house ad may show.
+  static constexpr const char* kNoHouseAdLine =
+      "loading screen: no house ad (the grown-ups' choice)";
 
   dk::ObjectRef rootCanvas;
   dk::ComponentRef<CrossPromoInterstitial> outer;

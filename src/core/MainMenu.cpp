@@ -2,6 +2,7 @@
 
 #include "ads/BrindleAds.hpp"
 #include "feedback/brindle.hpp"
+#include "game/GrownUps.hpp"
 #include "game/Links.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -31,7 +32,7 @@ void MainMenu::Start() {
   else if (!two.isPlaying())
     SwitchMusic(two, one);
 
-  if (dk::Settings::Current().GetInt("Con") == 1) {
+  if (AdsAllowed()) {
     dk::Host::Current().ads().Initialize();
     BrindleAds::ShowBanner(BrindleAds::BannerPositionX::BottomSmart);
   }

@@ -106,6 +106,28 @@ TEST(LoadingScene, BeforeConsentTheMomentAsksNothingOfTheAdService) {
   EXPECT_TRUE(run.host.ads().calls().empty()) << "no initialise, banner or interstitial";
 }
 
+TEST(LoadingScene, AfterNoThanksOrWithBannersOffTheMomentShowsNoHouseAd) {
+  const struct {
+    const char* key;
+    int value;
+    bool serviceStarted;
+  } cases[] = {{"Con", 2, false}, {"corner.noBanners", 1, true}};
+  for (auto& c : cases) {
+    GameRun run("MainMenu");
+    dk::Settings::Current().SetInt(c.key, c.value);
+    if (c.serviceStarted) run.host.ads().Initialize();
+    run.Frames(1);
+    for (int visit = 0; visit < 3; ++visit) ASSERT_TRUE(Visit(run, 2)) << c.key;
+    EXPECT_EQ(run.LogCount(LoadingScene::kNoHouseAdLine), 3) << c.key;
+    EXPECT_FALSE(run.Logged(kAdMoment)) << c.key;
+    EXPECT_EQ(Calls(run.host.ads().calls(), "ShowInterstitial"), 0) << c.key;
+    EXPECT_EQ(Calls(run.host.crossPromotion().calls(), "Show"), 0) << c.key;
+    if (!c.serviceStarted) {
+      EXPECT_TRUE(run.host.ads().calls().empty()) << "no call at all";
+    }
+  }
+}
+
 TEST(LoadingScene, ALongFrameStillHasTheMomentAndTheSceneFollowsNextFrame) {
   GameRun run("LoadingScene");
   LoadingScene::SceneNumber = 2;

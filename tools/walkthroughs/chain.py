@@ -32,6 +32,25 @@ FIRST_LAUNCH = [
 ]
 
 
+# A grown-up says "no thanks" to the ads: the same line plays to its end and
+# the ad service is never called (nor the cross-promotion shown).
+NO_THANKS_LINE = "unicorn"
+NO_THANKS_LAUNCH = [
+    {"do": "wait", "seconds": 0.5},
+    {"do": "screenshot", "name": "consent-popup"},
+    {"do": "tap", "object": "NoThanksBtn"},
+    {"do": "waitActive", "object": "ConsentPopup", "active": False, "timeout": 2},
+    {"do": "expectLog", "text": "ads: the grown-ups said no thanks; no ad service"},
+    {"do": "tap", "object": "PlayBtn"},
+    {"do": "waitScene", "scene": "SelectionScreen", "timeout": 3},
+]
+NO_THANKS_END = [
+    {"do": "expectLog", "text": "loading screen: no house ad (the grown-ups' choice)"},
+    {"do": "expectNoService", "service": "ads"},
+    {"do": "expectNoService", "service": "crossPromotion", "call": "Show"},
+]
+
+
 def steps_of(name):
     with open(os.path.join(DIR, name + ".json"), encoding="utf-8") as fh:
         return json.load(fh)["steps"]
@@ -71,7 +90,24 @@ def main():
         with open(os.path.join(DIR, line + ".json"), "w", encoding="utf-8") as fh:
             json.dump(doc, fh, indent=1)
             fh.write("\n")
-    print("walkthroughs:", ", ".join(LINES))
+    parts = LINES[NO_THANKS_LINE]
+    steps = list(NO_THANKS_LAUNCH)
+    for part in parts:
+        steps += steps_of(part)
+    doc = {
+        "version": 1,
+        "name": "consent-no",
+        "line": "front",
+        "settings": "fresh",
+        "scene": "MainMenu",
+        "comment": "written by tools/walkthroughs/chain.py: \"no thanks\" to the ads, then "
+                   + ", ".join(parts) + " with no ad service call at all",
+        "steps": steps + NO_THANKS_END,
+    }
+    with open(os.path.join(DIR, "consent-no.json"), "w", encoding="utf-8") as fh:
+        json.dump(doc, fh, indent=1)
+        fh.write("\n")
+    print("walkthroughs:", ", ".join(LINES), "and consent-no")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "platform/content/ContentNames.hpp"
 #include "platform/content/JsonText.hpp"
 #include "platform/object/ClassInfo.hpp"
+#include "platform/services/Comfort.hpp"
 
 namespace dk {
 
@@ -97,6 +99,15 @@ void AudioSource::SetVolume(float v) {
   if (g_sink) g_sink->OnVolume(*this);
 }
 
+float AudioSource::EffectiveVolume() const {
+  if (mute) return 0;
+  return std::clamp(volume, 0.0f, 1.0f) * comfort::Gain(comfort::KindOf(clip));
+}
+
+void AudioSource::MixChanged() {
+  if (g_sink) g_sink->OnMix();
+}
+
 void AudioSource::Advance(float dt) {
   if (!playing_ || paused_) return;
   time_ += dt;
@@ -111,7 +122,9 @@ void AudioSource::Advance(float dt) {
 }
 
 void AudioSource::OnDestroy() {
-  if (playing_ && g_sink) g_sink->OnStop(*this);
+  // Also after the model ended the clip: the device may still hold the
+  // source for the last moments of it, and must let go of it now.
+  if (g_sink) g_sink->OnStop(*this);
 }
 
 DK_REGISTER_CLASS(AudioSource) {

@@ -22,6 +22,8 @@ class AudioSink {
   virtual void OnPause(AudioSource&) = 0;
   virtual void OnResume(AudioSource&) = 0;
   virtual void OnVolume(AudioSource&) = 0;
+  // The grown-ups changed a kind's volume: every playing source's level.
+  virtual void OnMix() {}
 };
 
 class AudioClips {
@@ -59,6 +61,11 @@ class AudioSource : public Component {
   void Pause();
   void UnPause();
   void SetVolume(float v);
+  // What is heard: the source's own volume (0 when muted) times its kind's
+  // volume from the grown-ups' corner (music, effect or voice, by clip name).
+  float EffectiveVolume() const;
+  // Every playing source takes the kinds' new volumes.
+  static void MixChanged();
   bool isPlaying() const { return playing_ && !paused_; }
   bool paused() const { return paused_; }
   float time() const { return time_; }

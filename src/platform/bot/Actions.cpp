@@ -1,5 +1,6 @@
 // The bot's gestures: tap, drag, trace, hold, back, restart, wait, screenshot,
-// and tapping the numbers a label spells out in words (the grown-ups' gate).
+// tapping the numbers a label spells out in words, and (for tests) answering
+// the grown-ups' gate.
 // A gesture first waits (up to its timeout) until its object can be pressed
 // the way a child would: it exists, is active, is on screen and is what the
 // pointer would hit first. The finger then goes down at the centre of the
@@ -16,6 +17,7 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/Picking.hpp"
+#include "platform/services/Platform.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace dk {
@@ -177,25 +179,24 @@ StepOutcome DoHold(Player& p, const Step& s) {
   return Stroke(p, s, path, s.moveSeconds.value_or(0.5f), hold);
 }
 
-// Reads `object`'s label as a grown-up would, and for each number word in
-// it ("seven, two, ...") taps the child of `group` whose label reads that
-// digit.
-StepOutcome DoTapNumbers(Player& p, const Step& s) {
+// The digits a label spells out in words ("seven, two, ..."), in order.
+std::vector<int> DigitsInWords(std::string text) {
   static const std::map<std::string, int> kWords = {
       {"zero", 0}, {"one", 1}, {"two", 2},   {"three", 3}, {"four", 4},
       {"five", 5}, {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}};
-  ObjectRef label = FindObject(s.object), group = FindObject(s.group);
-  if (!label.IsValid() || !label.GetComponent<UIText>())
-    return StepOutcome::Fail("there is no text label \"" + s.object + "\"");
-  if (!group.IsValid()) return StepOutcome::Fail("there is no key group \"" + s.group + "\"");
-  std::string text = label.GetComponent<UIText>()->text;
   for (char& c : text)
     c = std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
   std::vector<int> digits;
   std::istringstream words(text);
   for (std::string w; words >> w;)
     if (auto it = kWords.find(w); it != kWords.end()) digits.push_back(it->second);
-  if (digits.empty()) return StepOutcome::Fail("\"" + s.object + "\" names no number in words");
+  return digits;
+}
+
+// Taps, for each digit, the child of `s.group` whose label reads it.
+StepOutcome TapDigits(Player& p, const Step& s, const std::vector<int>& digits) {
+  ObjectRef group = FindObject(s.group);
+  if (!group.IsValid()) return StepOutcome::Fail("there is no key group \"" + s.group + "\"");
   auto keyFor = [&](int d) -> std::string {
     for (ObjectRef key : group.Get()->children) {
       ObjectRef l = key.FindChild("Label");
@@ -212,6 +213,47 @@ StepOutcome DoTapNumbers(Player& p, const Step& s) {
     if (StepOutcome out = DoTap(p, tap); !out.ok) return out;
   }
   return {};
+}
+
+// What `s.object`'s label spells out, or why it cannot be read.
+StepOutcome ReadDigits(const Step& s, std::vector<int>& digits) {
+  ObjectRef label = FindObject(s.object);
+  if (!label.IsValid() || !label.GetComponent<UIText>())
+    return StepOutcome::Fail("there is no text label \"" + s.object + "\"");
+  digits = DigitsInWords(label.GetComponent<UIText>()->text);
+  if (digits.empty()) return StepOutcome::Fail("\"" + s.object + "\" names no number in words");
+  return {};
+}
+
+// Reads `object`'s label as a grown-up would, and for each number word in
+// it taps the child of `group` whose label reads that digit.
+StepOutcome DoTapNumbers(Player& p, const Step& s) {
+  std::vector<int> digits;
+  if (StepOutcome r = ReadDigits(s, digits); !r.ok) return r;
+  return TapDigits(p, s, digits);
+}
+
+// A test's way through the grown-ups' gate (no child has it): waits for the
+// gate, holds its bar, reads the question the game shows and taps its
+// answer, or with "wrong": true an answer that differs in its last digit.
+StepOutcome DoAnswerGate(Player& p, const Step& s) {
+  Step gate = s;
+  if (gate.object.empty()) gate.object = "GateQuestionText";
+  if (gate.group.empty()) gate.group = "GateKeys";
+  Session& ses = p.session();
+  float timeout = s.timeout.value_or(kPressTimeout);
+  if (!ses.RunUntil([] { return FindObject("GatePanel").ActiveInHierarchy(); }, timeout))
+    return StepOutcome::Fail("the grown-ups' gate (\"GatePanel\") did not open");
+  if (!FindObject("GateQuestion").ActiveInHierarchy()) {
+    Step hold = s;
+    hold.object = "GateHold";
+    hold.seconds = PlatformServices::kGateHoldSeconds + 0.3f;
+    if (StepOutcome out = DoHold(p, hold); !out.ok) return out;
+  }
+  std::vector<int> digits;
+  if (StepOutcome r = ReadDigits(gate, digits); !r.ok) return r;
+  if (s.wrong) digits.back() = (digits.back() + 1) % 10;
+  return TapDigits(p, gate, digits);
 }
 
 StepOutcome DoBack(Player& p, const Step&) {
@@ -268,6 +310,7 @@ StepFn FindActionStep(const std::string& kind) {
       {"restart", DoRestart}, {"wait", DoWait}, {"screenshot", DoScreenshot},
   };
   if (kind == "tapNumbers") return DoTapNumbers;
+  if (kind == "answerGate") return DoAnswerGate;
   auto it = table.find(kind);
   return it == table.end() ? nullptr : it->second;
 }

@@ -10,6 +10,7 @@
 #include "platform/bot/Conditions.hpp"
 #include "platform/bot/Player.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/services/Settings.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
 
@@ -121,11 +122,27 @@ std::string CallList(const std::vector<std::string>& calls) {
 
 StepOutcome ExpectService(Player& p, const Step& s) {
   const auto& calls = ServiceCalls(p.session().host(), s.service);
+  if (s.call.empty()) {  // expectNoService with no call: nothing at all was asked of it
+    std::string said = s.service + " calls: " + CallList(calls);
+    if (calls.empty()) return StepOutcome::Held("expected some " + said);
+    return StepOutcome::Fail("expected no " + said);
+  }
   bool called = std::find(calls.begin(), calls.end(), s.call) != calls.end();
   bool want = s.kind == "expectService";
   std::string said = s.service + " call " + Quote(s.call) + "; calls so far: " + CallList(calls);
   if (called == want) return StepOutcome::Held((want ? "did not expect " : "expected ") + said);
   return StepOutcome::Fail((want ? "expected " : "did not expect ") + said);
+}
+
+// The named integer as the settings hold it now (after a restart, as the
+// new run read it from the file).
+StepOutcome ExpectSetting(Player&, const Step& s) {
+  Settings& st = Settings::Current();
+  std::string now = st.HasKey(s.name) ? std::to_string(st.GetInt(s.name)) : "not set";
+  std::string said = "setting " + Quote(s.name) + " to be " + std::to_string(s.value);
+  if (st.HasKey(s.name) && st.GetInt(s.name) == s.value)
+    return StepOutcome::Held("did not expect " + said + "; it is");
+  return StepOutcome::Fail("expected " + said + "; it is " + now);
 }
 
 StepOutcome ExpectQuit(Player& p, const Step&) {
@@ -145,7 +162,7 @@ StepFn FindCheckStep(const std::string& kind) {
       {"expectNoLog", ExpectNoLog},     {"expectSprite", ExpectSprite},
       {"expectText", ExpectText},       {"expectEnabled", ExpectEnabled},
       {"expectService", ExpectService}, {"expectNoService", ExpectService},
-      {"expectQuit", ExpectQuit},
+      {"expectQuit", ExpectQuit},       {"expectSetting", ExpectSetting},
   };
   auto it = table.find(kind);
   return it == table.end() ? nullptr : it->second;

@@ -28,6 +28,7 @@ const std::vector<StepKeys>& Kinds() {
       {"trace", {"object", "group"}, {"via", "seconds", "timeout", "at"}},
       {"hold", {"object"}, {"target", "via", "seconds", "until", "timeout", "moveSeconds", "at"}},
       {"tapNumbers", {"object", "group"}, {"timeout"}},
+      {"answerGate", {}, {"object", "group", "wrong", "timeout"}},
       {"back", {}, {}},
       {"closeAd", {}, {"timeout", "ifShowing"}},
       {"restart", {}, {"scene"}},
@@ -45,7 +46,8 @@ const std::vector<StepKeys>& Kinds() {
       {"expectText", {"object", "text"}, {}},
       {"expectEnabled", {"object", "component"}, {"enabled"}},
       {"expectService", {"service", "call"}, {}},
-      {"expectNoService", {"service", "call"}, {}},
+      {"expectNoService", {"service"}, {"call"}},
+      {"expectSetting", {"name", "value"}, {}},
       {"expectQuit", {}, {}},
       {"screenshot", {"name"}, {}},
   };
@@ -195,6 +197,11 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (j.contains("enabled")) s.enabled = r.Bool(j, "enabled");
   if (j.contains("not")) s.negate = r.Bool(j, "not");
   if (j.contains("ifShowing")) s.ifShowing = r.Bool(j, "ifShowing");
+  if (j.contains("wrong")) s.wrong = r.Bool(j, "wrong");
+  if (j.contains("value")) {
+    if (!j.at("value").is_number_integer()) r.Fail("value: expected a whole number");
+    s.value = j.at("value").get<int>();
+  }
   if (j.contains("at")) {
     std::string at = r.String(j, "at");
     if (at != "picture" && at != "collider") r.Fail("at: expected \"picture\" or \"collider\"");

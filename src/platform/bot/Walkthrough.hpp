@@ -42,6 +42,8 @@ struct Step {
   bool negate = false;      // "not": true on an expect… step: passes when the check does not hold
   bool ifShowing = false;   // closeAd: nothing to do when no ad shows
   bool atCollider = false;  // "at": "collider": press a deliberately invisible target's collider
+  bool wrong = false;       // answerGate: tap a wrong answer
+  int value = 0;            // expectSetting: the named integer's value
 };
 
 struct Walkthrough {

@@ -48,11 +48,11 @@ const ParticlePreset& FindPreset(std::string_view name) {
 
 void ForEachSpark(const ParticleEmitter& e, Vec2 origin, uint32_t seed,
                   const std::function<void(const Spark&)>& out) {
-  if (!e.IsPlaying() || e.count <= 0) return;
+  if (!e.IsPlaying() || e.ShownCount() <= 0) return;
   const ParticlePreset& p = FindPreset(e.preset);
   const float t = e.elapsed();
-  const float period = std::max(e.duration, 0.05f);
-  const int n = std::min(e.count, 4096);
+  const float period = std::max(e.Seconds(), 0.05f);
+  const int n = std::min(e.ShownCount(), 4096);
   for (int i = 0; i < n; ++i) {
     float emitAt = p.spread ? period * float(i) / float(n) : 0.0f;
     if (t < emitAt) continue;

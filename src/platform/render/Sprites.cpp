@@ -1,8 +1,11 @@
 #include "platform/render/Sprites.hpp"
 
+#include <algorithm>
+
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/FieldCodec.hpp"
+#include "platform/services/Comfort.hpp"
 
 namespace dk {
 
@@ -27,7 +30,16 @@ void ParticleEmitter::Stop() {
 void ParticleEmitter::Advance(float dt) {
   if (!playing_) return;
   elapsed_ += dt;
-  if (!loop && elapsed_ >= duration + 1.0f) playing_ = false;  // sparks fade for a second
+  if (!loop && elapsed_ >= Seconds() + 1.0f) playing_ = false;  // sparks fade for a second
+}
+
+int ParticleEmitter::ShownCount() const {
+  if (!comfort::ReducedMotion()) return count;
+  return count > 0 ? std::max(1, count / comfort::kThinParticles) : count;
+}
+
+float ParticleEmitter::Seconds() const {
+  return comfort::ReducedMotion() ? duration * comfort::kShortBurst : duration;
 }
 
 DK_REGISTER_CLASS(SpriteRenderer) {

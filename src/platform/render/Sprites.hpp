@@ -70,6 +70,10 @@ class ParticleEmitter : public Component {
   bool IsPlaying() const { return playing_; }
   int timesPlayed() const { return played_; }
   float elapsed() const { return elapsed_; }
+  // What is shown: `count` and `duration`, thinned and shortened under
+  // reduced motion.
+  int ShownCount() const;
+  float Seconds() const;
   void Advance(float dt);  // the particle system steps emitters each frame
 
  private:

@@ -99,8 +99,13 @@ void MixerAudio::OnResume(AudioSource& s) {
 }
 
 void MixerAudio::OnVolume(AudioSource& s) {
-  if (int ch = Live(s); ch >= 0)
-    Mix_Volume(ch, s.mute ? 0 : int(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  if (int ch = Live(s); ch >= 0) Mix_Volume(ch, int(s.EffectiveVolume() * MIX_MAX_VOLUME));
+}
+
+void MixerAudio::OnMix() {
+  for (size_t ch = 0; ch < owner_.size(); ++ch)
+    if (owner_[ch] && Mix_Playing(int(ch)))
+      Mix_Volume(int(ch), int(owner_[ch]->EffectiveVolume() * MIX_MAX_VOLUME));
 }
 
 }  // namespace dk::sdl

@@ -30,6 +30,7 @@ class MixerAudio : public AudioSink {
   void OnPause(AudioSource& s) override;
   void OnResume(AudioSource& s) override;
   void OnVolume(AudioSource& s) override;
+  void OnMix() override;
 
   // The channel this source plays on, or -1.
   int ChannelOf(const AudioSource& s) const;

@@ -108,13 +108,32 @@ bool PlatformServices::RequestOpenUrl(const std::string& url) {
     LogWarn("refused to open a link that is not a plain https address");
     return false;
   }
+  if (!Ask()) return false;
+  pendingPurpose_.clear();
+  pendingUrl_ = url;
+  return true;
+}
+
+bool PlatformServices::Ask() {
   if (double wait = GateLockedFor(); wait > 0) {
     LogInfo("parental gate: locked after a wrong answer; it opens again in " +
             std::to_string(int(std::ceil(wait))) + " s");
     return false;
   }
-  pendingUrl_ = url;
   NextQuestion();
+  return true;
+}
+
+bool PlatformServices::RequestGrownUp(std::string_view purpose) {
+  if (purpose.empty() || GatePending()) return false;
+  if (!Ask()) return false;
+  pendingPurpose_ = purpose;
+  return true;
+}
+
+bool PlatformServices::TakeGrownUpPass(std::string_view purpose) {
+  if (purpose.empty() || passedPurpose_ != purpose) return false;
+  passedPurpose_.clear();
   return true;
 }
 
@@ -150,11 +169,11 @@ double PlatformServices::GateLockedFor() const {
 }
 
 bool PlatformServices::AnswerParentalGate(int answer, float heldSeconds) {
-  if (pendingUrl_.empty()) return false;
+  if (!GatePending()) return false;
   if (heldSeconds < kGateHoldSeconds || answer != question_.answer()) {
     if (wrongInARow_ < 1000) ++wrongInARow_;
     LogInfo("parental gate not passed (" + std::to_string(wrongInARow_) + " wrong in a row)");
-    pendingUrl_.clear();
+    CancelParentalGate();
     retryAt_ = Now() + GateLockSeconds(wrongInARow_);
     return false;
   }
@@ -164,6 +183,12 @@ bool PlatformServices::AnswerParentalGate(int answer, float heldSeconds) {
 }
 
 void PlatformServices::PassParentalGate() {
+  if (!pendingPurpose_.empty()) {
+    passedPurpose_ = std::move(pendingPurpose_);
+    pendingPurpose_.clear();
+    LogInfo(std::string(kGrownUpPassedLine) + passedPurpose_);
+    return;
+  }
   if (pendingUrl_.empty()) return;
   std::string url = std::move(pendingUrl_);
   pendingUrl_.clear();

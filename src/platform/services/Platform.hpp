@@ -7,6 +7,7 @@
 // in ten thousand tries. Each launch draws its own codes; a wrong code closes
 // the gate, which opens again only after a wait that grows with each wrong
 // code in a row (the run remembers it however often the gate is closed).
+// The same gate guards the game's grown-up steps (the grown-ups' corner).
 #pragma once
 
 #include <array>
@@ -38,7 +39,15 @@ class PlatformServices {
   virtual bool RequestOpenUrl(const std::string& url);
   // The address stored under the settings key `key`.
   bool RequestOpenLink(std::string_view key);
-  bool GatePending() const { return !pendingUrl_.empty(); }
+  // Asks the gate for a grown-up step inside the game (`purpose` names it,
+  // such as "corner"); refused while the gate is locked or another request
+  // waits. Once passed, TakeGrownUpPass(purpose) is true once.
+  bool RequestGrownUp(std::string_view purpose);
+  bool TakeGrownUpPass(std::string_view purpose);
+  const std::string& PendingGrownUp() const { return pendingPurpose_; }
+  // Logged, followed by the purpose, each time the gate lets a grown-up in.
+  static constexpr std::string_view kGrownUpPassedLine = "parental gate passed: ";
+  bool GatePending() const { return !pendingUrl_.empty() || !pendingPurpose_.empty(); }
   const std::string& PendingUrl() const { return pendingUrl_; }
   const ParentalGateQuestion& GateQuestion() const { return question_; }
 
@@ -55,7 +64,10 @@ class PlatformServices {
   double GateLockedFor() const;
   // As if a grown-up passed the gate (tests, the bot).
   void PassParentalGate();
-  void CancelParentalGate() { pendingUrl_.clear(); }
+  void CancelParentalGate() {
+    pendingUrl_.clear();
+    pendingPurpose_.clear();
+  }
   const std::vector<std::string>& openedUrls() const { return opened_; }
   // Logged, followed by the address, each time a link leaves the game.
   static constexpr std::string_view kLinkOpenedLine = "link opened: ";
@@ -84,7 +96,8 @@ class PlatformServices {
  private:
   double Now() const;
   void NextQuestion();
-  std::string pendingUrl_;
+  bool Ask();  // a new question for a request, unless the gate is locked
+  std::string pendingUrl_, pendingPurpose_, passedPurpose_;
   ParentalGateQuestion question_;
   std::mt19937 questions_;
   double retryAt_ = -1e300;

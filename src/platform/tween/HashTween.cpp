@@ -6,6 +6,7 @@
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
+#include "platform/services/Comfort.hpp"
 #include "platform/tween/EaseCurves.hpp"
 #include "platform/tween/TweenMath.hpp"
 
@@ -93,6 +94,8 @@ void HashTween::Resolve() {
       LogWarn("HashTween on \"" + name + "\": unknown loop type \"" + loopType + "\"; using none");
     run_.loop = LoopType::None;
   }
+  if (run_.loop != LoopType::None && comfort::ReducedMotion())
+    run_.finished = true;  // an endless swing stands still where it is
 }
 
 void HashTween::Begin() {

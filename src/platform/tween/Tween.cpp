@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/services/Comfort.hpp"
 #include "platform/tween/TweenMath.hpp"
 #include "platform/tween/TweenService.hpp"
 
@@ -125,6 +126,10 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
 }
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
+  if (loops < 0 && comfort::ReducedMotion()) {
+    Kill();  // an endless wobble stands still where it is
+    return *this;
+  }
   if (Found f = Resolve(slot_, gen_, true)) {
     f.slot->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     f.hot->endPos = f.slot->duration <= 0 ? 0

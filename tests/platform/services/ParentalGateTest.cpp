@@ -255,3 +255,38 @@ TEST(ParentalGate, LinksComeFromSettings) {
 
 }  // namespace
 }  // namespace dk::test
+
+namespace dk::test {
+namespace {
+
+// The same gate guards the grown-up steps inside the game: a pass is taken
+// once, by its own purpose; a wrong code shuts it and locks it like a link's.
+TEST(ParentalGate, GuardsGrownUpStepsInsideTheGame) {
+  ClockedPlatform c;
+  PlatformServices& p = c.p;
+  EXPECT_FALSE(p.RequestGrownUp("")) << "a request names its purpose";
+  ASSERT_TRUE(p.RequestGrownUp("corner"));
+  EXPECT_TRUE(p.GatePending());
+  EXPECT_FALSE(p.RequestGrownUp("break")) << "one request at a time";
+  EXPECT_FALSE(p.AnswerParentalGate(c.Wrong(), 2.5f));
+  EXPECT_FALSE(p.GatePending());
+  EXPECT_FALSE(p.TakeGrownUpPass("corner"));
+  EXPECT_FALSE(p.RequestGrownUp("corner")) << "locked after a wrong code";
+  c.now += p.GateLockedFor() + 0.01;
+
+  ASSERT_TRUE(p.RequestGrownUp("corner"));
+  EXPECT_TRUE(p.AnswerParentalGate(p.GateQuestion().answer(), 2.5f));
+  EXPECT_FALSE(p.GatePending());
+  EXPECT_TRUE(p.openedUrls().empty()) << "no link leaves the game";
+  EXPECT_FALSE(p.TakeGrownUpPass("break")) << "a pass is for its own purpose";
+  EXPECT_TRUE(p.TakeGrownUpPass("corner"));
+  EXPECT_FALSE(p.TakeGrownUpPass("corner")) << "and is taken once";
+
+  ASSERT_TRUE(p.RequestGrownUp("break"));
+  p.CancelParentalGate();
+  EXPECT_FALSE(p.GatePending());
+  EXPECT_FALSE(p.TakeGrownUpPass("break"));
+}
+
+}  // namespace
+}  // namespace dk::test

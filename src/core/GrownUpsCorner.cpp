@@ -1,0 +1,122 @@
+#include "core/GrownUpsCorner.hpp"
+
+#include <string>
+
+#include "ads/BrindleAds.hpp"
+#include "core/CornerSlider.hpp"
+#include "feedback/brindle.hpp"
+#include "game/GrownUps.hpp"
+#include "game/Links.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/object/World.hpp"
+#include "platform/services/Comfort.hpp"
+
+namespace dk::game {
+
+using brindle_namespace::brindle;
+
+namespace {
+
+// ---- Texts the corner sets from code (the row titles are in the scene's
+// "Corner" object). One place, for the language catalogue.
+struct CornerTexts {
+  const char* on = "On";
+  const char* off = "Off";
+  const char* noReminder = "Off";
+  const char* minutes = "%d min";
+  const char* adsYes = "Yes";
+  const char* adsNo = "No thanks";
+};
+constexpr CornerTexts kTexts;
+// ----
+
+std::string OnOff(bool on) {
+  return on ? kTexts.on : kTexts.off;
+}
+
+std::string BreakLabel(int minutes) {
+  if (minutes <= 0) return kTexts.noReminder;
+  std::string s = kTexts.minutes;
+  size_t at = s.find("%d");
+  return at == std::string::npos ? s : s.replace(at, 2, std::to_string(minutes));
+}
+
+dk::PlatformServices& Platform() {
+  return dk::Host::Current().platform();
+}
+
+}  // namespace
+
+void GrownUpsCorner::Start() {
+  panel.SetActive(false);
+}
+
+void GrownUpsCorner::Update() {
+  if (!Platform().TakeGrownUpPass(kCornerPurpose)) return;
+  panel.SetActive(true);
+  Show();
+}
+
+void GrownUpsCorner::Open() {
+  brindle::click();
+  Platform().RequestGrownUp(kCornerPurpose);
+}
+
+void GrownUpsCorner::Close() {
+  brindle::click();
+  panel.SetActive(false);
+}
+
+void GrownUpsCorner::Show() {
+  bannersText->text = OnOff(!BannersOff());
+  motionText->text = OnOff(dk::comfort::ReducedMotion());
+  breakText->text = BreakLabel(BreakMinutes());
+  adsText->text = AdsAllowed() ? kTexts.adsYes : kTexts.adsNo;
+  if (dk::World* w = dk::World::Current())
+    w->ForEachActive<CornerSlider>([](CornerSlider& s) { s.Show(); });
+}
+
+void GrownUpsCorner::Toggle(int row) {
+  switch (row) {
+    case 1:
+      SetBannersOff(!BannersOff());
+      BrindleAds::ApplyGrownUpChoices();
+      break;
+    case 2:
+      dk::comfort::SetReducedMotion(!dk::comfort::ReducedMotion());
+      break;
+    case 3:
+      SetBreakMinutes(NextBreakChoice(BreakMinutes()));
+      break;
+    case 4:
+      SetConsentAnswer(AdsAllowed() ? Consent::NoThanks : Consent::Yes);
+      BrindleAds::ApplyGrownUpChoices();
+      break;
+    default:
+      dk::LogWarn("GrownUpsCorner: no row " + std::to_string(row) + "; ignored");
+      return;
+  }
+  brindle::click();
+  Show();
+}
+
+void GrownUpsCorner::Privacy() {
+  brindle::click();
+  OpenLink(kLinkPrivacy);
+}
+
+DK_REGISTER_CLASS(GrownUpsCorner) {
+  c.Looks(brindle::LookupNames());
+  c.Field("panel", &GrownUpsCorner::panel)
+      .Field("bannersText", &GrownUpsCorner::bannersText)
+      .Field("motionText", &GrownUpsCorner::motionText)
+      .Field("breakText", &GrownUpsCorner::breakText)
+      .Field("adsText", &GrownUpsCorner::adsText)
+      .Handler("Open", &GrownUpsCorner::Open)
+      .Handler("Close", &GrownUpsCorner::Close)
+      .Handler("Toggle", &GrownUpsCorner::Toggle)
+      .Handler("Privacy", &GrownUpsCorner::Privacy);
+}
+
+}  // namespace dk::game
