@@ -216,7 +216,8 @@ bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out) {
               std::to_string(kMaxSpritePixels) + " px a side");
     int pw = std::max(1, int(std::lround(fw * fit)));
     int ph = std::max(1, int(std::lround(fh * fit)));
-    decoded = GetDecoders().Svg(std::string_view(bytes.data(), bytes.size()), pw, ph, image);
+    decoded = GetDecoders().Svg(base + ".svg", std::string_view(bytes.data(), bytes.size()), pw, ph,
+                                image);
   } else {
     // Only a real PNG, and its size checked before a byte of it is decoded:
     // a small file can claim a huge image.

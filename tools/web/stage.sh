@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Stages what the web build packs into dk.data: content/ as it is, except the
+# sprites, which become rasters made by the desktop's SVG decoder
+# (dk-sprite-raster, at PIXELS_PER_UNIT) beside their root elements; and the
+# label font the desktop finds on the system.
+#   tools/web/stage.sh RASTER_TOOL STAGE_DIR [PIXELS_PER_UNIT]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+raster=$1 stage=$2 ppu=${3:-200}
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+[ -r "$font" ] || { echo "stage.sh: $font is missing (fonts-dejavu-core)" >&2; exit 1; }
+rm -rf "$stage.new"
+mkdir -p "$stage.new/content" "$stage.new/fonts"
+for entry in content/*; do
+  case "$(basename "$entry")" in
+    sprites | README.md) ;;
+    *) cp -r "$entry" "$stage.new/content/" ;;
+  esac
+done
+find "$stage.new/content" -name README.md -delete
+"$raster" sprites content "$stage.new/content" "$ppu" >/dev/null
+cp "$font" "$stage.new/fonts/"
+rm -rf "$stage"
+mv "$stage.new" "$stage"
