@@ -18,8 +18,9 @@ constexpr int kVoices = 32;
 
 // The Web Audio contexts behind OpenAL's: resumed from a gesture (the
 // browsers' autoplay rule) and suspended while the tab is hidden.
+// clang-format off
 EM_JS(void, dk_audio_contexts, (int run), {
-  if (typeof AL == = 'undefined' || !AL.contexts) return;
+  if (typeof AL === 'undefined' || !AL.contexts) return;
   for (var id in AL.contexts) {
     var c = AL.contexts[id];
     if (!c || !c.audioCtx) continue;
@@ -29,6 +30,7 @@ EM_JS(void, dk_audio_contexts, (int run), {
       c.audioCtx.suspend();
   }
 });
+// clang-format on
 }  // namespace
 
 OpenAlAudio::OpenAlAudio() {

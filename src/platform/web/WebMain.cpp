@@ -16,8 +16,10 @@
 
 namespace {
 
+// clang-format off
 EM_JS(int, dk_in_browser, (),
-      { return (typeof window != = 'undefined' && typeof document != = 'undefined') ? 1 : 0; });
+      { return (typeof window !== 'undefined' && typeof document !== 'undefined') ? 1 : 0; });
+// clang-format on
 
 int RunCommandLine(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

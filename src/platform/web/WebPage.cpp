@@ -33,22 +33,28 @@ namespace {
 constexpr const char* kCanvas = "#game";
 
 // A query parameter of the page's address (malloc'd; the caller frees), or null.
+// clang-format off
 EM_JS(char*, dk_query, (const char* name), {
   var v = new URLSearchParams(window.location.search).get(UTF8ToString(name));
-  if (v == = null) return 0;
+  if (v === null) return 0;
   var n = lengthBytesUTF8(v) + 1;
   var p = _malloc(n);
   stringToUTF8(v, p, n);
   return p;
 });
+// clang-format on
 
 // A link out, in a new tab with no hold on this page.
+// clang-format off
 EM_JS(void, dk_open_tab, (const char* url),
       { window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer'); });
+// clang-format on
 
+// clang-format off
 EM_JS(void, dk_report, (const char* what, double value), {
   if (Module.dkReport) Module.dkReport(UTF8ToString(what), value);
 });
+// clang-format on
 
 std::string Query(const char* name) {
   char* v = dk_query(name);

@@ -79,9 +79,11 @@ bool WebPresenter::Show(Host& host) {
     return false;
   }
   if (++framesShown_ == 1)
+    // clang-format off
     EM_ASM({
       if (Module.dkFirstFrame) Module.dkFirstFrame(performance.now());
     });
+  // clang-format on
   if (drawn) debug.drawCalls = drawn->drawCalls;
   return true;
 }

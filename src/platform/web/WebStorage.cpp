@@ -15,10 +15,11 @@ namespace dk::web {
 namespace {
 
 // The stored text (malloc'd, the caller frees it) or null when none.
+// clang-format off
 EM_JS(char*, dk_storage_get, (const char* key), {
   try {
     var v = window.localStorage.getItem(UTF8ToString(key));
-    if (v == = null) return 0;
+    if (v === null) return 0;
     var n = lengthBytesUTF8(v) + 1;
     var p = _malloc(n);
     stringToUTF8(v, p, n);
@@ -27,8 +28,10 @@ EM_JS(char*, dk_storage_get, (const char* key), {
     return 0;
   }
 });
+// clang-format on
 
 // 1 when stored; setItem replaces the whole value or throws, leaving the old.
+// clang-format off
 EM_JS(int, dk_storage_set, (const char* key, const char* value), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
@@ -37,6 +40,7 @@ EM_JS(int, dk_storage_set, (const char* key, const char* value), {
     return 0;
   }
 });
+// clang-format on
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
