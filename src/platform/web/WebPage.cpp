@@ -163,10 +163,11 @@ int Bench(Page& p, const std::string& scene, int frames) {
     if (i > 0) ms.push_back(emscripten_get_now() - t0);  // the first rasterises sprites
   }
   std::sort(ms.begin(), ms.end());
-  double median = ms.empty() ? 0 : ms[ms.size() / 2];
-  std::printf("bench %s: median %.3f ms over %d frames, %d draw calls\n", scene.c_str(), median,
-              frames, stats.drawCalls);
-  dk_report("frameMs", median);
+  double median = ms[ms.size() / 2], mean = 0;
+  for (double m : ms) mean += m / double(ms.size());
+  std::printf("bench %s: mean %.3f ms, median %.3f ms over %d frames, %d draw calls\n",
+              scene.c_str(), mean, median, frames, stats.drawCalls);
+  dk_report("frameMs", mean);  // the desktop bench reports a mean
   return 0;
 }
 
