@@ -116,6 +116,7 @@ try {
     await new Promise((ok) => setTimeout(ok, 1500));  // the menu's opening moves
     const canvas = await page.eval('[document.getElementById("game").width, document.getElementById("game").height]');
     writeFileSync(join(out, 'screens', name + '.png'), await page.screenshot());
+    for (const t of page.console) if (!t.startsWith('dk ')) console.log(`  ${name} | ${t}`);
     check(first > 0 && canvas[0] === w * ratio && canvas[1] === h * ratio, `page: ${name}`,
           `first frame ${first.toFixed(0)} ms, canvas ${canvas[0]}x${canvas[1]}`);
     if (!results.firstFrameMs) results.firstFrameMs = first;
@@ -172,8 +173,9 @@ check(gz <= budgets.downloadGzipBytes, 'budget: download', `${mb(gz)} gzip, budg
 check(results.firstFrameMs > 0 && results.firstFrameMs <= budgets.firstFrameMs, 'budget: page load to first drawn frame',
       `${(results.firstFrameMs || 0).toFixed(0)} ms, budget ${budgets.firstFrameMs} ms`);
 const ratio = results.desktopFrameMs > 0 ? results.browserFrameMs / results.desktopFrameMs : Infinity;
-check(results.browserFrameMs > 0 && ratio <= budgets.frameTimeVsDesktop, `budget: ${heaviest} frame in the browser vs the desktop`,
-      `${(results.browserFrameMs || 0).toFixed(2)} ms vs ${(results.desktopFrameMs || 0).toFixed(2)} ms (x${ratio.toFixed(2)}), budget x${budgets.frameTimeVsDesktop}`);
+check(results.browserFrameMs > 0 && results.browserFrameMs <= budgets.browserFrameMs &&
+      ratio <= budgets.frameTimeVsDesktop, `budget: ${heaviest} frame in the browser vs the desktop`,
+      `${(results.browserFrameMs || 0).toFixed(2)} ms vs ${(results.desktopFrameMs || 0).toFixed(2)} ms (x${ratio.toFixed(2)}), budget ${budgets.browserFrameMs} ms and x${budgets.frameTimeVsDesktop}`);
 writeFileSync(join(out, 'budgets.json'), JSON.stringify({ sizes, downloadGzip: gz, ...results }, null, 2));
 console.log(`web-test: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "platform/base/Log.hpp"
-#include "platform/web/WavFile.hpp"
+#include "platform/web/SoundFile.hpp"
 
 namespace dk::web {
 
@@ -91,7 +91,7 @@ unsigned OpenAlAudio::Buffer(const std::string& clip) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.empty())
       why = file + ": cannot be read";
-    else if (!ParseWav(bytes, wav, why))
+    else if (!DecodeSound(bytes, wav, why))
       why = file + ": " + why;
   }
   unsigned b = 0;

@@ -9,3 +9,4 @@
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 #include <stb/stb_truetype.h>
+#include <stb/stb_vorbis.h>

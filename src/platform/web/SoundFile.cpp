@@ -1,5 +1,9 @@
-#include "platform/web/WavFile.hpp"
+#include "platform/web/SoundFile.hpp"
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include <cstdlib>
 #include <cstring>
 
 namespace dk::web {
@@ -53,6 +57,24 @@ bool ParseWav(std::string_view bytes, WavData& out, std::string& error) {
   }
   error = "no sound data";
   return false;
+}
+
+bool DecodeSound(std::string_view bytes, WavData& out, std::string& error) {
+  if (bytes.substr(0, 4) != "OggS") return ParseWav(bytes, out, error);
+  short* pcm = nullptr;
+  int channels = 0, rate = 0;
+  int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        int(bytes.size()), &channels, &rate, &pcm);
+  if (frames <= 0 || channels < 1 || channels > 2) {
+    std::free(pcm);
+    error = "not an Ogg Vorbis stream in one or two channels";
+    return false;
+  }
+  out.channels = channels;
+  out.rate = rate;
+  out.samples.assign(pcm, pcm + size_t(frames) * size_t(channels));
+  std::free(pcm);
+  return true;
 }
 
 }  // namespace dk::web

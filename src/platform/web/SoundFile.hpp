@@ -1,5 +1,6 @@
-// WavFile: the PCM samples of a RIFF/WAVE file (8- or 16-bit, mono or
-// stereo), as the game's generated clips are. Anything else is refused.
+// SoundFile: the samples of a clip file, as 16-bit PCM: RIFF/WAVE (8- or
+// 16-bit PCM, mono or stereo) and Ogg Vorbis (the music), told apart by
+// their first bytes. Anything else is refused.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +17,7 @@ struct WavData {
 
 // False with the reason in `error` when `bytes` is not a WAVE file we play.
 bool ParseWav(std::string_view bytes, WavData& out, std::string& error);
+// A WAVE or an Ogg Vorbis file; false with the reason in `error`.
+bool DecodeSound(std::string_view bytes, WavData& out, std::string& error);
 
 }  // namespace dk::web
