@@ -121,6 +121,19 @@ try {
           `first frame ${first.toFixed(0)} ms, canvas ${canvas[0]}x${canvas[1]}`);
     if (!results.firstFrameMs) results.firstFrameMs = first;
     if (name.startsWith('phone')) {
+      // A hidden tab plays no frames (and its sound is suspended); shown again, it goes on.
+      const frames = () => page.eval('Module._dk_web_frames()');
+      const hide = (h) => page.eval(`Object.defineProperty(document, 'hidden', { value: ${h}, configurable: true });
+        Object.defineProperty(document, 'visibilityState', { value: '${h ? 'hidden' : 'visible'}', configurable: true });
+        document.dispatchEvent(new Event('visibilitychange')); 1`);
+      await hide(true);
+      const f0 = await frames();
+      await new Promise((ok) => setTimeout(ok, 600));
+      const f1 = await frames();
+      await hide(false);
+      await new Promise((ok) => setTimeout(ok, 600));
+      const f2 = await frames();
+      check(f1 === f0 && f2 > f1, 'page: pauses while the tab is hidden', `frames ${f0} -> ${f1} hidden, ${f2} shown again`);
       // Offline next time: the worker has cached everything.
       const ready = await page.until('window.dkReport.offlineReady && caches.keys().then((k) => k.length && caches.open(k[0])).then((c) => c && c.keys()).then((r) => r && r.length >= 9)', 60, 'the offline copy').catch(() => false);
       check(ready, 'page: the service worker keeps an offline copy');

@@ -212,6 +212,11 @@ int RunPage() {
 
 }  // namespace dk::web
 
+// Frames the game has played (the test checks that a hidden tab plays none).
+extern "C" EMSCRIPTEN_KEEPALIVE double dk_web_frames() {
+  return dk::web::page ? double(dk::web::page->frames) : 0;
+}
+
 // The page's history trap calls this when the browser's back button is pressed.
 extern "C" EMSCRIPTEN_KEEPALIVE void dk_web_back() {
   if (dk::web::page && dk::web::page->presenter) dk::web::page->presenter->input().BackButton();
