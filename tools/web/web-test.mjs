@@ -134,6 +134,18 @@ try {
       await new Promise((ok) => setTimeout(ok, 600));
       const f2 = await frames();
       check(f1 === f0 && f2 > f1, 'page: pauses while the tab is hidden', `frames ${f0} -> ${f1} hidden, ${f2} shown again`);
+      // A finger on the consent card's big button (its place in the 2:3 area) closes the card.
+      const area = { w: w, h: w * 1.5, top: (h - w * 1.5) / 2 };
+      const at = { x: area.w * 0.41, y: area.top + area.h * 0.59 };
+      const before = decodePng(await page.screenshot());
+      await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+      await new Promise((ok) => setTimeout(ok, 150));
+      await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await new Promise((ok) => setTimeout(ok, 1500));
+      const afterPng = await page.screenshot();
+      writeFileSync(join(out, 'screens', name + '-after-tap.png'), afterPng);
+      const changed = comparePixels(before, decodePng(afterPng), 32).over;
+      check(changed > 0.1, 'page: a finger is the pointer', `${(changed * 100).toFixed(0)}% of the screen changed after a tap`);
       // Offline next time: the worker has cached everything.
       const ready = await page.until('window.dkReport.offlineReady && caches.keys().then((k) => k.length && caches.open(k[0])).then((c) => c && c.keys()).then((r) => r && r.length >= 9)', 60, 'the offline copy').catch(() => false);
       check(ready, 'page: the service worker keeps an offline copy');
@@ -141,21 +153,29 @@ try {
     await page.close();
   }
 
-  // 4. The heaviest scene's frame, in the browser and on the desktop.
+  // 4. The heaviest scene's frame, in the browser and on the desktop: the
+  //    best of three runs each, as the machine may be busy with others.
   {
-    const page = await browser.newPage(600, 900, 1);
-    await page.goto(`${base}?bench=${encodeURIComponent(heaviest)}&frames=60&nosw`);
-    results.browserFrameMs = await page.until('window.dkReport && window.dkReport.frameMs', 120, 'the bench').catch(() => 0);
-    for (const t of page.console) if (t.startsWith('bench')) console.log('  browser | ' + t);
-    await page.close();
+    const runs = [];
+    for (let i = 0; i < 3; ++i) {
+      const page = await browser.newPage(600, 900, 1);
+      await page.goto(`${base}?bench=${encodeURIComponent(heaviest)}&frames=60&nosw`);
+      runs.push(await page.until('window.dkReport && window.dkReport.frameMs', 120, 'the bench').catch(() => 0));
+      for (const t of page.console) if (t.startsWith('bench')) console.log('  browser | ' + t);
+      await page.close();
+    }
+    results.browserFrameMs = Math.min(...runs.filter((r) => r > 0));
     const order = run(join(bin, 'dessert-kitchen'), ['--list-scenes']).out.split('\n');
     const index = order.map((l) => l.split(' ')).find((p) => p[1] === heaviest)?.[0];
     const r = run(join(bin, 'bench_render'), [`--benchmark_filter=BM_ShippedScene/${index}$`,
-                  '--benchmark_format=json', '--benchmark_min_time=0.5'],
+                  '--benchmark_format=json', '--benchmark_min_time=0.3', '--benchmark_repetitions=3'],
                   { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen' } });
     try {
       const b = JSON.parse(r.out.slice(r.out.indexOf('{')));
-      results.desktopFrameMs = b.benchmarks[0].real_time / (b.benchmarks[0].time_unit === 'ms' ? 1 : b.benchmarks[0].time_unit === 'us' ? 1000 : 1e6);
+      const ms = b.benchmarks.filter((x) => x.run_type === 'iteration').map((x) =>
+          x.real_time / (x.time_unit === 'ms' ? 1 : x.time_unit === 'us' ? 1000 : 1e6));
+      results.desktopFrameMs = Math.min(...ms);
+      console.log(`  desktop | bench ${heaviest}: ${ms.map((m) => m.toFixed(3)).join(', ')} ms`);
     } catch {
       results.desktopFrameMs = 0;
     }
