@@ -15,6 +15,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/bot/Bot.hpp"
 #include "platform/content/ContentError.hpp"
+#include "platform/content/SceneLoader.hpp"
 #include "platform/gl/GlApi.hpp"
 #include "platform/host/Headless.hpp"
 #include "platform/host/Host.hpp"
@@ -192,6 +193,12 @@ int RunPage() {
   SetPresenter(p.presenter.get());
   int code = 0;
   try {
+    // From the address bar: only a scene of the build order (by name or index).
+    if (!p.options.scene.empty() &&
+        !ResolveSceneOption(p.options, ContentStore(p.options.contentDir), error)) {
+      std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());
+      p.options.scene.clear();
+    }
     if (!autoplay.empty()) {
       p.options.autoplay = autoplay;
       p.options.screenshotDir = kShotsDir;

@@ -63,8 +63,9 @@ void WebPresenter::SyncCanvas() {
 }
 
 void WebPresenter::Attach(Host& host) {
-  input_.SetHost(&host);
+  // On request the bot drives the input, and its hosts come and go.
   if (mode_ != Mode::Canvas) return;
+  input_.SetHost(&host);
   game_.RedrawAll();
   host.AddSystem(Phase::Render, [this, &host](float) { Show(host); });
 }
