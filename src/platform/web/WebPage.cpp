@@ -145,6 +145,11 @@ int Play(Page& p) {
 // for the GPU (a one-pixel read back: WebGL's finish does not wait).
 int Bench(Page& p, const std::string& scene, int frames) {
   p.host = MakeHost(p.options, false);
+  const auto& order = p.host->buildOrder();
+  if (std::find(order.begin(), order.end(), scene) == order.end()) {
+    std::printf("bench: there is no scene \"%s\" in the build order\n", scene.c_str());
+    return 2;
+  }
   p.host->LoadSceneNow(scene);
   p.host->RunFrames(60, 1.0f / 60);
   gl::Framebuffer fbo;
