@@ -6,7 +6,9 @@
 //     bot's lines; its screenshots are compared with the desktop offscreen
 //     renderer's of the same moments (tolerance in budgets.json).
 //  3. The page at a phone's and a tablet's size (portrait, and a tablet in
-//     landscape), screenshots kept; then offline, from the service worker.
+//     landscape), screenshots kept; on the phone a hidden tab, a finger and
+//     the stored settings; then offline, from the service worker, with the
+//     first visit's settings.
 //  4. The budgets: download size, first frame, the heaviest scene's frame
 //     time against the desktop's in the same run.
 // Everything it keeps goes to build/web-test/.
@@ -146,6 +148,11 @@ try {
       writeFileSync(join(out, 'screens', name + '-after-tap.png'), afterPng);
       const changed = comparePixels(before, decodePng(afterPng), 32).over;
       check(changed > 0.1, 'page: a finger is the pointer', `${(changed * 100).toFixed(0)}% of the screen changed after a tap`);
+      // The answer is a setting: kept whole in the browser's storage.
+      const stored = await page.until(`(() => { const v = localStorage.getItem('dessert-kitchen.settings');
+        try { return v && JSON.parse(v) && v; } catch { return ''; } })()`, 10, 'the stored settings').catch(() => '');
+      check(stored.length > 0, 'page: settings kept in browser storage', `${stored.length} bytes of JSON`);
+      results.menuAfterConsent = afterPng;
       // Offline next time: the worker has cached everything.
       const ready = await page.until('window.dkReport.offlineReady && caches.keys().then((k) => k.length && caches.open(k[0])).then((c) => c && c.keys()).then((r) => r && r.length >= 9)', 60, 'the offline copy').catch(() => false);
       check(ready, 'page: the service worker keeps an offline copy');
@@ -187,6 +194,13 @@ try {
     await page.goto(base);
     const first = await page.until('window.dkReport && window.dkReport.firstFrame', 60, 'the offline page').catch(() => 0);
     check(first > 0, 'page: plays offline after the first visit', `first frame ${first.toFixed(0)} ms`);
+    // With the settings of the first visit: the consent card is not asked again.
+    await new Promise((ok) => setTimeout(ok, 1500));
+    const again = await page.screenshot();
+    writeFileSync(join(out, 'screens', 'phone-offline-second-visit.png'), again);
+    const off = results.menuAfterConsent ? comparePixels(decodePng(again), decodePng(results.menuAfterConsent), 32).over : 1;
+    delete results.menuAfterConsent;
+    check(off < 0.05, 'page: the second visit remembers the first', `${(off * 100).toFixed(1)}% of the screen differs from the menu after consent`);
     await page.close();
   }
 } finally {
