@@ -156,36 +156,60 @@ try {
       // Offline next time: the worker has cached everything.
       const ready = await page.until('window.dkReport.offlineReady && caches.keys().then((k) => k.length && caches.open(k[0])).then((c) => c && c.keys()).then((r) => r && r.length >= 9)', 60, 'the offline copy').catch(() => false);
       check(ready, 'page: the service worker keeps an offline copy');
+    } else {
+      // The back key on the menu asks whether to leave: the browser's back
+      // button (tablet) and Escape (landscape) both are the back key.
+      const before = decodePng(await page.screenshot());
+      if (name.includes('landscape')) {
+        const key = { key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 };
+        await page.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+        await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+      } else {
+        await page.eval('history.back(), 1');
+      }
+      await new Promise((ok) => setTimeout(ok, 1500));
+      const asked = await page.screenshot();
+      writeFileSync(join(out, 'screens', name + '-back.png'), asked);
+      const changed = comparePixels(before, decodePng(asked), 32).over;
+      check(changed > 0.05, `page: ${name.includes('landscape') ? 'Escape' : "the browser's back button"} is the back key`,
+            `${(changed * 100).toFixed(0)}% of the screen changed`);
+      if (name.includes('landscape')) {
+        // A click on "yes, leave" (the mouse is the pointer too): the page goes back.
+        const gw = h * 2 / 3, at = { x: (w - gw) / 2 + gw * 0.323, y: h * 0.503 };
+        for (const type of ['mousePressed', 'mouseReleased'])
+          await page.send('Input.dispatchMouseEvent', { type, ...at, button: 'left', clickCount: 1 });
+        const left = await page.until('location.href === "about:blank" || document.getElementById("status").textContent === "See you soon!"',
+                                      10, 'the page to leave').catch(() => false);
+        check(left, 'page: leaving the game leaves the page', String(await page.eval('location.href').catch(() => '?')));
+      }
     }
     await page.close();
   }
 
-  // 4. The heaviest scene's frame, in the browser and on the desktop: the
-  //    best of three runs each, as the machine may be busy with others.
+  // 4. The heaviest scene's frame, in the browser and on the desktop, taken
+  //    in turns, three times each, the best of each side kept: the machine
+  //    may be busy with others, and so both sides see the same load.
   {
-    const runs = [];
+    const order = run(join(bin, 'dessert-kitchen'), ['--list-scenes']).out.split('\n');
+    const index = order.map((l) => l.split(' ')).find((p) => p[1] === heaviest)?.[0];
+    const browserRuns = [], desktopRuns = [];
     for (let i = 0; i < 3; ++i) {
       const page = await browser.newPage(600, 900, 1);
       await page.goto(`${base}?bench=${encodeURIComponent(heaviest)}&frames=60&nosw`);
-      runs.push(await page.until('window.dkReport && window.dkReport.frameMs', 120, 'the bench').catch(() => 0));
-      for (const t of page.console) if (t.startsWith('bench')) console.log('  browser | ' + t);
+      browserRuns.push(await page.until('window.dkReport && window.dkReport.frameMs', 120, 'the bench').catch(() => 0));
       await page.close();
+      const r = run(join(bin, 'bench_render'), [`--benchmark_filter=BM_ShippedScene/${index}$`,
+                    '--benchmark_format=json', '--benchmark_min_time=0.3'],
+                    { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen' } });
+      try {
+        const x = JSON.parse(r.out.slice(r.out.indexOf('{'))).benchmarks[0];
+        desktopRuns.push(x.real_time / (x.time_unit === 'ms' ? 1 : x.time_unit === 'us' ? 1000 : 1e6));
+      } catch { /* counted as missing below */ }
     }
-    results.browserFrameMs = Math.min(...runs.filter((r) => r > 0));
-    const order = run(join(bin, 'dessert-kitchen'), ['--list-scenes']).out.split('\n');
-    const index = order.map((l) => l.split(' ')).find((p) => p[1] === heaviest)?.[0];
-    const r = run(join(bin, 'bench_render'), [`--benchmark_filter=BM_ShippedScene/${index}$`,
-                  '--benchmark_format=json', '--benchmark_min_time=0.3', '--benchmark_repetitions=3'],
-                  { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen' } });
-    try {
-      const b = JSON.parse(r.out.slice(r.out.indexOf('{')));
-      const ms = b.benchmarks.filter((x) => x.run_type === 'iteration').map((x) =>
-          x.real_time / (x.time_unit === 'ms' ? 1 : x.time_unit === 'us' ? 1000 : 1e6));
-      results.desktopFrameMs = Math.min(...ms);
-      console.log(`  desktop | bench ${heaviest}: ${ms.map((m) => m.toFixed(3)).join(', ')} ms`);
-    } catch {
-      results.desktopFrameMs = 0;
-    }
+    const good = (v) => v.filter((r) => r > 0);
+    results.browserFrameMs = good(browserRuns).length ? Math.min(...good(browserRuns)) : 0;
+    results.desktopFrameMs = good(desktopRuns).length ? Math.min(...good(desktopRuns)) : 0;
+    console.log(`  bench | ${heaviest} at 600x900, mean frame: browser ${browserRuns.map((m) => m.toFixed(2)).join(', ')} ms; desktop ${desktopRuns.map((m) => m.toFixed(2)).join(', ')} ms`);
   }
   // The last: the page offline, from the worker's copy alone.
   server.close();

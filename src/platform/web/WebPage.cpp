@@ -51,6 +51,18 @@ EM_JS(void, dk_open_tab, (const char* url),
       { window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer'); });
 // clang-format on
 
+// The game asked to quit: a page cannot close itself, so it goes back to
+// where the child came from, leaving a goodbye where that is nothing.
+// clang-format off
+EM_JS(void, dk_leave, (), {
+  var canvas = document.getElementById('game');
+  if (canvas) canvas.style.display = 'none';
+  var status = document.getElementById('status');
+  if (status) status.textContent = 'See you soon!';
+  history.go(-2);  // past the page's own back-button entry
+});
+// clang-format on
+
 // clang-format off
 EM_JS(void, dk_report, (const char* what, double value), {
   if (Module.dkReport) Module.dkReport(UTF8ToString(what), value);
@@ -99,6 +111,12 @@ void Frame() {
     return;
   }
   if (++p.frames % 30 == 0) p.storage.Mirror();
+  if (p.host->platform().QuitRequested()) {
+    p.storage.Mirror();
+    emscripten_cancel_main_loop();
+    if (p.audio && p.audio->ok()) p.audio->Suspend();
+    dk_leave();
+  }
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
