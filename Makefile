@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BIN := build/bin/dessert-kitchen
 
-.PHONY: deps build build-debug play test bench install package format clean
+.PHONY: deps build build-debug play test bench install package web web-test web-serve format clean
 
 # Packages beyond the build's own (the benches' peers).
 EXTRA_DEPS ?=
@@ -43,6 +43,25 @@ install: build
 # A .tar.gz and a .deb in build/release/packages (cmake/Install.cmake).
 package: build
 	cd build/release && cpack
+
+# The web build (build/web/): Debian's emscripten and the stb headers and,
+# for its test, Chromium; none of them are needed by play or test.
+WEB_DEPS := emscripten libstb-dev node-acorn
+web: EXTRA_DEPS += $(WEB_DEPS)
+web: deps
+	JOBS=$(JOBS) ./tools/web/build.sh
+
+# The bot under node, whole lines in headless Chromium against the desktop's
+# frames, phone and tablet screens, offline, and the budgets (build/web-test/).
+web-test: EXTRA_DEPS += chromium
+web-test: web
+	cmake --build --preset release -j $(JOBS) --target dessert-kitchen dk_desktop bench_render
+	node --experimental-websocket tools/web/web-test.mjs
+
+# Serves build/web on http://127.0.0.1:8080/ (WEB_PORT=... for another port).
+WEB_PORT ?= 8080
+web-serve: web
+	node tools/web/serve.mjs $(WEB_PORT) build/web
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -36,6 +36,10 @@ target_link_libraries(dk_desktop PRIVATE PkgConfig::DK_SDL)
 set_target_properties(dk_desktop PROPERTIES OUTPUT_NAME dessert-kitchen-desktop PREFIX ""
                       LIBRARY_OUTPUT_DIRECTORY ${DK_BIN_DIR})
 
+# The web build's sprites and icons, rasterised by the desktop's SVG decoder.
+add_executable(dk-sprite-raster ${PROJECT_SOURCE_DIR}/src/app/SpriteRasterMain.cpp)
+target_link_libraries(dk-sprite-raster PRIVATE dk_platform_sdl)
+
 # The render bench lives in bench/, whose targets exist only once the root
 # has added that folder; link it when the root directory is done.
 function(dk_link_render_bench)

@@ -31,8 +31,10 @@ class Font {
 class Decoders {
  public:
   virtual ~Decoders() = default;
-  // Rasterises an SVG document at exactly w × h pixels; false when it cannot.
-  virtual bool Svg(std::string_view svg, int w, int h, Image& out) = 0;
+  // Rasterises the SVG document `svg`, read from `path`, at exactly w × h
+  // pixels; false when it cannot. (A shell may draw it from a raster made
+  // of that file ahead of time.)
+  virtual bool Svg(const std::string& path, std::string_view svg, int w, int h, Image& out) = 0;
   // Decodes a PNG file held in memory; false when it is not one.
   virtual bool Png(std::string_view bytes, Image& out) = 0;
   // The font file at `pixelSize`, or nullptr with the reason in `error`.

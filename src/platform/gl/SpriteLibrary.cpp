@@ -215,7 +215,7 @@ bool DecodeSprite(const std::string& contentDir, const std::string& name, float 
     }
     int pw = std::max(1, int(std::lround(fw * fit)));
     int ph = std::max(1, int(std::lround(fh * fit)));
-    return GetDecoders().Svg(file.bytes, pw, ph, image);
+    return GetDecoders().Svg(file.path, file.bytes, pw, ph, image);
   }
   if (file.kind != SpriteFile::Kind::kPng) return false;
   // Only a real PNG, and its size checked before a byte of it is decoded:

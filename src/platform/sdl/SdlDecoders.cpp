@@ -35,7 +35,7 @@ class TtfFont : public gl::Font {
 
 }  // namespace
 
-bool SdlDecoders::Svg(std::string_view svg, int w, int h, gl::Image& out) {
+bool SdlDecoders::Svg(const std::string&, std::string_view svg, int w, int h, gl::Image& out) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
   if (!rw) return false;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);

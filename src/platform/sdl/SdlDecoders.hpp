@@ -9,7 +9,7 @@ namespace dk::sdl {
 
 class SdlDecoders : public gl::Decoders {
  public:
-  bool Svg(std::string_view svg, int w, int h, gl::Image& out) override;
+  bool Svg(const std::string& path, std::string_view svg, int w, int h, gl::Image& out) override;
   bool Png(std::string_view bytes, gl::Image& out) override;
   std::unique_ptr<gl::Font> OpenFont(const std::string& path, int pixelSize,
                                      std::string& error) override;

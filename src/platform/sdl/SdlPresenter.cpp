@@ -65,7 +65,7 @@ SdlPresenter::~SdlPresenter() {
 
 void SdlPresenter::Attach(Host& host) {
   if (mode_ != Mode::Window) return;  // offscreen draws on request only
-  redrawAll_ = true;
+  game_.RedrawAll();
   host.AddSystem(Phase::Render, [this, &host](float) { DrawToWindow(host); });
 }
 
@@ -76,38 +76,11 @@ bool SdlPresenter::DrawToWindow(Host& host, gl::FrameStats* stats) {
   pump_.SetDrawable(dw, dh, window_->PixelRatio());
   const Letterbox& box = pump_.area();
   host.input().screenSize = {float(box.w), float(box.h)};
-  if (box.w <= 0 || box.h <= 0) return false;
-  if (game_.width() != box.w || game_.height() != box.h) {
-    if (!game_.Ensure(box.w, box.h, error_)) {
-      LogWarn("cannot draw the window: " + error_);
-      return false;
-    }
-    redrawAll_ = true;
-  }
-  if (redrawAll_) renderer_.ForgetLastFrame();
-  gl::RenderTarget area{game_.id(), 0, 0, box.w, box.h};
-  std::optional<gl::FrameStats> drawn = renderer_.DrawChanges(host, area, debug);
-  if (!drawn && !redrawAll_) return false;  // the window still shows this frame
-  redrawAll_ = false;
-
-  // Show the game area, letterboxed: the back buffer holds nothing after a swap.
-  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  gl.Viewport(0, 0, dw, dh);
-  gl.Disable(GL_SCISSOR_TEST);
-  gl.Disable(GL_STENCIL_TEST);
-  if (box.w < dw || box.h < dh) {
-    gl.ClearColor(0.16f, 0.11f, 0.16f, 1);  // the bars beside the game area
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-  }
-  gl::RenderTarget screen{0, box.x, dh - box.y - box.h, box.w, box.h};
-  if (window_->glesMajor() >= 3 && gl.BlitFramebuffer) {
-    gl.BindFramebuffer(gl::kGlReadFramebuffer, game_.id());
-    gl.BindFramebuffer(gl::kGlDrawFramebuffer, 0);
-    gl.BlitFramebuffer(0, 0, box.w, box.h, screen.x, screen.y, screen.x + box.w, screen.y + box.h,
-                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  } else {
-    renderer_.Blit(game_.texture(), screen);
+  std::optional<gl::FrameStats> drawn;
+  if (!game_.Present(renderer_, host, box, dw, dh, window_->glesMajor() >= 3, debug, drawn,
+                     error_)) {
+    if (!error_.empty()) LogWarn("cannot draw the window: " + error_);
+    return false;
   }
   window_->Swap();
   ++framesShown_;

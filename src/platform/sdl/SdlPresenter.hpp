@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/GameArea.hpp"
 #include "platform/gl/Renderer.hpp"
 #include "platform/host/Presenter.hpp"
 #include "platform/sdl/EventPump.hpp"
@@ -36,7 +37,7 @@ class SdlPresenter : public Presenter {
   // nothing new (and returns false) when the frame repeats the last one.
   bool DrawToWindow(Host& host, gl::FrameStats* stats = nullptr);
   // The next DrawToWindow draws and shows the whole frame (an exposed window).
-  void RedrawAll() { redrawAll_ = true; }
+  void RedrawAll() { game_.RedrawAll(); }
   // Frames shown in the window so far (frames that repeated are not).
   int64_t framesShown() const { return framesShown_; }
 
@@ -57,8 +58,7 @@ class SdlPresenter : public Presenter {
   std::unique_ptr<GlWindow> window_;  // first in, last out: GL objects die before the context
   gl::Renderer renderer_;
   gl::Framebuffer fbo_;
-  gl::Framebuffer game_;  // window mode: the game area, kept between frames
-  bool redrawAll_ = true;
+  gl::GameArea game_;  // window mode: the game area, kept between frames
   int64_t framesShown_ = 0;
   EventPump pump_;
   int imageW_ = 600, imageH_ = 900;
