@@ -16,8 +16,8 @@ void BringEndButtons(std::string_view nextButton);
 // outside the bites' range, like the plate, stay whole); the piping guides'
 // masks under it stop applying.
 void MakeEatable(dk::ObjectRef dessert);
-// Adds FinalScene and then EatScript to "bg": eating begins. Once only: a
-// "bg" that already eats is left as it is.
+// Adds FinalScene and then EatScript to "bg": eating begins, and the album's
+// camera button comes in. Once only: a "bg" that already eats is left as it is.
 void AttachEating();
 // "eatagain" slides in after its delay.
 void BringEatAgain();

@@ -108,6 +108,8 @@ void Session::NewRun(const std::string& scene) {
   HostConfig cfg;
   cfg.contentDir = options_.contentDir;
   cfg.settingsPath = settingsPath_;
+  // Beside the run's own settings: a restart keeps the photos, the user's album is never touched.
+  if (!tempDir_.empty()) cfg.albumDir = (fs::path(tempDir_) / "album").string();
   cfg.seed = options_.seed;
   cfg.echoLog = options_.log;
   host_ = std::make_unique<Host>(cfg);

@@ -37,6 +37,10 @@ inline constexpr int kMaxSpritePixels = 4096;
 bool DecodeSprite(const std::string& contentDir, const std::string& name, float density,
                   Vec2& worldSize, Image& image, std::string& refused);
 
+// "album:NAME" names the album's photo NAME (platform/services/Album.hpp),
+// read through the running host's album.
+inline constexpr std::string_view kPhotoPrefix = "album:";
+
 class SpriteLibrary {
  public:
   SpriteLibrary();
@@ -64,6 +68,7 @@ class SpriteLibrary {
   // (platform/content/SpriteFile.hpp), `refused` says why, to follow the
   // quoted name in the warning.
   bool Load(const std::string& name, SpriteInfo& out, std::string& refused);
+  bool LoadPhoto(const std::string& name, SpriteInfo& out);
   std::unique_ptr<Atlas> atlas_;
   std::string contentDir_ = "content";
   float density_ = 100;

@@ -108,12 +108,26 @@ bool PlatformServices::RequestOpenUrl(const std::string& url) {
     LogWarn("refused to open a link that is not a plain https address");
     return false;
   }
-  if (double wait = GateLockedFor(); wait > 0) {
-    LogInfo("parental gate: locked after a wrong answer; it opens again in " +
-            std::to_string(int(std::ceil(wait))) + " s");
-    return false;
-  }
+  if (Locked()) return false;
+  pendingAction_ = nullptr;
   pendingUrl_ = url;
+  NextQuestion();
+  return true;
+}
+
+bool PlatformServices::Locked() {
+  double wait = GateLockedFor();
+  if (wait <= 0) return false;
+  LogInfo("parental gate: locked after a wrong answer; it opens again in " +
+          std::to_string(int(std::ceil(wait))) + " s");
+  return true;
+}
+
+bool PlatformServices::RequestGrownUpAction(std::string what, std::function<void()> action) {
+  if (!action || Locked()) return false;
+  pendingUrl_.clear();
+  pendingWhat_ = std::move(what);
+  pendingAction_ = std::move(action);
   NextQuestion();
   return true;
 }
@@ -150,11 +164,11 @@ double PlatformServices::GateLockedFor() const {
 }
 
 bool PlatformServices::AnswerParentalGate(int answer, float heldSeconds) {
-  if (pendingUrl_.empty()) return false;
+  if (!GatePending()) return false;
   if (heldSeconds < kGateHoldSeconds || answer != question_.answer()) {
     if (wrongInARow_ < 1000) ++wrongInARow_;
     LogInfo("parental gate not passed (" + std::to_string(wrongInARow_) + " wrong in a row)");
-    pendingUrl_.clear();
+    CancelParentalGate();
     retryAt_ = Now() + GateLockSeconds(wrongInARow_);
     return false;
   }
@@ -164,6 +178,13 @@ bool PlatformServices::AnswerParentalGate(int answer, float heldSeconds) {
 }
 
 void PlatformServices::PassParentalGate() {
+  if (pendingAction_) {
+    auto action = std::move(pendingAction_);
+    pendingAction_ = nullptr;
+    LogInfo("parental gate passed: " + pendingWhat_);
+    action();
+    return;
+  }
   if (pendingUrl_.empty()) return;
   std::string url = std::move(pendingUrl_);
   pendingUrl_.clear();

@@ -38,7 +38,11 @@ class PlatformServices {
   virtual bool RequestOpenUrl(const std::string& url);
   // The address stored under the settings key `key`.
   bool RequestOpenLink(std::string_view key);
-  bool GatePending() const { return !pendingUrl_.empty(); }
+  // Asks a grown-up before `action` (deleting a photo): it waits for the
+  // same gate as a link and runs when the gate is passed; refused while the
+  // gate is locked. `what` goes into the log.
+  bool RequestGrownUpAction(std::string what, std::function<void()> action);
+  bool GatePending() const { return !pendingUrl_.empty() || pendingAction_ != nullptr; }
   const std::string& PendingUrl() const { return pendingUrl_; }
   const ParentalGateQuestion& GateQuestion() const { return question_; }
 
@@ -55,7 +59,10 @@ class PlatformServices {
   double GateLockedFor() const;
   // As if a grown-up passed the gate (tests, the bot).
   void PassParentalGate();
-  void CancelParentalGate() { pendingUrl_.clear(); }
+  void CancelParentalGate() {
+    pendingUrl_.clear();
+    pendingAction_ = nullptr;
+  }
   const std::vector<std::string>& openedUrls() const { return opened_; }
   // Logged, followed by the address, each time a link leaves the game.
   static constexpr std::string_view kLinkOpenedLine = "link opened: ";
@@ -84,7 +91,10 @@ class PlatformServices {
  private:
   double Now() const;
   void NextQuestion();
+  bool Locked();
   std::string pendingUrl_;
+  std::string pendingWhat_;
+  std::function<void()> pendingAction_;
   ParentalGateQuestion question_;
   std::mt19937 questions_;
   double retryAt_ = -1e300;

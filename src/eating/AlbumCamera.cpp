@@ -1,0 +1,56 @@
+#include "eating/AlbumCamera.hpp"
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/object/ClassInfo.hpp"
+#include "platform/services/AlbumPhoto.hpp"
+#include "platform/tween/Tween.hpp"
+
+namespace dk::game {
+
+namespace {
+constexpr float kSlide = 0.6f;
+constexpr float kFlashSeconds = 0.35f;
+}  // namespace
+
+AlbumCamera* FindAlbumCamera() {
+  return dk::FindObjectOfType<AlbumCamera>();
+}
+
+void AlbumCamera::Start() {
+  hiddenAt_ = gameObject().Position();
+}
+
+void AlbumCamera::Show() {
+  if (shown_) return;
+  shown_ = true;
+  dk::Tween::Move(gameObject(), shownAt, kSlide);
+}
+
+void AlbumCamera::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  dk::Tween::Move(gameObject(), hiddenAt_, kSlide);
+}
+
+void AlbumCamera::TakePhoto() {
+  if (!shown_) return;  // on its way out: the dessert is bitten
+  // The picture first: the flash and the button never get into it.
+  std::string kept = dk::TakeAlbumPhoto(line, subjects);
+  if (auto* shutter = gameObject().GetComponent<dk::AudioSource>()) shutter->Play();
+  if (flash) {
+    dk::Tween::Fade(flash, 1, 0);
+    dk::Tween::Fade(flash, 0, kFlashSeconds).SetDelay(0.05f);
+  }
+  if (!kept.empty()) ++photos_;
+}
+
+DK_REGISTER_CLASS(AlbumCamera) {
+  c.Field("line", &AlbumCamera::line)
+      .Field("subjects", &AlbumCamera::subjects)
+      .Field("flash", &AlbumCamera::flash)
+      .Field("shownAt", &AlbumCamera::shownAt)
+      .Handler("TakePhoto", &AlbumCamera::TakePhoto);
+}
+
+}  // namespace dk::game
