@@ -84,12 +84,12 @@ void PhotoAlbum::Previous() {
 void PhotoAlbum::Delete() {
   if (photos_.empty()) return;
   brindle::click();
-  std::string name = photos_[size_t(shown_)].name;
+  std::string name = photos_[size_t(shown_)].name, line = photos_[size_t(shown_)].line;
   int at = shown_;
   // The screen may be gone when the gate is passed: the action names the
   // photo, not this script.
-  dk::Host::Current().platform().RequestGrownUpAction("delete the photo " + name, [name, at] {
-    dk::Host::Current().album().Remove(name);
+  dk::Host::Current().platform().RequestGrownUpAction("delete the photo " + name, [name, line, at] {
+    if (dk::Host::Current().album().Remove(name)) dk::LogInfo("album: deleted a photo of " + line);
     if (PhotoAlbum* screen = dk::FindObjectOfType<PhotoAlbum>()) screen->Reload(at);
   });
 }

@@ -42,7 +42,9 @@ void AlbumCamera::TakePhoto() {
     dk::Tween::Fade(flash, 1, 0);
     dk::Tween::Fade(flash, 0, kFlashSeconds).SetDelay(0.05f);
   }
-  if (!kept.empty()) ++photos_;
+  if (kept.empty()) return;
+  ++photos_;
+  dk::LogInfo("album: photo of " + line);
 }
 
 DK_REGISTER_CLASS(AlbumCamera) {

@@ -7,7 +7,7 @@ pause button sits top left and the banner strip takes the bottom 0.63.
 """
 import math
 
-from common import hint, pulse, write
+from common import album_camera, hint, pulse, write
 
 # ---------------------------------------------------------------- pieces
 def obj(name, pos=(0, 0, 0), comps=(), children=(), **kw):
@@ -318,6 +318,7 @@ def scene5():
             children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
                                                      "size": [4.8, 0.7], "sortingOrder": 2}])]),
         ui_button("eatagain", (-10, 1.37, 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
+        *album_camera("EndCanvas", "plain-cake", ["Cake", "Holder"]),
     ])
     fields = {"type": "SceneFive", "Enable": "ToppingCanvas",
               "Pannel": ["ToppingCanvas/Panel1/Content/" + p for p in PANELS]}

@@ -10,20 +10,26 @@
 
 namespace dk {
 
+namespace {
+// Every picture drawn under `o` (PictureBox stops at an object's own picture).
+void AddPictures(ObjectRef o, const SpriteBoxes& boxes, std::optional<Rect2>& area) {
+  if (!o || !o.ActiveInHierarchy()) return;
+  if (auto pic = PictureBox(o, boxes)) {
+    if (area)
+      area->Add(*pic);
+    else
+      area = pic;
+  }
+  for (int i = 0, n = o.ChildCount(); i < n; ++i) AddPictures(o.Child(i), boxes, area);
+}
+}  // namespace
+
 std::string TakeAlbumPhoto(std::string_view line, const std::vector<ObjectRef>& subjects) {
   Host& host = Host::Current();
   SpriteBoxes boxes;
   boxes.Load(host.config().contentDir);
   std::optional<Rect2> area;
-  for (const ObjectRef& s : subjects) {
-    if (!s) continue;
-    if (auto pic = PictureBox(s, boxes)) {
-      if (area)
-        area->Add(*pic);
-      else
-        area = pic;
-    }
-  }
+  for (const ObjectRef& s : subjects) AddPictures(s, boxes, area);
   if (!area) {
     LogWarn("album: nothing of the dessert is drawn; no photo taken");
     return "";
