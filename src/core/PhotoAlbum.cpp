@@ -37,6 +37,7 @@ void PhotoAlbum::Show(int index) {
   empty.SetActive(n == 0);
   photo.SetActive(n > 0);
   deleteButton.SetActive(n > 0);
+  browse.SetActive(n > 0);
   counter->text = n ? std::to_string(shown_ + 1) + " / " + std::to_string(n) : "";
   if (!n) {
     caption->text = "";
@@ -105,6 +106,7 @@ DK_REGISTER_CLASS(PhotoAlbum) {
       .Field("caption", &PhotoAlbum::caption)
       .Field("counter", &PhotoAlbum::counter)
       .Field("empty", &PhotoAlbum::empty)
+      .Field("browse", &PhotoAlbum::browse)
       .Field("deleteButton", &PhotoAlbum::deleteButton)
       .Field("frame", &PhotoAlbum::frame)
       .Handler("Next", &PhotoAlbum::Next)

@@ -20,6 +20,7 @@ class PhotoAlbum : public dk::Behaviour {
   dk::ComponentRef<dk::UIText> caption;  // "berry cake · 2027-01-02 00:51"
   dk::ComponentRef<dk::UIText> counter;  // "2 / 5"
   dk::ObjectRef empty;                   // shown while the album has no photo
+  dk::ObjectRef browse;                  // the caption, counter and arrows: hidden while empty
   dk::ObjectRef deleteButton;
   dk::Vec2 frame{5, 5};  // the largest the photo is drawn, in world units
 

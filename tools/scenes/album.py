@@ -25,8 +25,8 @@ def main():
     photo = obj("Photo", [0, 0.75, 0], [
         {"type": "SpriteRenderer", "sprite": "ui/photo_frame", "size": [5, 5], "sortingOrder": 2},
         box([5, 5]),
-        {"type": "PhotoAlbum", "photo": "Photo", "caption": "AlbumCanvas/Caption",
-         "counter": "AlbumCanvas/Counter", "empty": "AlbumCanvas/Empty",
+        {"type": "PhotoAlbum", "photo": "Photo", "caption": "AlbumCanvas/Browse/Caption",
+         "counter": "AlbumCanvas/Browse/Counter", "browse": "AlbumCanvas/Browse", "empty": "AlbumCanvas/Empty",
          "deleteButton": "AlbumCanvas/DeletePhoto", "frame": [5, 5]},
         hint(skip=True)])
     canvas = obj("AlbumCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], [
@@ -35,14 +35,16 @@ def main():
         label("Title", [0, 3.85, 0], "My desserts", 0.4),
         button("AlbumHome", [-2.35, 3.85, 0], "ui/btn_home", 0.95, "Home"),
         button("DeletePhoto", [2.35, 3.85, 0], "ui/btn_bin", 0.95, "Delete", [hint(skip=True)]),
-        obj("CaptionBack", [0, -2.25, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
-                                               "size": [5.6, 0.7], "sortingOrder": 1}]),
-        label("Caption", [0, -2.25, 0], "", 0.26),
-        button("PrevPhoto", [-2.2, -3.05, 0], "ui/btn_back", 1.0, "Previous"),
-        obj("CounterBack", [0, -3.05, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
-                                               "size": [1.9, 0.7], "sortingOrder": 1}]),
-        label("Counter", [0, -3.05, 0], "", 0.34),
-        button("NextPhoto", [2.2, -3.05, 0], "ui/btn_next", 1.0, "Next"),
+        obj("Browse", [0, 0, 0], children=[
+            obj("CaptionBack", [0, -2.25, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
+                                                   "size": [5.6, 0.7], "sortingOrder": 1}]),
+            label("Caption", [0, -2.25, 0], "", 0.26),
+            button("PrevPhoto", [-2.2, -3.05, 0], "ui/btn_back", 1.0, "Previous"),
+            obj("CounterBack", [0, -3.05, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
+                                                   "size": [1.9, 0.7], "sortingOrder": 1}]),
+            label("Counter", [0, -3.05, 0], "", 0.34),
+            button("NextPhoto", [2.2, -3.05, 0], "ui/btn_next", 1.0, "Next"),
+        ]),
         obj("Empty", [0, 0.75, -0.05], [{"type": "UIImage", "sprite": "ui/popup_panel", "size": [5, 3.9],
                                           "sortingOrder": 4}], [
             obj("EmptyIcon", [0, 0.7, -0.01], [{"type": "UIImage", "sprite": "ui/btn_camera", "size": [1.3, 1.3],

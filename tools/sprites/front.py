@@ -154,11 +154,11 @@ def shelf_album(c):
     c.shine(62, 24, 10, 4, rot=-10, op=0.6)
 
 
-@sprite("ui", "photo_frame", 120, 120)
+@sprite("ui", "photo_frame", 550, 550)
 def photo_frame(c):
     """A soft white card under the album's photo."""
-    c.rect(8, 12, 104, 102, rx=14, fill=PINK_L, stroke=None)
-    c.rect(6, 6, 104, 102, rx=14, fill=WHITE)
+    c.rect(14, 22, 526, 522, rx=36, fill=PINK_L, stroke=None)
+    c.rect(8, 8, 526, 522, rx=36, fill=WHITE)
 
 
 @sprite("ui", "btn_accept", 220, 92)

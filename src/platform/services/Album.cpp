@@ -101,7 +101,9 @@ class FolderStore : public AlbumStore {
   }
   bool Remove(const std::string& name) override {
     std::error_code ec;
-    return fs::remove(dir_ / name, ec) && !ec;
+    fs::path p = dir_ / name;
+    if (!fs::is_regular_file(fs::symlink_status(p, ec))) return false;  // only photo files go
+    return fs::remove(p, ec) && !ec;
   }
 
  private:
@@ -203,9 +205,16 @@ std::string Album::Add(std::string_view line, const std::string& png, std::time_
     LogWarn("album: could not keep the photo \"" + name + "\"");
     return "";
   }
-  std::vector<std::string> names = Names();
+  // Only whole photos count and go: a file that is skipped is never let go
+  // in its place (it stays for a grown-up to look at).
+  std::vector<std::string> names;
+  for (std::string& n : Names()) {
+    std::string bytes;
+    int w = 0, h = 0;
+    if (store_->Read(n, bytes) && PngSize(bytes, w, h)) names.push_back(std::move(n));
+  }
   // The oldest go, one by one and named: never the one just taken.
-  for (size_t i = 0; names.size() - i > kMaxPhotos; ++i) {
+  for (size_t i = 0; i < names.size() && names.size() - i > kMaxPhotos; ++i) {
     if (names[i] == name) continue;
     if (store_->Remove(names[i]))
       LogInfo("album: full; let the oldest photo go: " + names[i]);
