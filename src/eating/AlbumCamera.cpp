@@ -1,6 +1,7 @@
 #include "eating/AlbumCamera.hpp"
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/base/Time.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/services/AlbumPhoto.hpp"
@@ -11,6 +12,9 @@ namespace dk::game {
 namespace {
 constexpr float kSlide = 0.6f;
 constexpr float kFlashSeconds = 0.35f;
+// Presses this soon after a photo are the same photo: a child tapping away
+// must not push a whole album of older photos out.
+constexpr float kCooldownSeconds = 1;
 }  // namespace
 
 AlbumCamera* FindAlbumCamera() {
@@ -35,6 +39,9 @@ void AlbumCamera::Hide() {
 
 void AlbumCamera::TakePhoto() {
   if (!shown_) return;  // on its way out: the dessert is bitten
+  const double now = dk::GetTime().unscaledTime;
+  if (photos_ > 0 && now - lastPhoto_ < kCooldownSeconds) return;
+  lastPhoto_ = now;
   // The picture first: the flash and the button never get into it.
   std::string kept = dk::TakeAlbumPhoto(line, subjects);
   if (auto* shutter = gameObject().GetComponent<dk::AudioSource>()) shutter->Play();

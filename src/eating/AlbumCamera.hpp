@@ -21,7 +21,8 @@ class AlbumCamera : public dk::Behaviour {
   dk::Vec3 shownAt;                     // where the button waits for a photo
 
   void Start() override;
-  // The button's press: one picture, then the flash.
+  // The button's press: one picture, then the flash; presses within a second
+  // of the last photo are ignored.
   void TakePhoto();
   void Show();  // slides in (eating began, or the dessert is whole again)
   void Hide();  // slides back out (the first bite)
@@ -32,6 +33,7 @@ class AlbumCamera : public dk::Behaviour {
   dk::Vec3 hiddenAt_;
   bool shown_ = false;
   int photos_ = 0;
+  double lastPhoto_ = 0;  // unscaled time of the last photo
 };
 
 // The scene's camera button, or nullptr on a screen without one.

@@ -110,7 +110,9 @@ void SpriteLibrary::SetContentDir(const std::string& dir) {
 void SpriteLibrary::NewScene() {
   // Sprites of earlier scenes spread a scene over several pages (and batches);
   // starting afresh packs the new scene's sprites together again.
-  if (atlas_->pageCount() > 1) Clear();
+  // Album photos are large and can be replaced under the same name (one
+  // deleted, the next taken in the same minute): they are read afresh.
+  if (atlas_->pageCount() > 1 || havePhotos_) Clear();
 }
 
 void SpriteLibrary::SetDensity(float ppu) {
@@ -128,6 +130,7 @@ void SpriteLibrary::ForgetWarnings() {
 }
 
 void SpriteLibrary::Clear() {
+  havePhotos_ = false;
   sprites_.clear();
   atlas_->Clear();
   builtins_ = false;
@@ -241,6 +244,7 @@ bool SpriteLibrary::LoadPhoto(const std::string& name, SpriteInfo& out) {
   Image image;
   if (!host || !host->album().Read(name, png) || !GetDecoders().Png(png, image)) return false;
   out.worldSize = {float(image.w) / density_, float(image.h) / density_};
+  havePhotos_ = true;
   return atlas_->Add(image, out.region);
 }
 

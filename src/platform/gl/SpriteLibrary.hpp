@@ -57,7 +57,8 @@ class SpriteLibrary {
   const SpriteInfo& Placeholder();
   Atlas& atlas() { return *atlas_; }
   void Clear();
-  // A new scene is drawn: drops the atlas if it has spread over pages.
+  // A new scene is drawn: drops the atlas if it has spread over pages or
+  // holds album photos.
   void NewScene();
   // Missing sprites warn again (and are looked for again).
   void ForgetWarnings();
@@ -74,6 +75,7 @@ class SpriteLibrary {
   float density_ = 100;
   SpriteInfo white_, spark_, placeholder_;
   bool builtins_ = false;
+  bool havePhotos_ = false;  // an album photo is in the atlas
   // Looked up by string_view each draw: no key copy per sprite.
   struct NameHash {
     using is_transparent = void;
