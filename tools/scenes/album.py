@@ -33,13 +33,14 @@ def main():
         obj("TitleBack", [0, 3.85, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [3.2, 0.8],
                                             "sortingOrder": 1}]),
         label("Title", [0, 3.85, 0], "My desserts", 0.4),
-        button("AlbumHome", [-2.35, 3.85, 0], "ui/btn_home", 0.95, "Home"),
+        # The idle hand shows the way to the next photo, not out of the album.
+        button("AlbumHome", [-2.35, 3.85, 0], "ui/btn_home", 0.95, "Home", [hint(skip=True)]),
         button("DeletePhoto", [2.35, 3.85, 0], "ui/btn_bin", 0.95, "Delete", [hint(skip=True)]),
         obj("Browse", [0, 0, 0], children=[
             obj("CaptionBack", [0, -2.25, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
                                                    "size": [5.6, 0.7], "sortingOrder": 1}]),
             label("Caption", [0, -2.25, 0], "", 0.26),
-            button("PrevPhoto", [-2.2, -3.05, 0], "ui/btn_back", 1.0, "Previous"),
+            button("PrevPhoto", [-2.2, -3.05, 0], "ui/btn_back", 1.0, "Previous", [hint(skip=True)]),
             obj("CounterBack", [0, -3.05, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
                                                    "size": [1.9, 0.7], "sortingOrder": 1}]),
             label("Counter", [0, -3.05, 0], "", 0.34),
