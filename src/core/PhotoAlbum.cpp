@@ -14,6 +14,11 @@ using brindle_namespace::brindle;
 
 namespace {
 constexpr float kClickPause = 0.3f;
+constexpr float kFaded = 0.35f;
+
+void Fade(dk::ObjectRef button, bool usable) {
+  if (auto* img = button.GetComponent<dk::UIImage>()) img->color.a = usable ? 1 : kFaded;
+}
 
 // "berry-cake" as a parent reads it: "berry cake".
 std::string Spoken(std::string line) {
@@ -43,6 +48,8 @@ void PhotoAlbum::Show(int index) {
     caption->text = "";
     return;
   }
+  Fade(previousButton, shown_ > 0);
+  Fade(nextButton, shown_ + 1 < n);
   const dk::AlbumPhoto& p = photos_[size_t(shown_)];
   caption->text = Spoken(p.line) + "  " + p.when;
   if (auto* r = photo.GetComponent<dk::SpriteRenderer>()) {
@@ -108,6 +115,8 @@ DK_REGISTER_CLASS(PhotoAlbum) {
       .Field("empty", &PhotoAlbum::empty)
       .Field("browse", &PhotoAlbum::browse)
       .Field("deleteButton", &PhotoAlbum::deleteButton)
+      .Field("previousButton", &PhotoAlbum::previousButton)
+      .Field("nextButton", &PhotoAlbum::nextButton)
       .Field("frame", &PhotoAlbum::frame)
       .Handler("Next", &PhotoAlbum::Next)
       .Handler("Previous", &PhotoAlbum::Previous)

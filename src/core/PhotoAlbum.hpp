@@ -22,7 +22,8 @@ class PhotoAlbum : public dk::Behaviour {
   dk::ObjectRef empty;                   // shown while the album has no photo
   dk::ObjectRef browse;                  // the caption, counter and arrows: hidden while empty
   dk::ObjectRef deleteButton;
-  dk::Vec2 frame{5, 5};  // the largest the photo is drawn, in world units
+  dk::ObjectRef previousButton, nextButton;  // faded where there is no photo to go to
+  dk::Vec2 frame{5, 5};                      // the largest the photo is drawn, in world units
 
   void Start() override;
   void OnTouchDown() override;

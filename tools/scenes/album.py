@@ -27,7 +27,8 @@ def main():
         box([5, 5]),
         {"type": "PhotoAlbum", "photo": "Photo", "caption": "AlbumCanvas/Browse/Caption",
          "counter": "AlbumCanvas/Browse/Counter", "browse": "AlbumCanvas/Browse", "empty": "AlbumCanvas/Empty",
-         "deleteButton": "AlbumCanvas/DeletePhoto", "frame": [5, 5]},
+         "deleteButton": "AlbumCanvas/DeletePhoto",
+         "previousButton": "AlbumCanvas/Browse/PrevPhoto", "nextButton": "AlbumCanvas/Browse/NextPhoto", "frame": [5, 5]},
         hint(skip=True)])
     canvas = obj("AlbumCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], [
         obj("TitleBack", [0, 3.85, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [3.2, 0.8],
