@@ -489,6 +489,14 @@ grain pink 9.5 0.22 "$TMP/a.wav" "bandpass 1400 0.8q fade h 0.02 0.22 0.16"
 syn "$TMP/b.wav" "0.16 sine 820/360" "lowpass 2000 fade q 0.004 0.16 0.12"
 mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav"; ship "$TMP/c.wav" ad_close -7
 
+# shutter: the album's camera - a soft two-part click (the shutter opening
+# and closing) on a short breath of noise, no harsh top end
+grain white 10.5 0.05 "$TMP/a.wav" "bandpass 2600 1.2q fade l 0.001 0.05 0.045"
+syn "$TMP/b.wav" "0.04 square 1800/700" "lowpass 3200 fade l 0 0.04 0.035 vol 0.5"
+grain white 11.5 0.06 "$TMP/c1.wav" "bandpass 1900 1.2q fade l 0.001 0.06 0.055"
+at "$TMP/c1.wav" 0.09 "$TMP/cp.wav"
+mixdown "$TMP/c.wav" "$TMP/a.wav" "$TMP/b.wav" "$TMP/cp.wav"; ship "$TMP/c.wav" shutter -6
+
 # ---------------------------------------------------------------- manifest
 set +f
 # The engine's headless audio model reads only this, so list every file.

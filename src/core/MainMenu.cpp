@@ -56,11 +56,18 @@ dk::Routine MainMenu::More() {
   dk::game::OpenLink(dk::game::kLinkPublisher);
 }
 
+dk::Routine MainMenu::Album() {
+  brindle::click();
+  co_await dk::Wait(kClickPause);
+  dk::LoadScene("Album");
+}
+
 DK_REGISTER_CLASS(MainMenu) {
   c.Looks({"BGSound1", "BGSound2"}).Looks(brindle::LookupNames());
   c.Handler("Next", &MainMenu::Next)
       .Handler("Privacy", &MainMenu::Privacy)
-      .Handler("More", &MainMenu::More);
+      .Handler("More", &MainMenu::More)
+      .Handler("Album", &MainMenu::Album);
 }
 
 }  // namespace dk::game

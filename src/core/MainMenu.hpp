@@ -13,6 +13,7 @@ class MainMenu : public dk::Behaviour {
   dk::Routine Next();
   dk::Routine Privacy();
   dk::Routine More();
+  dk::Routine Album();  // the shelf: the photo album
 };
 
 }  // namespace dk::game

@@ -1,6 +1,7 @@
 #include "cream/CookieCreaming.hpp"
 
 #include "cream/CompleteCheck.hpp"
+#include "eating/AlbumCamera.hpp"
 #include "eating/EatAgain.hpp"
 #include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
@@ -174,6 +175,7 @@ void CookieCreaming::EatingMethod() {
   MakeEatable(dk::ObjectRef::Find("cake"));
   MakeEatable(dk::ObjectRef::Find("cake-base"));
   Eat.SetActive(true);
+  if (AlbumCamera* cam = FindAlbumCamera()) cam->Show();
   // The cookies are done: the line ends like every other, with eat again,
   // home, replay and rate.
   dk::Tween::Move(dk::ObjectRef::Find("eatagain"), {-2.32f, 1.37f, 0}, 1).SetDelay(10);

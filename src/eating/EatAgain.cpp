@@ -1,5 +1,6 @@
 #include "eating/EatAgain.hpp"
 
+#include "eating/AlbumCamera.hpp"
 #include "feedback/brindle.hpp"
 #include "platform/object/ObjectRef.hpp"
 
@@ -9,6 +10,7 @@ void EatAgain() {
   brindle_namespace::brindle::particles_2();
   brindle_namespace::brindle::click();
   dk::ObjectRef::Find("ToppingParentEat").DestroyChildren();
+  if (AlbumCamera* cam = FindAlbumCamera()) cam->Show();
 }
 
 }  // namespace dk::game

@@ -1,5 +1,6 @@
 #include "eating/EatRect1.hpp"
 
+#include "eating/AlbumCamera.hpp"
 #include "eating/Bites.hpp"
 #include "platform/object/ClassInfo.hpp"
 
@@ -9,6 +10,7 @@ void EatRect1::AddMask(float x, float y) {
   xay = x;
   yay = y;
   PlaceBite(dk::ObjectRef::Find("DepthMask"), {x, y, 0}, dk::ObjectRef::Find("ContainerB"));
+  if (AlbumCamera* cam = FindAlbumCamera()) cam->Hide();  // a photo shows the whole dessert
 }
 
 DK_REGISTER_CLASS(EatRect1) {

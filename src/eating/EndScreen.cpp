@@ -1,5 +1,6 @@
 #include "eating/EndScreen.hpp"
 
+#include "eating/AlbumCamera.hpp"
 #include "eating/EatScript.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/toolkit/Toolkit.hpp"
@@ -38,6 +39,7 @@ void AttachEating() {
   if (!bg.Require() || bg.GetComponent<EatScript>()) return;
   bg.AddComponent<FinalScene>();
   bg.AddComponent<EatScript>();
+  if (AlbumCamera* cam = FindAlbumCamera()) cam->Show();
 }
 
 void BringEatAgain() {

@@ -19,8 +19,8 @@ inline constexpr std::string_view kBiteShape = "BiteShape";
 // outside the bites' range, like the plate, stay whole); the piping guides'
 // masks under it stop applying, its kBiteShape outlines keep applying.
 void MakeEatable(dk::ObjectRef dessert);
-// Adds FinalScene and then EatScript to "bg": eating begins. Once only: a
-// "bg" that already eats is left as it is.
+// Adds FinalScene and then EatScript to "bg": eating begins, and the album's
+// camera button comes in. Once only: a "bg" that already eats is left as it is.
 void AttachEating();
 // "eatagain" slides in after its delay.
 void BringEatAgain();

@@ -1,5 +1,6 @@
 #include "eating/FinalScene.hpp"
 
+#include "eating/AlbumCamera.hpp"
 #include "eating/Bites.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/ClassInfo.hpp"
@@ -22,6 +23,7 @@ bool FinalScene::InEatingArea(float x, float y) {
 void FinalScene::AddMask(float x, float y) {
   if (!InEatingArea(x, y)) return;
   dk::ObjectRef::Find("eat").Get<dk::AudioSource>().Play();
+  if (AlbumCamera* cam = FindAlbumCamera()) cam->Hide();  // a photo shows the whole dessert
   dk::ObjectRef parent = dk::ObjectRef::Find("ToppingParentEat");
   PlaceBite(dk::ObjectRef::Find("DepthMask"), {x, y, 0}, parent);
   dk::ObjectRef crumbs = PlaceBite(dk::ObjectRef::Find("Particle"), {x, y, 0}, parent);

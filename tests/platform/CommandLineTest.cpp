@@ -36,6 +36,7 @@ TEST(CommandLine, BadValuesAreUsageErrorsThatSayWhy) {
       {{"--frames", "ten"}, "--frames: \"ten\" is not a frame count"},
       {{"--monkey", "-5"}, "--monkey needs a frame count of at least 0"},
       {{"--content"}, "--content needs a directory"},
+      {{"--album", "--log"}, "--album needs a directory, not the option --log"},
   };
   for (const auto& c : bad) {
     std::string error;
@@ -131,7 +132,7 @@ TEST(CommandLine, TheBinaryRunsFromAnyFolderAndRefusesUnknownScenes) {
 // default", and a huge one is cut in the message like other quoted text.
 TEST(CommandLine, EmptyValuesAreUsageErrorsAndHugeOnesAreCut) {
   for (const char* option : {"--settings", "--autoplay", "--scene", "--screenshot", "--content",
-                             "--frames", "--dt", "--monkey", "--seed"}) {
+                             "--frames", "--dt", "--monkey", "--seed", "--album"}) {
     std::string error;
     EXPECT_FALSE(ParseCommandLine({"--headless", option, ""}, error).has_value()) << option;
     EXPECT_NE(error.find(std::string(option) + " needs "), std::string::npos) << error;

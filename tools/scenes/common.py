@@ -80,6 +80,21 @@ def press(target, handler, arg=None, enabled=True, script=None):
     return c
 
 
+def album_camera(canvas, line, subjects, shown_at=(2.32, 1.37, 0)):
+    """The end screen's camera button and its flash, for the end canvas named
+    CANVAS: a photo of SUBJECTS (the dessert and its plate) for the album."""
+    cam = obj("AlbumCam", [shown_at[0], 7.6, 0], [
+        {"type": "UIImage", "sprite": "ui/btn_camera", "size": [1.25, 1.25], "sortingOrder": 3},
+        box([1.25, 1.25]), press(f"{canvas}/AlbumCam", "TakePhoto"),
+        {"type": "AudioSource", "clip": "shutter"},
+        {"type": "AlbumCamera", "line": line, "subjects": list(subjects), "flash": f"{canvas}/AlbumFlash",
+         "shownAt": list(shown_at)},
+        hint(skip=True)])
+    flash = obj("AlbumFlash", [0, 0, -0.2], [
+        {"type": "UIImage", "size": [6, 9], "sortingOrder": 40, "color": [1, 1, 1, 0]}])
+    return [cam, flash]
+
+
 def camera():
     return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
 

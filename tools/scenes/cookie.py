@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mix  # noqa: E402  (the mixing kitchen's pieces)
-from common import box, camera, hint, obj, press, pulse, spr, touch, write  # noqa: E402
+from common import album_camera, box, camera, hint, obj, press, pulse, spr, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
@@ -311,6 +311,8 @@ def cookies4():
                                            press("CookieCreaming", "EatAgain"), pulse()]),
         obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
         eat,
+        obj("AlbumCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 105}],
+            children=album_camera("AlbumCanvas", "cookies", ["cake", "cake-base"])),
         # The bite: a hole through the cookies (the board, below its range, stays whole) and its rim.
         obj("DepthMask", (-20, 0, 0), [{"type": "SpriteMask", "sprite": "cookies/bite", "size": [0.9, 0.9],
                                         "customRange": True, "backSortingOrder": 6, "frontSortingOrder": BITE_EDGE}],

@@ -9,7 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, box, hint, press, pulse, write  # noqa: E402
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, album_camera, box, hint, press, pulse, write  # noqa: E402
 from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
@@ -102,8 +102,9 @@ def eating_pieces():
     ]
 
 
-def end_ui(script, next_name):
-    """The end screen's buttons, waiting above the screen until they slide in."""
+def end_ui(script, next_name, line, subjects):
+    """The end screen's buttons, waiting above the screen until they slide in;
+    the camera takes LINE's dessert (SUBJECTS) for the album."""
     return [
         obj("EndCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 110}], [
             # Right of the wall's clock; the words sit inside the banner with a margin.
@@ -117,6 +118,7 @@ def end_ui(script, next_name):
             obj("rateus", [2.25, 7.6, 0], children=[
                 no_hint(ui_button("RateBtn", [0, -0.3, 0], "ui/btn_rate", [0.95, 0.95], script, "rate"))]),
             ui_button("eatagain", [-2.32, 7.6, 0], "finish/btn_eatagain", [1.25, 1.25], script, "EatAgain"),
+            *album_camera("EndCanvas", line, subjects),
         ]),
         obj("End", comps=[{"type": "LastScene"}]),
         obj("RateDialog", [0, 0, -4], [{"type": "UICanvas", "sortingOrder": 120},
@@ -287,6 +289,9 @@ def topping_common(script, shapes, extra_fields=None):
     ] + tabs("Toppings", shapes)
 
 
+TOPPED = ["cake-base", "ToppingParent"]  # the dessert joins its stand at the end
+
+
 def cake_topping_scene(name, theme, extras, comment, keep=None):
     shapes = topping_sprites(theme)
     look = [spr(THEME_CAKE[theme], [3.4, 3.0], DESSERT, mask=2)]
@@ -299,7 +304,8 @@ def cake_topping_scene(name, theme, extras, comment, keep=None):
     objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [0, 0.95, 0], look, kids),
-    ] + keeper + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
+    ] + keeper + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui(
+        "Toppings", "ButtonNext", theme + "-cake", TOPPED) + tail()
     write(name, objects, comment)
 
 
@@ -354,7 +360,8 @@ def frozen_topping_scene():
         obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [-20, 0, 0]),
         pattern, keeper,
-    ] + topping_common("FToppingScr", shapes) + eating_pieces() + end_ui("Toppings", "ButtonNext") + tail()
+    ] + topping_common("FToppingScr", shapes) + eating_pieces() + end_ui(
+        "Toppings", "ButtonNext", "frozen-dessert", TOPPED) + tail()
     write("4.FTopping", objects, "the frozen dessert's end scene: scoop, sauce, sprinkles and a topper, then eat it")
 
 
@@ -559,7 +566,7 @@ def berry_final():
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
         next_button("Making", "Next2"),
-    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next") + tail()
+    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next", "berry-cake", ["cake-base"]) + tail()
     write("5.BFFinal", objects, "the berry cake's last scene: pipe three cream parts, then eat it")
 
 

@@ -7,7 +7,7 @@ pause button sits top left and the banner strip takes the bottom 0.63.
 """
 import math
 
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, hint, pulse, write
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, album_camera, hint, pulse, write
 
 # ---------------------------------------------------------------- pieces
 def obj(name, pos=(0, 0, 0), comps=(), children=(), **kw):
@@ -323,6 +323,7 @@ def scene5():
             children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
                                                      "size": list(EAT_BANNER), "sortingOrder": 2}])]),
         ui_button("eatagain", (-10, 1.37, 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
+        *album_camera("EndCanvas", "plain-cake", ["Cake", "Holder"]),
     ])
     fields = {"type": "SceneFive", "Enable": "ToppingCanvas",
               "Pannel": ["ToppingCanvas/Panel1/Content/" + p for p in PANELS]}

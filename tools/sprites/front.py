@@ -99,6 +99,30 @@ def icon_pause(c, cx, cy, r):
                fill=WHITE, sw=c.sw * 0.85)
 
 
+def icon_camera(c, cx, cy, r):
+    w, h = r * 1.1, r * 0.72
+    c.rect(cx - r * 0.22, cy - h / 2 - r * 0.16, r * 0.44, r * 0.22, rx=r * 0.06, fill=WHITE, sw=c.sw * 0.75)
+    c.rect(cx - w / 2, cy - h / 2, w, h, rx=r * 0.16, fill=WHITE, sw=c.sw * 0.85)
+    c.circle(cx, cy + r * 0.02, r * 0.24, fill=SKY, sw=c.sw * 0.75)
+    c.circle(cx - r * 0.06, cy - r * 0.05, r * 0.07, fill=WHITE, stroke=None, opacity=0.8)
+    c.circle(cx + w * 0.34, cy - h * 0.26, r * 0.06, fill=PINK_D, stroke=None)
+
+
+def icon_bin(c, cx, cy, r):
+    c.rect(cx - r * 0.42, cy - r * 0.36, r * 0.84, r * 0.14, rx=r * 0.06, fill=WHITE, sw=c.sw * 0.75)
+    c.rect(cx - r * 0.14, cy - r * 0.48, r * 0.28, r * 0.14, rx=r * 0.05, fill=WHITE, sw=c.sw * 0.7)
+    c.path(f"M{f(cx - r * 0.33)},{f(cy - r * 0.18)} L{f(cx - r * 0.25)},{f(cy + r * 0.46)} "
+           f"L{f(cx + r * 0.25)},{f(cy + r * 0.46)} L{f(cx + r * 0.33)},{f(cy - r * 0.18)} Z",
+           fill=WHITE, sw=c.sw * 0.8)
+    for dx in (-0.12, 0.12):
+        c.line(cx + r * dx, cy - r * 0.05, cx + r * dx, cy + r * 0.33, sw=c.sw * 0.6)
+
+
+def icon_back(c, cx, cy, r):
+    with c.group(transform=f"translate({f(2 * cx)} 0) scale(-1 1)"):
+        icon_arrow(c, cx, cy, r)
+
+
 for _name, _size, _base, _dark, _icon in [
     ("btn_play", 200, PINK, PINK_D, icon_play),
     ("btn_privacy", 110, MINT, MINT_D, icon_shield),
@@ -113,9 +137,34 @@ for _name, _size, _base, _dark, _icon in [
     ("btn_no", 120, RED, RED_D, icon_x),
     ("btn_pause", 96, SKY, SKY_D, icon_pause),
     ("btn_resume", 120, MINT, MINT_D, icon_play),
+    ("btn_camera", 120, PINK, PINK_D, icon_camera),
+    ("btn_bin", 110, RED, RED_D, icon_bin),
+    ("btn_back", 120, SKY, SKY_D, icon_back),
 ]:
     sprite("ui", _name, _size, _size, sw=6 if _size >= 110 else 5)(
         lambda c, b=_base, d=_dark, i=_icon: round_button(c, b, d, i))
+
+
+@sprite("ui", "shelf_album", 170, 150)
+def shelf_album(c):
+    """The menu's shelf with the photo album standing on it."""
+    c.rect(12, 112, 146, 20, rx=8, fill=WOOD)
+    c.rect(18, 130, 16, 14, rx=4, fill=WOOD_D)
+    c.rect(136, 130, 16, 14, rx=4, fill=WOOD_D)
+    c.rect(40, 20, 90, 96, rx=12, fill=PINK_D)
+    c.rect(46, 14, 90, 96, rx=12, fill=PINK)
+    c.rect(60, 30, 62, 50, rx=6, fill=WHITE, sw=c.sw * 0.8)
+    c.poly([(66, 74), (82, 52), (94, 66), (102, 58), (116, 74)], fill=MINT, sw=c.sw * 0.6)
+    c.circle(106, 42, 6, fill=BUTTER, sw=c.sw * 0.6)
+    c.path("M91,98 c-6,-7 -14,-2 -9,5 l9,8 l9,-8 c5,-7 -3,-12 -9,-5 Z", fill=RED, sw=c.sw * 0.6)
+    c.shine(62, 24, 10, 4, rot=-10, op=0.6)
+
+
+@sprite("ui", "photo_frame", 550, 550)
+def photo_frame(c):
+    """A soft white card under the album's photo."""
+    c.rect(14, 22, 526, 522, rx=36, fill=PINK_L, stroke=None)
+    c.rect(8, 8, 526, 522, rx=36, fill=WHITE)
 
 
 @sprite("ui", "btn_accept", 220, 92)

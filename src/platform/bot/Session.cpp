@@ -108,6 +108,12 @@ void Session::NewRun(const std::string& scene) {
   HostConfig cfg;
   cfg.contentDir = options_.contentDir;
   cfg.settingsPath = settingsPath_;
+  // --album keeps the bot's photos to look at; else beside the run's own
+  // settings: a restart keeps them, and the user's album is never touched.
+  if (!options_.albumDir.empty())
+    cfg.albumDir = options_.albumDir;
+  else if (!tempDir_.empty())
+    cfg.albumDir = (fs::path(tempDir_) / "album").string();
   cfg.seed = options_.seed;
   cfg.echoLog = options_.log;
   host_ = std::make_unique<Host>(cfg);

@@ -45,6 +45,13 @@ class Decoders {
   virtual bool Text(Font& font, const std::string& utf8, TextAlign align, Image& out) = 0;
   // Writes `img` as a PNG file; false with the reason in `error`.
   virtual bool SavePng(const Image& img, const std::string& path, std::string& error) = 0;
+  // `img` as PNG bytes (the album's pictures); false with the reason in `error`.
+  virtual bool EncodePng(const Image& img, std::string& bytes, std::string& error) {
+    (void)img;
+    (void)bytes;
+    error = "this shell writes no PNG into memory";
+    return false;
+  }
 };
 
 // The shell's decoders, set before the first frame is drawn (asserted).

@@ -21,6 +21,15 @@ struct PassContext {
   LineCache& lines;
   RenderTarget target;
   Vec2 viewCenter, viewSize;
+  const std::vector<ObjectRef>* only = nullptr;  // when set, draw nothing else
+  // Under one of `only` (or no filter).
+  bool Wanted(ObjectRef o) const {
+    if (!only) return true;
+    for (ObjectRef a = o; a; a = a.Parent())
+      for (const ObjectRef& r : *only)
+        if (a == r) return true;
+    return false;
+  }
   float pixelsPerUnit() const { return float(target.h) / viewSize.y; }
   // World units to target pixels.
   PixelMap pixelMap() const { return WorldToPixels(target, viewCenter, viewSize); }
@@ -38,7 +47,7 @@ void ForEachLive(PassContext& ctx, Fn&& fn) {
   for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
     if (!c || !c->enabled || c->IsBeingDestroyed()) continue;
     ObjectRef o = c->gameObject();
-    if (ctx.transforms.ActiveInHierarchy(o)) fn(static_cast<T&>(*c), o);
+    if (ctx.transforms.ActiveInHierarchy(o) && ctx.Wanted(o)) fn(static_cast<T&>(*c), o);
   }
 }
 

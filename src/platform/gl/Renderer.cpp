@@ -35,12 +35,12 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   text_.BeginFrame();
   transforms_.Begin(world);
 
-  PassContext ctx{world, transforms_, sprites_, text_, lines_, target, center, view};
+  PassContext ctx{world, transforms_, sprites_, text_, lines_, target, center, view, only_};
   const PixelMap map = ctx.pixelMap();
   scene_.Clear(map);
   ui_.Clear(map);
   CollectWorld(ctx, scene_);
-  CollectUi(ctx, ui_);
+  if (!only_) CollectUi(ctx, ui_);
   lines_.EndFrame();
   // A frame that repeats the last one (a still scene) is arranged as it was.
   const Arrangement how{target.w, target.h, mergeRuns, cull};
@@ -83,7 +83,7 @@ FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInf
   batcher_.Begin(target, center, view);
   scene_.Emit(batcher_);
   ui_.Emit(batcher_);
-  DrawOverlays(host, batcher_, sprites_, text_, debug);
+  if (!only_) DrawOverlays(host, batcher_, sprites_, text_, debug);
   batcher_.Flush();
   gl.Disable(GL_STENCIL_TEST);
   gl.Disable(GL_SCISSOR_TEST);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gl/Batcher.hpp"
 #include "platform/gl/DrawList.hpp"
@@ -52,6 +53,9 @@ class Renderer {
   // The next DrawChanges draws the whole frame (a new or lost target).
   void ForgetLastFrame() { haveLast_ = false; }
   SpriteLibrary& sprites() { return sprites_; }
+  // Non-null: the next frames draw only these objects and what is under
+  // them, with no UI and no overlays (a photo of the dessert).
+  void SetOnly(const std::vector<ObjectRef>* roots) { only_ = roots; }
 
  private:
   // Sets up the caches for this frame and fills the scene and UI lists;
@@ -68,6 +72,7 @@ class Renderer {
   };
   Arrangement arranged_;
   bool culling_ = true;
+  const std::vector<ObjectRef>* only_ = nullptr;
   int culled_ = 0;
   void ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area);
 

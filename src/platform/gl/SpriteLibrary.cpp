@@ -11,6 +11,8 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentNames.hpp"
 #include "platform/content/SpriteFile.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/services/Album.hpp"
 
 namespace dk::gl {
 
@@ -108,7 +110,9 @@ void SpriteLibrary::SetContentDir(const std::string& dir) {
 void SpriteLibrary::NewScene() {
   // Sprites of earlier scenes spread a scene over several pages (and batches);
   // starting afresh packs the new scene's sprites together again.
-  if (atlas_->pageCount() > 1) Clear();
+  // Album photos are large and can be replaced under the same name (one
+  // deleted, the next taken in the same minute): they are read afresh.
+  if (atlas_->pageCount() > 1 || havePhotos_) Clear();
 }
 
 void SpriteLibrary::SetDensity(float ppu) {
@@ -126,6 +130,7 @@ void SpriteLibrary::ForgetWarnings() {
 }
 
 void SpriteLibrary::Clear() {
+  havePhotos_ = false;
   sprites_.clear();
   atlas_->Clear();
   builtins_ = false;
@@ -233,8 +238,19 @@ bool DecodeSprite(const std::string& contentDir, const std::string& name, float 
   return true;
 }
 
+bool SpriteLibrary::LoadPhoto(const std::string& name, SpriteInfo& out) {
+  Host* host = Host::CurrentOrNull();
+  std::string png;
+  Image image;
+  if (!host || !host->album().Read(name, png) || !GetDecoders().Png(png, image)) return false;
+  out.worldSize = {float(image.w) / density_, float(image.h) / density_};
+  havePhotos_ = true;
+  return atlas_->Add(image, out.region);
+}
+
 bool SpriteLibrary::Load(const std::string& name, SpriteInfo& out, std::string& refused) {
   Image image;
+  if (name.rfind(kPhotoPrefix, 0) == 0) return LoadPhoto(name.substr(kPhotoPrefix.size()), out);
   if (!DecodeSprite(contentDir_, name, density_, out.worldSize, image, refused)) return false;
   return atlas_->Add(image, out.region);
 }
@@ -245,13 +261,16 @@ const SpriteInfo& SpriteLibrary::Get(std::string_view name) {
   if (it != sprites_.end()) return it->second;
   std::string key(name);
   SpriteInfo info;
-  bool inside = IsContentName(key);
+  bool photo = key.rfind(kPhotoPrefix, 0) == 0;
+  bool inside = photo ? Album::IsPhotoName(key.substr(kPhotoPrefix.size())) : IsContentName(key);
   std::string refused;
   if (!inside || !Load(key, info, refused)) {
     if (!warned_[key]) {
       warned_[key] = true;
       if (!inside)
         LogWarn("sprite " + Quoted(key) + " is not a name inside sprites/; drawing a placeholder");
+      else if (photo)
+        LogWarn("album photo " + Quoted(key) + " cannot be read; drawing a placeholder");
       else if (!refused.empty())
         LogWarn("sprite " + Quoted(key) + refused + "; drawing a placeholder");
       else

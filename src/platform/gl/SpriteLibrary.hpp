@@ -37,6 +37,10 @@ inline constexpr int kMaxSpritePixels = 4096;
 bool DecodeSprite(const std::string& contentDir, const std::string& name, float density,
                   Vec2& worldSize, Image& image, std::string& refused);
 
+// "album:NAME" names the album's photo NAME (platform/services/Album.hpp),
+// read through the running host's album.
+inline constexpr std::string_view kPhotoPrefix = "album:";
+
 class SpriteLibrary {
  public:
   SpriteLibrary();
@@ -53,7 +57,8 @@ class SpriteLibrary {
   const SpriteInfo& Placeholder();
   Atlas& atlas() { return *atlas_; }
   void Clear();
-  // A new scene is drawn: drops the atlas if it has spread over pages.
+  // A new scene is drawn: drops the atlas if it has spread over pages or
+  // holds album photos.
   void NewScene();
   // Missing sprites warn again (and are looked for again).
   void ForgetWarnings();
@@ -64,11 +69,13 @@ class SpriteLibrary {
   // (platform/content/SpriteFile.hpp), `refused` says why, to follow the
   // quoted name in the warning.
   bool Load(const std::string& name, SpriteInfo& out, std::string& refused);
+  bool LoadPhoto(const std::string& name, SpriteInfo& out);
   std::unique_ptr<Atlas> atlas_;
   std::string contentDir_ = "content";
   float density_ = 100;
   SpriteInfo white_, spark_, placeholder_;
   bool builtins_ = false;
+  bool havePhotos_ = false;  // an album photo is in the atlas
   // Looked up by string_view each draw: no key copy per sprite.
   struct NameHash {
     using is_transparent = void;

@@ -7,6 +7,7 @@
 #include "platform/base/ParseNumber.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/content/SceneLoader.hpp"
+#include "platform/services/Album.hpp"
 
 namespace dk {
 
@@ -26,6 +27,8 @@ const char* UsageText() {
          "  --screenshot DIR      PNGs of the bot's checkpoints, or of the last\n"
          "                        headless frame\n"
          "  --settings FILE       settings file (default: the user's config folder)\n"
+         "  --album DIR           the photo album's folder (default: \"album\" beside\n"
+         "                        --settings FILE, else the user's data folder)\n"
          "  --content DIR         another content folder (default: the one beside\n"
          "                        the program, else ./content)\n"
          "  --log                 the debug log on stdout\n"
@@ -111,6 +114,10 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
       auto v = value("a file");
       if (!v) return std::nullopt;
       o.settingsPath = *v;
+    } else if (a == "--album") {
+      auto v = value("a directory");
+      if (!v) return std::nullopt;
+      o.albumDir = *v;
     } else if (a == "--content") {
       auto v = value("a directory");
       if (!v) return std::nullopt;
@@ -127,6 +134,12 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
     return std::nullopt;
   }
   return o;
+}
+
+std::string AlbumDirFor(const AppOptions& o) {
+  if (!o.albumDir.empty()) return o.albumDir;
+  if (!o.settingsPath.empty()) return (fs::path(o.settingsPath).parent_path() / "album").string();
+  return DefaultAlbumDir();
 }
 
 std::string DefaultContentDir(const std::string& executable) {

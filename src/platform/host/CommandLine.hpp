@@ -28,6 +28,8 @@ struct AppOptions {
   std::string monkeyScene = "all";
   std::string screenshotDir;
   std::string settingsPath;  // --settings FILE (else the user's config directory)
+  // --album DIR; else "album" beside --settings FILE, else the user's data folder.
+  std::string albumDir;
   std::string contentDir = "content";
   bool contentGiven = false;  // --content DIR was on the command line
   bool log = false;
@@ -39,6 +41,8 @@ struct AppOptions {
 std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
                                            std::string& error);
 const char* UsageText();
+// Where the album's pictures go for these options.
+std::string AlbumDirFor(const AppOptions& o);
 
 // The content folder of a binary at `executable`: share/dessert-kitchen/content
 // of an install (beside the program's bin folder), else the first "content"

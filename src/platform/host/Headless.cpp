@@ -13,6 +13,7 @@ std::unique_ptr<Host> MakeHost(const AppOptions& o, bool loadFirstScene) {
   HostConfig cfg;
   cfg.contentDir = o.contentDir;
   cfg.settingsPath = o.settingsPath.empty() ? Settings::DefaultPath() : o.settingsPath;
+  cfg.albumDir = AlbumDirFor(o);
   cfg.seed = o.seed;
   cfg.echoLog = o.log;
   auto host = std::make_unique<Host>(cfg);

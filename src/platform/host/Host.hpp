@@ -24,6 +24,7 @@
 #include "platform/object/World.hpp"
 #include "platform/routine/RoutineScheduler.hpp"
 #include "platform/services/AdMediation.hpp"
+#include "platform/services/Album.hpp"
 #include "platform/services/CrossPromotion.hpp"
 #include "platform/services/Platform.hpp"
 #include "platform/services/Settings.hpp"
@@ -35,6 +36,7 @@ enum class Phase { Physics, Input, Tweens, Animation, Render };
 struct HostConfig {
   std::string contentDir = "content";
   std::string settingsPath;  // empty: in memory only
+  std::string albumDir;      // the album's folder; empty: in memory only
   uint32_t seed = 12345;
   bool echoLog = false;  // every line to stdout (the --log option)
 };
@@ -60,6 +62,7 @@ class Host {
   CrossPromotion& crossPromotion() { return *crossPromo_; }
   RatePopup& ratePopup() { return *ratePopup_; }
   PlatformServices& platform() { return *platform_; }
+  Album& album() { return *album_; }
   std::mt19937& rng() { return rng_; }
   const HostConfig& config() const { return config_; }
   // Tells hosts apart even when a new one is made at an old one's address
@@ -115,6 +118,7 @@ class Host {
   std::unique_ptr<CrossPromotion> crossPromo_;
   std::unique_ptr<RatePopup> ratePopup_;
   std::unique_ptr<PlatformServices> platform_;
+  std::unique_ptr<Album> album_;
   std::mt19937 rng_;
   std::vector<std::string> buildOrder_;
   std::deque<std::string> history_;

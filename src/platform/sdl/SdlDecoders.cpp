@@ -93,6 +93,56 @@ bool SdlDecoders::SavePng(const gl::Image& img, const std::string& path, std::st
   return true;
 }
 
+namespace {
+// An SDL stream that appends what is written to a string.
+size_t AppendWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+  auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+  out->append(static_cast<const char*>(p), size * n);
+  return n;
+}
+Sint64 AppendSize(SDL_RWops* rw) {
+  return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 AppendSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  // Only "where am I" is answered: the stream only grows.
+  if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return AppendSize(rw);
+  return SDL_SetError("the PNG stream cannot seek");
+}
+int AppendClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+}  // namespace
+
+bool SdlDecoders::EncodePng(const gl::Image& img, std::string& bytes, std::string& error) {
+  bytes.clear();
+  if (img.w <= 0 || img.h <= 0) {
+    error = "nothing was drawn";
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.rgba.data()), img.w,
+                                                      img.h, 32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_RWops* rw = s ? SDL_AllocRW() : nullptr;
+  if (!rw) {
+    error = SDL_GetError();
+    if (s) SDL_FreeSurface(s);
+    return false;
+  }
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->write = AppendWrite;
+  rw->size = AppendSize;
+  rw->seek = AppendSeek;
+  rw->close = AppendClose;
+  int rc = IMG_SavePNG_RW(s, rw, 1);
+  SDL_FreeSurface(s);
+  if (rc != 0 || bytes.empty()) {
+    error = std::string("cannot encode a PNG: ") + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
 void UseSdlDecoders() {
   static SdlDecoders decoders;
   gl::SetDecoders(&decoders);

@@ -15,6 +15,7 @@ class SdlDecoders : public gl::Decoders {
                                      std::string& error) override;
   bool Text(gl::Font& font, const std::string& utf8, gl::TextAlign align, gl::Image& out) override;
   bool SavePng(const gl::Image& img, const std::string& path, std::string& error) override;
+  bool EncodePng(const gl::Image& img, std::string& bytes, std::string& error) override;
 };
 
 // The one instance, installed as the renderer's decoders.

@@ -1,7 +1,10 @@
 #include "platform/sdl/SdlPresenter.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "platform/camera/Camera.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/gl/GlApi.hpp"
 #include "platform/host/Host.hpp"
@@ -121,6 +124,40 @@ bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
   }
   LogDebug("screenshot " + path);
   return true;
+}
+
+bool SdlPresenter::TakePicture(Host& host, const std::vector<ObjectRef>& subjects,
+                               const Rect2& area, std::string& png, std::string& error) {
+  constexpr int kScale = 2;
+  const int w = 600 * kScale, h = 900 * kScale;
+  window_->MakeCurrent();
+  if (!fbo_.Ensure(w, h, error)) return false;
+  renderer_.SetOnly(&subjects);
+  renderer_.Draw(host, gl::RenderTarget{fbo_.id(), 0, 0, w, h});
+  renderer_.SetOnly(nullptr);
+  gl::Image frame = fbo_.Read();
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  RedrawAll();
+
+  Camera* cam = Camera::Main();
+  Vec2 c = cam ? cam->gameObject().Position().xy() : Vec2{0, 0};
+  Vec2 view = cam ? cam->ViewSize() : Vec2{6, 9};
+  if (view.x <= 0 || view.y <= 0) view = {6, 9};
+  auto px = [&](float x) { return int(std::lround((x - (c.x - view.x / 2)) * w / view.x)); };
+  auto py = [&](float y) { return int(std::lround(((c.y + view.y / 2) - y) * h / view.y)); };
+  int x0 = std::clamp(px(area.min.x), 0, w), x1 = std::clamp(px(area.max.x), 0, w);
+  int y0 = std::clamp(py(area.max.y), 0, h), y1 = std::clamp(py(area.min.y), 0, h);
+  if (x1 - x0 < 2 || y1 - y0 < 2 || frame.w != w || frame.h != h) {
+    error = "the dessert is not on screen";
+    return false;
+  }
+  gl::Image cut;
+  cut.w = x1 - x0;
+  cut.h = y1 - y0;
+  cut.rgba.resize(size_t(cut.w) * size_t(cut.h) * 4);
+  for (int y = 0; y < cut.h; ++y)
+    std::copy_n(frame.At(x0, y0 + y), size_t(cut.w) * 4, cut.rgba.data() + size_t(y) * cut.w * 4);
+  return gl::GetDecoders().EncodePng(cut, png, error);
 }
 
 }  // namespace dk::sdl

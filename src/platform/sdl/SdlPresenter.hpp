@@ -29,6 +29,9 @@ class SdlPresenter : public Presenter {
 
   void Attach(Host& host) override;
   bool SaveScreenshot(Host& host, const std::string& pngPath) override;
+  // At twice the design size, so a photo keeps its detail when shown big.
+  bool TakePicture(Host& host, const std::vector<ObjectRef>& subjects, const Rect2& area,
+                   std::string& png, std::string& error) override;
 
   // Draws the host's current state offscreen at the screenshot size and
   // reads it back; false (with a reason in `error`) when GL fails.
