@@ -354,8 +354,10 @@ std::vector<std::string> PlayShuffle(bool searchAll) {
   for (int i = 0; i < 80; ++i) {
     ObjectRef parent = i % 7 == 3 ? boxes[size_t(i - 2)] : ObjectRef{};
     Vec3 at{float(i % 10) * 0.9f, float(i / 10) * 0.9f, 0};
-    ObjectRef o = i % 5 == 4 ? k.Box3D("B" + std::to_string(i), at, {1, 1, 1}, parent)
-                             : k.Box2D("B" + std::to_string(i), at, {1, 1}, parent);
+    std::string name = std::to_string(i);
+    name.insert(0, 1, 'B');  // gcc 12 warns falsely on "B" + std::to_string(i)
+    ObjectRef o =
+        i % 5 == 4 ? k.Box3D(name, at, {1, 1, 1}, parent) : k.Box2D(name, at, {1, 1}, parent);
     if (i % 4 == 0) o.SetEulerAngles({0, 0, float(i)});
     k.Probe(o);
     boxes.push_back(o);
