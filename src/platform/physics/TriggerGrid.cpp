@@ -40,8 +40,9 @@ void TriggerGrid::Reset(const std::vector<Bounds>& boxes) {
   double margin = std::max(side, 0.05 * std::max(ex - ox, ey - oy));
   ox -= margin, oy -= margin, ex += margin, ey += margin;
   double extent = std::max(ex - ox, ey - oy);
-  // No finer than the boxes need, nor more cells than about four per box.
-  double cell = std::max({side, extent / kMaxCellsPerAxis, 1e-6,
+  // A box spans two cells or so each way (fewer visits beat fewer boxes per
+  // cell), and there are no more cells than about four per box.
+  double cell = std::max({1.5 * side, extent / kMaxCellsPerAxis, 1e-6,
                           std::sqrt((ex - ox) * (ey - oy) / double(4 * boxes.size() + 64))});
   inv_ = 1 / cell;
   ox_ = ox, oy_ = oy;
