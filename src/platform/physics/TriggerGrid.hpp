@@ -23,6 +23,7 @@ class TriggerGrid {
     int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     bool large = false;
     bool outside = false;  // clamped to the border: the box left the grid's area
+    bool operator==(const Span&) const = default;
   };
 
   // Lays an empty grid over `boxes`, its cells about the size of a typical box.

@@ -208,8 +208,10 @@ bool TriggerWorld::SearchMoved(Memory& m) {
   for (size_t e = 0; e < entries_.size(); ++e) {
     if (!m.moved[places_[e]]) continue;
     Tracked& t = tracked[places_[e]];
+    TriggerGrid::Span span = m.grid.SpanOf(bounds_[e]);
+    if (t.filed && span == t.span) continue;  // a small move stays in its cells
     if (t.filed) m.grid.Unfile(places_[e], t.span);
-    t.span = m.grid.SpanOf(bounds_[e]);
+    t.span = span;
     t.filed = true;
     m.grid.File(places_[e], t.span);
   }
@@ -277,8 +279,19 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
   for (size_t k = 0, n = components.size(); k < n; ++k) {
     // Colliders and their objects lie all over the heap: ask for the ones a
     // few steps ahead while this one is worked on.
+    // An object's flags, placement and scripts sit on different lines.
     if (k + 8 < n) __builtin_prefetch(components[k + 8]);
-    if (k + 4 < n && components[k + 4]) __builtin_prefetch(components[k + 4]->ownerObject());
+    if (k + 4 < n && components[k + 4]) {
+      const SceneObject* ahead = components[k + 4]->ownerObject();
+      __builtin_prefetch(ahead);
+      if (ahead) {
+        __builtin_prefetch(&ahead->localPosition);
+        __builtin_prefetch(&ahead->localRotation());
+        __builtin_prefetch(&ahead->scripts());
+      }
+      uint32_t place = static_cast<const C*>(components[k + 4])->triggerPlace;
+      if (place < m.tracked.size()) __builtin_prefetch(&m.tracked[place]);
+    }
     Component* c = components[k];
     if (!c || !ColliderEnabled(*c)) continue;
     auto& col = static_cast<C&>(*c);
