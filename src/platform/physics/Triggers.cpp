@@ -89,6 +89,35 @@ bool BoundsMeet(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
+void TriggerWorld::SortByKey(std::vector<Meeting>& list, std::vector<Meeting>& scratch) {
+  // Radix passes of 11 bits over the key, skipping those where every key
+  // has the same digit (collider ids are small): two or three passes in all.
+  constexpr int kBits = 11;
+  constexpr size_t kBuckets = size_t(1) << kBits;
+  if (list.size() < 64) {
+    std::sort(list.begin(), list.end(),
+              [](const Meeting& x, const Meeting& y) { return x.key < y.key; });
+    return;
+  }
+  uint64_t differ = 0;
+  for (const Meeting& m : list) differ |= m.key ^ list[0].key;
+  scratch.resize(list.size());
+  size_t counts[kBuckets];
+  for (int shift = 0; shift < 64; shift += kBits) {
+    if (((differ >> shift) & (kBuckets - 1)) == 0) continue;
+    std::fill(counts, counts + kBuckets, 0);
+    for (const Meeting& m : list) ++counts[(m.key >> shift) & (kBuckets - 1)];
+    size_t at = 0;
+    for (size_t& c : counts) {
+      size_t n = c;
+      c = at;
+      at += n;
+    }
+    for (const Meeting& m : list) scratch[counts[(m.key >> shift) & (kBuckets - 1)]++] = m;
+    list.swap(scratch);
+  }
+}
+
 void TriggerWorld::SortCandidates() {
   // Bucket by the first entry (linear), then order each small bucket by the
   // second.
@@ -241,8 +270,7 @@ bool TriggerWorld::SearchMoved(Memory& m) {
     for (uint32_t q : m.grid.large())
       if (!m.moved[q]) consider(p, q);
   }
-  std::sort(found_.begin(), found_.end(),
-            [](const Meeting& x, const Meeting& y) { return x.key < y.key; });
+  SortByKey(found_, merged_);
   // The pairs kept from the last step, where neither side moved or left,
   // merged with the new ones in key order.
   merged_.clear();

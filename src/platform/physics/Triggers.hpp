@@ -116,6 +116,8 @@ class TriggerWorld {
   bool Meet(uint32_t i, uint32_t j) const;
   // Orders candidates_ by their first entry, then their second.
   void SortCandidates();
+  // Orders `list` by key (stable), using `scratch`.
+  static void SortByKey(std::vector<Meeting>& list, std::vector<Meeting>& scratch);
 
   std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
   std::vector<Entry> entries_;

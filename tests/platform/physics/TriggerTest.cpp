@@ -348,10 +348,10 @@ TEST(Triggers, ACrowdOnOneSpotPairsUpToTheCapAndWarnsOnce) {
 // The step keeps what did not move from the last one: a scene where a few
 // things move, turn, hide, switch off and change parents each step must be
 // heard exactly as when every step searches all colliders afresh.
-std::vector<std::string> PlayShuffle(bool searchAll) {
+std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int steps) {
   Kit k;
   std::vector<ObjectRef> boxes;
-  for (int i = 0; i < 80; ++i) {
+  for (int i = 0; i < count; ++i) {
     ObjectRef parent = i % 7 == 3 ? boxes[size_t(i - 2)] : ObjectRef{};
     Vec3 at{float(i % 10) * 0.9f, float(i / 10) * 0.9f, 0};
     std::string name = std::to_string(i);
@@ -366,8 +366,8 @@ std::vector<std::string> PlayShuffle(bool searchAll) {
   triggers.SetAlwaysSearchAll(searchAll);
   std::mt19937 rng(7);
   auto pick = [&] { return boxes[rng() % boxes.size()]; };
-  for (int step = 0; step < 150; ++step) {
-    for (int m = 0; m < 3; ++m) {
+  for (int step = 0; step < steps; ++step) {
+    for (int m = 0; m < changes; ++m) {
       ObjectRef o = pick();
       switch (rng() % 7) {
         case 0:
@@ -398,11 +398,15 @@ std::vector<std::string> PlayShuffle(bool searchAll) {
 }
 
 TEST(Triggers, KeepingWhatDidNotMoveHearsTheSameAsSearchingAll) {
-  std::vector<std::string> fresh = PlayShuffle(true);
-  std::vector<std::string> kept = PlayShuffle(false);
-  EXPECT_GT(fresh.size(), 1000u);
-  EXPECT_TRUE(fresh == kept) << fresh.size() << " lines searching all, " << kept.size()
-                             << " keeping";
+  // A few changes a step, and enough at once that the new pairs are many.
+  const struct { int count, changes, steps; } cases[] = {{80, 3, 150}, {600, 60, 40}};
+  for (auto c : cases) {
+    std::vector<std::string> fresh = PlayShuffle(true, c.count, c.changes, c.steps);
+    std::vector<std::string> kept = PlayShuffle(false, c.count, c.changes, c.steps);
+    EXPECT_GT(fresh.size(), 1000u);
+    EXPECT_TRUE(fresh == kept) << c.count << " boxes: " << fresh.size() << " lines searching all, "
+                               << kept.size() << " keeping";
+  }
 }
 
 }  // namespace
