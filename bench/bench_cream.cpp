@@ -102,6 +102,48 @@ void BM_DrawCream10k(benchmark::State& state) {
   state.SetLabel(std::to_string(lines) + " line copies, 10k points, inside a mask");
 }
 BENCHMARK(BM_DrawCream10k)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// A stroke being piped: N points down, then one more each frame, drawn
+// offscreen. It should cost what the newest point costs, whatever N.
+void BM_CreamGrowing(benchmark::State& state) {
+  std::string why;
+  auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
+  if (!presenter) return state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
+  auto owned = dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT);
+  dk::Host& host = *owned;
+  host.LoadSceneNow("Empty");
+  const int n = int(state.range(0));
+  // Waves across the cake, a small step a frame, as a finger leaves them.
+  auto at = [](int i) {
+    float t = float(i) * 1e-4f;
+    return dk::Vec3{2.4f * std::sin(t * 4),
+                    -1.5f + 3 * std::fmod(t, 1.0f) + 0.2f * std::sin(float(i) * 0.04f), 0};
+  };
+  auto& r = host.world().Create("line").AddComponent<dk::LineRenderer>();
+  for (int i = 0; i < n; ++i) r.points.push_back(at(i));
+  r.startWidth = r.endWidth = 0.32f;
+  r.color = {1, 0.8f, 0.9f, 1};
+  host.Frame(1.0f / 60);
+  presenter->window().MakeCurrent();
+  dk::gl::Framebuffer fbo;
+  std::string error;
+  if (!fbo.Ensure(600, 900, error)) return state.SkipWithError(error.c_str());
+  dk::gl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  presenter->renderer().Draw(host, target);
+  dk::gl::gl.Finish();
+  int next = n;
+  std::vector<double> us;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    r.points.push_back(at(next++));
+    presenter->renderer().Draw(host, target);
+    dk::gl::gl.Finish();
+    us.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["median_us"] = dk::bench::Median(us);
+}
+BENCHMARK(BM_CreamGrowing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 #endif
 
 // The heaviest creaming scene (seven guides, two bags) while the first bag

@@ -2,7 +2,7 @@
 // constant density (each box meets a few neighbours), a tenth of them moved
 // each step. Ours in the 2D and the 3D world, and Box2D's `Step` on the very
 // same boxes in the same run (sensors on dynamic bodies that never sleep, so
-// it re-checks every pair as ours does). The cost per collider should stay
+// it re-checks every pair; ours re-checks what moved). The cost per collider should stay
 // flat as N grows.
 #include <benchmark/benchmark.h>
 
@@ -88,6 +88,7 @@ BENCHMARK(BM_Trigger2D_Ours)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 

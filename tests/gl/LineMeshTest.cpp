@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 
+#include "platform/gl/LineCache.hpp"
 #include "platform/gl/LineMesh.hpp"
 
 namespace dk::gl {
@@ -74,6 +77,73 @@ TEST(LineMesh, SharpTurnsKeepTheirRoundJoinsAtAnyTolerance) {
   Mesh exact = Build(zigzag, 0), lean = Build(zigzag, 0.001f);
   EXPECT_EQ(lean.v.size(), exact.v.size()) << "no gentle run to shorten";
   for (const Vertex& v : exact.v) ASSERT_LE(CoverDistance({v.x, v.y}, lean), 1e-4f);
+}
+
+// Chunks as the sink saw them, to the bit.
+struct Chunks {
+  std::vector<std::vector<Vertex>> v;
+  std::vector<std::vector<uint16_t>> idx;
+  bool operator==(const Chunks& o) const {
+    if (v.size() != o.v.size() || idx != o.idx) return false;
+    for (size_t c = 0; c < v.size(); ++c)
+      if (v[c].size() != o.v[c].size() ||
+          std::memcmp(v[c].data(), o.v[c].data(), v[c].size() * sizeof(Vertex)) != 0)
+        return false;
+    return true;
+  }
+};
+LineMesh::Sink Into(Chunks& c) {
+  return [&c](const Vertex* v, int nv, const uint16_t* idx, int ni) {
+    c.v.emplace_back(v, v + nv);
+    c.idx.emplace_back(idx, idx + ni);
+  };
+}
+
+// A stroke growing a point a frame is drawn from the cache as it grows: each
+// frame's mesh must be the very mesh of the whole line, joints, merged runs,
+// repeated points and chunk seams included; a tapering line is rebuilt.
+TEST(LineMesh, AGrowingLineDrawsExactlyAsTheWholeLine) {
+  struct Case {
+    const char* name;
+    int points;
+    float tolerance, endWidth;
+    std::function<Vec2(int)> at;
+  };
+  const Case cases[] = {
+      {"gentle waves", 600, 0.001f, 0.3f,
+       [](int i) {
+         return Vec2{0.01f * float(i), 0.5f * std::sin(0.02f * float(i))};
+       }},
+      {"sharp zigzag past a chunk", 9000, 0.001f, 0.3f,
+       [](int i) {
+         return Vec2{0.05f * float(i), i % 2 ? 0.4f : 0.0f};
+       }},
+      {"a finger at rest", 300, 0.0f, 0.3f,
+       [](int i) {
+         return Vec2{0.02f * float(i / 3), 0.01f * float(i % 7 == 0)};
+       }},
+      {"tapering", 200, 0.001f, 0.05f,
+       [](int i) {
+         return Vec2{std::cos(0.05f * float(i)), std::sin(0.07f * float(i))};
+       }},
+  };
+  for (const Case& c : cases) {
+    LineStyle st;
+    st.startWidth = 0.3f;
+    st.endWidth = c.endWidth;
+    st.tolerance = c.tolerance;
+    LineCache cache;
+    std::vector<Vec2> points;
+    int key = 0;
+    for (int i = 0; i < c.points; ++i) {
+      points.push_back(c.at(i));
+      Chunks grown, whole;
+      cache.Draw(&key, points, st, Into(grown));
+      if (i % 97 != 0 && i + 1 != c.points) continue;  // compared now and then: whole is O(n)
+      LineMesh().Build(points, st, Into(whole));
+      ASSERT_TRUE(grown == whole) << c.name << ", " << points.size() << " points";
+    }
+  }
 }
 
 }  // namespace

@@ -268,26 +268,31 @@ TEST(Settings, AValueTheParserRefusesLosesOnlyItself) {
 
 // Copies of the game running at once each load the file at start; a write
 // applies only what this copy changed to the file as it is then.
+// The bot's throw-away settings skip only the fsync: copies still merge
+// under the lock.
 TEST(Settings, RunningCopiesKeepEachOthersChangesAndCounts) {
-  fs::path p = TempFile("copies");
-  fs::remove(p);
-  std::ofstream(p) << R"({"version": 1, "ints": {"n": 5, "low": -2147483647}})";
-  Settings a(p.string()), b(p.string());
-  b.SetInt("Con", 1);
-  a.SetInt("x", 2);
-  a.SetString("t", "v");
-  EXPECT_EQ(b.AddInt("n", 1), 6);
-  EXPECT_EQ(a.AddInt("n", 1), 7) << "added to the count on disk";
-  EXPECT_EQ(a.GetInt("Con"), 1) << "a write brings in the other copy's changes";
-  EXPECT_EQ(a.AddInt("low", -5), INT_MIN) << "saturates";
-  Settings after(p.string());
-  EXPECT_EQ(after.GetInt("Con"), 1);
-  EXPECT_EQ(after.GetInt("x"), 2);
-  EXPECT_EQ(after.GetString("t"), "v");
-  EXPECT_EQ(after.GetInt("n"), 7);
-  EXPECT_EQ(after.GetInt("low"), INT_MIN);
-  fs::remove(p);
-  fs::remove(p.string() + ".lock");
+  for (SettingsSync sync : {SettingsSync::Durable, SettingsSync::Scratch}) {
+    const char* scratch = sync == SettingsSync::Scratch ? "scratch" : "durable";
+    fs::path p = TempFile("copies");
+    fs::remove(p);
+    std::ofstream(p) << R"({"version": 1, "ints": {"n": 5, "low": -2147483647}})";
+    Settings a(p.string(), sync), b(p.string(), sync);
+    b.SetInt("Con", 1);
+    a.SetInt("x", 2);
+    a.SetString("t", "v");
+    EXPECT_EQ(b.AddInt("n", 1), 6) << scratch;
+    EXPECT_EQ(a.AddInt("n", 1), 7) << "added to the count on disk";
+    EXPECT_EQ(a.GetInt("Con"), 1) << "a write brings in the other copy's changes";
+    EXPECT_EQ(a.AddInt("low", -5), INT_MIN) << "saturates";
+    Settings after(p.string());
+    EXPECT_EQ(after.GetInt("Con"), 1);
+    EXPECT_EQ(after.GetInt("x"), 2);
+    EXPECT_EQ(after.GetString("t"), "v");
+    EXPECT_EQ(after.GetInt("n"), 7);
+    EXPECT_EQ(after.GetInt("low"), INT_MIN);
+    fs::remove(p);
+    fs::remove(p.string() + ".lock");
+  }
 }
 
 // A settings path that is a symbolic link stays one: the write goes to the

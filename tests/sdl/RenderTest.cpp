@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -209,6 +210,33 @@ TEST_F(RenderTest, ALineThatGrowsMovesOrChangesIsDrawnAnew) {
   line.endWidth = 1.2f;
   ExpectPixels(Render(t.host),
                {{"a new colour", -0.5f, 0, kBlue}, {"a new width", 1.4f, 1.8f, kBlue}});
+}
+
+// A stroke piped a point a frame is drawn, frame by frame, from the end it
+// grew by: its last frame must be pixel for pixel the whole line drawn anew.
+TEST_F(RenderTest, AGrowingLineDrawsExactlyAsTheWholeLine) {
+  TestHost t("Empty", "render");
+  auto& line = t.host.world().Create("Line").AddComponent<LineRenderer>();
+  line.startWidth = line.endWidth = 0.4f;
+  line.color = {0.9f, 0.3f, 0.5f, 0.8f};
+  t.Frames(1);
+  for (int i = 0; i < 400; ++i) {
+    float a = float(i) * 0.05f;
+    // Gentle waves with a sharp turn now and then.
+    line.points.push_back(
+        {2.5f * std::sin(a * 0.7f), 3.5f * std::cos(a * 0.3f) + (i % 50 == 25 ? 0.5f : 0), 0});
+    Render(t.host);
+  }
+  gl::Image grown = Render(t.host);
+  line.color = {0, 0, 1, 1};  // another style: the mesh is made whole again
+  Render(t.host);
+  line.color = {0.9f, 0.3f, 0.5f, 0.8f};
+  gl::Image whole = Render(t.host);
+  EXPECT_EQ(Differ(grown, whole), 0u);
+  size_t painted = 0;
+  for (int y = 0; y < whole.h; ++y)
+    for (int x = 0; x < whole.w; ++x) painted += whole.At(x, y)[1] < 200;
+  EXPECT_GT(painted, 20000u) << "the line is drawn";
 }
 
 // The cream line: round caps and joins at any turn, no spikes, and clipped to

@@ -88,7 +88,7 @@ Session::Session(const AppOptions& options, const std::string& settings,
   tempDir_ = MakeTempDir();
   settingsPath_ = (fs::path(tempDir_) / "settings.json").string();
   if (!presetInts.empty()) {
-    Settings s(settingsPath_);
+    Settings s(settingsPath_, SettingsSync::Scratch);
     for (auto& [k, v] : presetInts) s.SetInt(k, v);
   }
 }
@@ -114,6 +114,7 @@ void Session::NewRun(const std::string& scene) {
     cfg.albumDir = options_.albumDir;
   else if (!tempDir_.empty())
     cfg.albumDir = (fs::path(tempDir_) / "album").string();
+  cfg.settingsSync = SettingsSync::Scratch;  // its folder goes with the session
   cfg.seed = options_.seed;
   cfg.echoLog = options_.log;
   host_ = std::make_unique<Host>(cfg);

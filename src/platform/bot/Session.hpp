@@ -21,7 +21,9 @@ class Session {
   // `settings`: "fresh" (an empty file in a temporary folder, removed with
   // the session), "memory" (nothing on disk), with `presetInts` written to
   // the fresh file first. The first fresh session of a process removes the
-  // folders of earlier bots that were killed.
+  // folders of earlier bots that were killed. The fresh file is written
+  // without fsync: the folder is thrown away, so only real play's settings
+  // wait for the disk.
   Session(const AppOptions& options, const std::string& settings,
           const std::map<std::string, int>& presetInts = {});
   ~Session();

@@ -1,5 +1,6 @@
 #include "platform/gl/LineCache.hpp"
 
+#include <cstddef>
 #include <cstring>
 
 namespace dk::gl {
@@ -8,27 +9,21 @@ void LineCache::Draw(const void* key, const std::vector<Vec2>& points, const Lin
                      const Sink& sink) {
   Line& line = lines_[key];
   // Plain floats: the same bits make the same mesh.
-  const bool same =
-      !line.chunks.empty() && line.style == style && line.points.size() == points.size() &&
-      !points.empty() &&
-      std::memcmp(line.points.data(), points.data(), points.size() * sizeof(Vec2)) == 0;
-  if (!same) {
+  const size_t had = line.points.size();
+  const bool sameStart = line.built && line.style == style && !points.empty() &&
+                         had <= points.size() &&
+                         std::memcmp(line.points.data(), points.data(), had * sizeof(Vec2)) == 0;
+  if (!sameStart) {
     line.points = points;
     line.style = style;
-    line.vertices.clear();
-    line.indices.clear();
-    line.chunks.clear();
-    mesh_.Build(points, style, [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
-      line.chunks.push_back({uint32_t(line.vertices.size()), uint32_t(nv),
-                             uint32_t(line.indices.size()), uint32_t(ni)});
-      line.vertices.insert(line.vertices.end(), v, v + nv);
-      line.indices.insert(line.indices.end(), idx, idx + ni);
-    });
+    line.mesh.Build(points, style);
+    line.built = true;
+  } else if (had < points.size()) {
+    line.points.insert(line.points.end(), points.begin() + ptrdiff_t(had), points.end());
+    if (!line.mesh.Extend(points.data() + had, points.size() - had)) line.mesh.Build(points, style);
   }
   line.used = true;
-  for (const Chunk& c : line.chunks)
-    sink(line.vertices.data() + c.firstVertex, int(c.vertexCount),
-         line.indices.data() + c.firstIndex, int(c.indexCount));
+  line.mesh.ForEachChunk(sink);
 }
 
 void LineCache::EndFrame() {

@@ -1,7 +1,8 @@
 // LineCache: the mesh of each line renderer as it was last drawn, built again
 // only when the line's world points or style changed. A piped stroke stops
 // changing when the finger lifts, and a cake collects many of them; building
-// each one's strip every frame would cost more than drawing it.
+// each one's strip every frame would cost more than drawing it. A line that
+// only grew since (a stroke being piped) gets just its new end made.
 #pragma once
 
 #include <cstdint>
@@ -24,19 +25,14 @@ class LineCache {
   size_t size() const { return lines_.size(); }
 
  private:
-  struct Chunk {
-    uint32_t firstVertex, vertexCount, firstIndex, indexCount;
-  };
   struct Line {
     std::vector<Vec2> points;
     LineStyle style;
-    std::vector<Vertex> vertices;
-    std::vector<uint16_t> indices;
-    std::vector<Chunk> chunks;
+    LineMesh mesh;
+    bool built = false;
     bool used = false;
   };
   std::unordered_map<const void*, Line> lines_;
-  LineMesh mesh_;
 };
 
 }  // namespace dk::gl

@@ -134,28 +134,97 @@ void LineMesh::Fan(Vec2 c, Vec2 from, float angle, float half, bool leftEdge) {
   }
 }
 
-void LineMesh::Flush(const Sink& sink) {
-  if (!idx_.empty()) sink(v_.data(), int(v_.size()), idx_.data(), int(idx_.size()));
-  v_.clear();
-  idx_.clear();
-  lastPair_ = prevPair_ = -1;
-}
-
-void LineMesh::FlushIfFull(const Sink& sink) {
+void LineMesh::FlushIfFull() {
   if (int(v_.size()) < kMaxChunkVertices) return;
   EndRun();
   // Carry the open end of the strip over into the next chunk.
   Vertex a = v_[size_t(lastPair_)], b = v_[size_t(lastPair_) + 1];
-  Flush(sink);
+  if (!idx_.empty()) full_.push_back({v_, idx_});
+  v_.clear();
+  idx_.clear();
   v_.push_back(a);
   v_.push_back(b);
+  prevPair_ = -1;
   lastPair_ = 0;
 }
 
+float LineMesh::HalfAt(size_t i) const {
+  float total = along_.back();
+  float t = total > 0 ? along_[i] / total : 0;
+  return 0.5f * (st_.startWidth + (st_.endWidth - st_.startWidth) * t);
+}
+
+void LineMesh::Joint(size_t i) {
+  auto dirOf = [&](size_t k) {  // of segment k → k + 1
+    Vec2 d = pts_[k + 1] - pts_[k];
+    return d * (1 / Len(d));
+  };
+  Vec2 in = dirOf(i - 1), out = dirOf(i);
+  float cross = in.x * out.y - in.y * out.x, dot = in.x * out.x + in.y * out.y;
+  float turn = std::atan2(cross, dot);
+  float half = HalfAt(i);
+  if (std::fabs(turn) <= kMiterLimit) {
+    Vec2 t = in + out;
+    t = t * (1 / Len(t));
+    GentlePair(pts_[i], Left(t), half / std::cos(0.5f * turn));
+  } else {
+    // Sharp bend: finish the incoming piece, round the outer side, start afresh.
+    EndRun();
+    Pair(pts_[i], Left(in), half);
+    Connect();
+    bool leftOuter = turn < 0;  // turning right opens the left side
+    Vec2 from = leftOuter ? Left(in) : Left(in) * -1.0f;
+    Fan(pts_[i], from, turn, half, leftOuter);
+    lastPair_ = prevPair_ = -1;
+    Pair(pts_[i], Left(out), half);
+  }
+  FlushIfFull();
+}
+
+void LineMesh::End() {
+  size_t n = pts_.size();
+  Vec2 d = pts_[n - 1] - pts_[n - 2];
+  Vec2 dn = d * (1 / Len(d));
+  EndRun();
+  Pair(pts_[n - 1], Left(dn), HalfAt(n - 1));
+  Connect();
+  Fan(pts_[n - 1], Left(dn), -kPi, HalfAt(n - 1), true);  // end cap, round the front
+}
+
+void LineMesh::Save() {
+  saved_ = {true,   v_.size(), idx_.size(), holding_,  heldL_,   heldR_,
+            coneL_, coneR_,    heldCount_,  lastPair_, prevPair_};
+}
+
+void LineMesh::Restore() {
+  v_.resize(saved_.vertices);
+  idx_.resize(saved_.indices);
+  holding_ = saved_.holding;
+  heldL_ = saved_.heldL;
+  heldR_ = saved_.heldR;
+  coneL_ = saved_.coneL;
+  coneR_ = saved_.coneR;
+  heldCount_ = saved_.heldCount;
+  lastPair_ = saved_.lastPair;
+  prevPair_ = saved_.prevPair;
+}
+
 void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style, const Sink& sink) {
+  Build(points, style);
+  ForEachChunk(sink);
+}
+
+void LineMesh::ForEachChunk(const Sink& sink) const {
+  for (const Chunk& c : full_) sink(c.v.data(), int(c.v.size()), c.idx.data(), int(c.idx.size()));
+  if (!idx_.empty()) sink(v_.data(), int(v_.size()), idx_.data(), int(idx_.size()));
+}
+
+void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style) {
   st_ = style;
+  full_.clear();
   v_.clear();
   idx_.clear();
+  saved_ = {};
   lastPair_ = prevPair_ = -1;
   holding_ = false;
   coneL_ = coneR_ = Cone{};
@@ -168,52 +237,35 @@ void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style, co
   float maxHalf = 0.5f * std::max(style.startWidth, style.endWidth);
   if (n == 1) {
     if (maxHalf > 0) Fan(pts_[0], {0, 1}, 2 * kPi, 0.5f * style.startWidth, true);
-    return Flush(sink);
+    return;
   }
   along_.assign(n, 0);
   for (size_t i = 1; i < n; ++i) along_[i] = along_[i - 1] + Len(pts_[i] - pts_[i - 1]);
-  float total = along_[n - 1];
-  auto halfAt = [&](size_t i) {
-    float t = total > 0 ? along_[i] / total : 0;
-    return 0.5f * (style.startWidth + (style.endWidth - style.startWidth) * t);
-  };
-  auto dirOf = [&](size_t i) {  // of segment i → i + 1
-    Vec2 d = pts_[i + 1] - pts_[i];
-    return d * (1 / Len(d));
-  };
 
-  Vec2 d0 = dirOf(0);
-  Fan(pts_[0], Left(d0), kPi, halfAt(0), true);  // start cap, round the back
+  Vec2 d0 = pts_[1] - pts_[0];
+  d0 = d0 * (1 / Len(d0));
+  Fan(pts_[0], Left(d0), kPi, HalfAt(0), true);  // start cap, round the back
   lastPair_ = prevPair_ = -1;
-  Pair(pts_[0], Left(d0), halfAt(0));
-  for (size_t i = 1; i + 1 < n; ++i) {
-    Vec2 in = dirOf(i - 1), out = dirOf(i);
-    float cross = in.x * out.y - in.y * out.x, dot = in.x * out.x + in.y * out.y;
-    float turn = std::atan2(cross, dot);
-    float half = halfAt(i);
-    if (std::fabs(turn) <= kMiterLimit) {
-      Vec2 t = in + out;
-      t = t * (1 / Len(t));
-      GentlePair(pts_[i], Left(t), half / std::cos(0.5f * turn));
-    } else {
-      // Sharp bend: finish the incoming piece, round the outer side, start afresh.
-      EndRun();
-      Pair(pts_[i], Left(in), half);
-      Connect();
-      bool leftOuter = turn < 0;  // turning right opens the left side
-      Vec2 from = leftOuter ? Left(in) : Left(in) * -1.0f;
-      Fan(pts_[i], from, turn, half, leftOuter);
-      lastPair_ = prevPair_ = -1;
-      Pair(pts_[i], Left(out), half);
-    }
-    FlushIfFull(sink);
-  }
-  Vec2 dn = dirOf(n - 2);
-  EndRun();
-  Pair(pts_[n - 1], Left(dn), halfAt(n - 1));
-  Connect();
-  Fan(pts_[n - 1], Left(dn), -kPi, halfAt(n - 1), true);  // end cap, round the front
-  Flush(sink);
+  Pair(pts_[0], Left(d0), HalfAt(0));
+  for (size_t i = 1; i + 1 < n; ++i) Joint(i);
+  Save();
+  End();
+}
+
+bool LineMesh::Extend(const Vec2* more, size_t count) {
+  // A tapering line's widths follow its whole length: every vertex moves.
+  if (!saved_.valid || !(st_.startWidth == st_.endWidth)) return false;
+  size_t n = pts_.size();
+  for (size_t k = 0; k < count; ++k)
+    if (Len(more[k] - pts_.back()) > kSame) pts_.push_back(more[k]);
+  if (pts_.size() == n) return true;  // nothing new to draw
+  // One width all along: the distance along the line only has to be there.
+  along_.resize(pts_.size(), 0);
+  Restore();
+  for (size_t i = n - 1; i + 1 < pts_.size(); ++i) Joint(i);
+  Save();
+  End();
+  return true;
 }
 
 }  // namespace dk::gl

@@ -7,6 +7,9 @@
 // straight is one quad: a finger leaves a point a frame, far more than the
 // pixels need, and every triangle costs the GL driver.
 // Vertices come out in chunks that fit 16-bit indices.
+// A line of one width all along grows by its newest points only (Extend):
+// the joints before the last stay as they were, so appending costs what the
+// new points cost and draws exactly as building the whole line would.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,15 @@ class LineMesh {
   // Builds the mesh of `points` and hands it to `sink` one chunk at a time.
   // Fewer than two distinct points draw a round dot (or nothing without width).
   void Build(const std::vector<Vec2>& points, const LineStyle& style, const Sink& sink);
+  // The same, keeping the mesh here (see chunks()).
+  void Build(const std::vector<Vec2>& points, const LineStyle& style);
+  // The mesh of the points last built plus `more` after them, in the same
+  // style: only the last joint and the end are made again. False (and
+  // nothing done) when it cannot be grown so: the width varies along the
+  // line, or it had fewer than two distinct points; build it whole then.
+  bool Extend(const Vec2* more, size_t count);
+  // The mesh kept by the last Build or Extend, chunk by chunk.
+  void ForEachChunk(const Sink& sink) const;
 
   static constexpr int kMaxChunkVertices = 60000;
 
@@ -54,12 +66,34 @@ class LineMesh {
     bool Admits(Vec2 from, Vec2 q) const;
   };
   void Fan(Vec2 c, Vec2 from, float angle, float half, bool leftEdge);
-  void FlushIfFull(const Sink& sink);
-  void Flush(const Sink& sink);
+  void FlushIfFull();
+  // Joint i of pts_ (its incoming and outgoing pieces).
+  void Joint(size_t i);
+  // The last piece and the end cap, after the checkpoint.
+  void End();
+  float HalfAt(size_t i) const;
+
+  struct Chunk {
+    std::vector<Vertex> v;
+    std::vector<uint16_t> idx;
+  };
+  // Where the mesh stood after its last joint, before the end was added.
+  struct Checkpoint {
+    bool valid = false;
+    size_t vertices = 0, indices = 0;
+    bool holding = false;
+    Vec2 heldL, heldR;
+    Cone coneL, coneR;
+    int heldCount = 0, lastPair = -1, prevPair = -1;
+  };
+  void Save();
+  void Restore();
 
   LineStyle st_;
-  std::vector<Vertex> v_;
+  std::vector<Chunk> full_;  // chunks that filled up
+  std::vector<Vertex> v_;    // the chunk being made
   std::vector<uint16_t> idx_;
+  Checkpoint saved_;
   std::vector<Vec2> pts_;
   std::vector<float> along_;
   bool holding_ = false;  // a pair is held back

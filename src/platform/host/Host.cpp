@@ -22,7 +22,7 @@ Host::Host(HostConfig cfg)
   world_.MakeCurrent();
   routines_.MakeCurrent();
   input_.MakeCurrent();
-  settings_ = std::make_unique<Settings>(config_.settingsPath);
+  settings_ = std::make_unique<Settings>(config_.settingsPath, config_.settingsSync);
   settings_->MakeCurrent();
   ads_ = std::make_unique<AdMediation>();
   crossPromo_ = std::make_unique<CrossPromotion>();

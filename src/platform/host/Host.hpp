@@ -28,6 +28,7 @@
 #include "platform/services/CrossPromotion.hpp"
 #include "platform/services/Platform.hpp"
 #include "platform/services/Settings.hpp"
+#include "platform/services/SettingsFile.hpp"
 
 namespace dk {
 
@@ -37,6 +38,8 @@ struct HostConfig {
   std::string contentDir = "content";
   std::string settingsPath;  // empty: in memory only
   std::string albumDir;      // the album's folder; empty: in memory only
+  // The settings' folder is thrown away after the run (the bot's): no fsync.
+  SettingsSync settingsSync = SettingsSync::Durable;
   uint32_t seed = 12345;
   bool echoLog = false;  // every line to stdout (the --log option)
 };

@@ -73,6 +73,8 @@ class Collider2D : public Component {
   Bounds bounds() const;
   WorldBox worldBox() const;
   uint32_t colliderId() const { return id_; }
+  // Where the trigger step keeps this collider between steps (its business only).
+  mutable uint32_t triggerPlace = UINT32_MAX;
 
  private:
   uint32_t id_;
@@ -103,6 +105,8 @@ class Collider3D : public Component {
   Bounds bounds() const;
   WorldBox worldBox() const;
   uint32_t colliderId() const { return id_; }
+  // Where the trigger step keeps this collider between steps (its business only).
+  mutable uint32_t triggerPlace = UINT32_MAX;
 
  private:
   uint32_t id_;

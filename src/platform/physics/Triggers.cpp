@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "platform/base/Log.hpp"
@@ -22,6 +24,8 @@ struct WorldTraits<Collider2D> {
   static constexpr auto enter = &Behaviour::OnTriggerEnter2D;
   static constexpr auto stay = &Behaviour::OnTriggerStay2D;
   static constexpr uint8_t enterHook = kHookTriggerEnter2D, stayHook = kHookTriggerStay2D;
+  static Vec3 Center(const Collider2D& c) { return {c.offset.x, c.offset.y, 0}; }
+  static Vec3 Size(const Collider2D& c) { return {c.size.x, c.size.y, 0}; }
 };
 template <>
 struct WorldTraits<Collider3D> {
@@ -30,6 +34,8 @@ struct WorldTraits<Collider3D> {
   static constexpr auto enter = &Behaviour::OnTriggerEnter;
   static constexpr auto stay = &Behaviour::OnTriggerStay;
   static constexpr uint8_t enterHook = kHookTriggerEnter, stayHook = kHookTriggerStay;
+  static Vec3 Center(const Collider3D& c) { return c.center; }
+  static Vec3 Size(const Collider3D& c) { return c.size; }
 };
 
 bool Finite(const Bounds& b) {
@@ -65,7 +71,52 @@ void Deliver(SceneObject* object, uint8_t bit, void (Behaviour::*hook)(C&), C& s
   }
 }
 
+// The same box as last step, to the bit: only then may what was found for
+// it be kept.
+bool SameBox(const WorldBox& a, const WorldBox& b) {
+  static_assert(offsetof(WorldBox, axisAligned) == 21 * sizeof(float));
+  return std::memcmp(&a, &b, offsetof(WorldBox, axisAligned)) == 0 &&
+         a.axisAligned == b.axisAligned && a.collapsed == b.collapsed;
+}
+
+template <bool planar>
+bool BoundsMeet(const Bounds& a, const Bounds& b) {
+  bool xy =
+      (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
+  if constexpr (planar) return xy;
+  return xy & (a.min.z <= b.max.z) & (a.max.z >= b.min.z);
+}
+
 }  // namespace
+
+void TriggerWorld::SortByKey(std::vector<Meeting>& list, std::vector<Meeting>& scratch) {
+  // Radix passes of 11 bits over the key, skipping those where every key
+  // has the same digit (collider ids are small): two or three passes in all.
+  constexpr int kBits = 11;
+  constexpr size_t kBuckets = size_t(1) << kBits;
+  if (list.size() < 64) {
+    std::sort(list.begin(), list.end(),
+              [](const Meeting& x, const Meeting& y) { return x.key < y.key; });
+    return;
+  }
+  uint64_t differ = 0;
+  for (const Meeting& m : list) differ |= m.key ^ list[0].key;
+  scratch.resize(list.size());
+  size_t counts[kBuckets];
+  for (int shift = 0; shift < 64; shift += kBits) {
+    if (((differ >> shift) & (kBuckets - 1)) == 0) continue;
+    std::fill(counts, counts + kBuckets, 0);
+    for (const Meeting& m : list) ++counts[(m.key >> shift) & (kBuckets - 1)];
+    size_t at = 0;
+    for (size_t& c : counts) {
+      size_t n = c;
+      c = at;
+      at += n;
+    }
+    for (const Meeting& m : list) scratch[counts[(m.key >> shift) & (kBuckets - 1)]++] = m;
+    list.swap(scratch);
+  }
+}
 
 void TriggerWorld::SortCandidates() {
   // Bucket by the first entry (linear), then order each small bucket by the
@@ -87,48 +138,52 @@ void TriggerWorld::SortCandidates() {
 }
 
 template <class C>
-void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
-  using T = WorldTraits<C>;
-  constexpr uint8_t kListens = T::enterHook | T::stayHook;
-  entries_.clear();
-  boxes_.clear();
-  planar_.clear();
-  traits_.clear();
-  ids_.clear();
-  bounds_.clear();
-  groups_.clear();
-  bool idOrder = true;  // ids grow along the list (they are handed out as colliders are made)
-  const auto& components = world.ComponentsOf(TypeOf<typename T::Box>());
-  for (size_t k = 0, n = components.size(); k < n; ++k) {
-    // Colliders and their objects lie all over the heap: ask for the ones a
-    // few steps ahead while this one is worked on.
-    if (k + 8 < n) __builtin_prefetch(components[k + 8]);
-    if (k + 4 < n && components[k + 4]) __builtin_prefetch(components[k + 4]->ownerObject());
-    Component* c = components[k];
-    if (!c || !ColliderEnabled(*c)) continue;
-    auto& col = static_cast<C&>(*c);
-    WorldBox box = col.worldBox();
-    if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
-    if (box.collapsed) continue;        // scaled to nothing: meets nothing
-    SceneObject* o = c->ownerObject();
-    idOrder = idOrder && (ids_.empty() || ids_.back() < col.colliderId());
-    entries_.push_back({c, o, (o->scriptHooks() & kListens) != 0});
-    if constexpr (T::planar)
-      planar_.push_back(Planar(box));
-    else
-      boxes_.push_back(box);
-    traits_.push_back(
-        uint8_t((box.axisAligned ? kAligned : 0) | (o->parentObject() ? kNested : 0)));
-    ids_.push_back(col.colliderId());
-    bounds_.push_back(box.bounds);
-    groups_.push_back(o->self.index());
+uint32_t TriggerWorld::PlaceOf(Memory& m, const C& collider) {
+  uint32_t p = collider.triggerPlace;
+  if (p < m.tracked.size() && m.tracked[p].id == collider.colliderId()) return p;
+  if (!m.free.empty()) {
+    p = m.free.back();
+    m.free.pop_back();
+  } else {
+    p = uint32_t(m.tracked.size());
+    m.tracked.emplace_back();
+    m.entryOf.push_back(0);
+    m.moved.push_back(0);
   }
-  if (!broadphase_.FindPairs(bounds_, T::planar, candidates_, &groups_, kMaxTriggerPairs) &&
-      !warned_[T::planar]) {
-    warned_[T::planar] = true;
+  m.tracked[p] = Tracked{};
+  m.tracked[p].id = collider.colliderId();
+  collider.triggerPlace = p;
+  return p;
+}
+
+void TriggerWorld::DropUnseen(Memory& m) {
+  for (uint32_t p = 0; p < m.tracked.size(); ++p) {
+    Tracked& t = m.tracked[p];
+    if (t.id == 0 || t.seen == m.step) continue;
+    if (t.filed) m.grid.Unfile(p, t.span);
+    t = Tracked{};
+    m.moved[p] = 1;  // not kept: its pairs of the last step go
+    m.free.push_back(p);
+  }
+}
+
+template <bool planar>
+bool TriggerWorld::Meet(uint32_t i, uint32_t j) const {
+  if (traits_[i] & traits_[j] & kAligned) return true;
+  if constexpr (planar)
+    return OutlinesOverlap2D(planar_[i], planar_[j]);
+  else
+    return Overlap3D(boxes_[i], boxes_[j]);
+}
+
+template <bool planar>
+bool TriggerWorld::SearchAll(Memory& m) {
+  bool complete = broadphase_.FindPairs(bounds_, planar, candidates_, &groups_, kMaxTriggerPairs);
+  if (!complete && !warned_[planar]) {
+    warned_[planar] = true;
     LogWarn(std::string("more than ") + std::to_string(kMaxTriggerPairs) +
-            " collider pairs overlap in the " + (T::planar ? "2D" : "3D") +
-            " world; only the first " + std::to_string(kMaxTriggerPairs) + " report triggers");
+            " collider pairs overlap in the " + (planar ? "2D" : "3D") + " world; only the first " +
+            std::to_string(kMaxTriggerPairs) + " report triggers");
   }
   // In entry order the boxes are read front to back, and when that is id
   // order the pairs come out in the order they are visited.
@@ -151,28 +206,176 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
   }
   for (size_t q = 0; q < nt; ++q) {
     auto [i, j] = candidates_[turned_[q]];
-    if constexpr (T::planar)
-      meets_[turned_[q]] = OutlinesOverlap2D(planar_[i], planar_[j]);
-    else
-      meets_[turned_[q]] = Overlap3D(boxes_[i], boxes_[j]);
+    meets_[turned_[q]] = Meet<planar>(i, j);
   }
-  pairs_.resize(nc);
-  size_t count = 0;
+  m.meetings.resize(nc);
   for (size_t k = 0; k < nc; ++k) {
     auto [i, j] = candidates_[k];
-    bool keep = meets_[k];
-    // Colliders of one object never come as a pair (groups_), so only a
-    // parent can make them one body.
-    if ((traits_[i] | traits_[j]) & kNested)
-      keep = keep && !OneBody(entries_[i].object, entries_[j].object);
     if (ids_[i] > ids_[j]) std::swap(i, j);
-    pairs_[count] = {(uint64_t(ids_[i]) << 32) | ids_[j], i, j};
-    count += keep;
+    m.meetings[k] = {(uint64_t(ids_[i]) << 32) | ids_[j], places_[i], places_[j], meets_[k] != 0};
   }
-  pairs_.resize(count);
-  if (!idOrder)
-    std::sort(pairs_.begin(), pairs_.end(),
-              [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  if (!idOrder_)
+    std::sort(m.meetings.begin(), m.meetings.end(),
+              [](const Meeting& x, const Meeting& y) { return x.key < y.key; });
+
+  // The grid, laid afresh over where everything is now.
+  m.grid.Reset(bounds_);
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    Tracked& t = m.tracked[places_[e]];
+    t.span = m.grid.SpanOf(bounds_[e]);
+    t.filed = true;
+    m.grid.File(places_[e], t.span);
+  }
+  return complete;
+}
+
+template <bool planar>
+bool TriggerWorld::SearchMoved(Memory& m) {
+  std::vector<Tracked>& tracked = m.tracked;
+  // Everything that moved goes to its new cells first, so two that moved
+  // find each other where they are now.
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    if (!m.moved[places_[e]]) continue;
+    Tracked& t = tracked[places_[e]];
+    TriggerGrid::Span span = m.grid.SpanOf(bounds_[e]);
+    if (t.filed && span == t.span) continue;  // a small move stays in its cells
+    if (t.filed) m.grid.Unfile(places_[e], t.span);
+    t.span = span;
+    t.filed = true;
+    m.grid.File(places_[e], t.span);
+  }
+  // A pair with one side moved is found once: by the side that moved, or
+  // with both moved by the one of the lower place (a large box by testing
+  // everything, a small one through its cells and the large boxes that stayed).
+  found_.clear();
+  auto consider = [&](uint32_t p, uint32_t q) {
+    uint32_t i = m.entryOf[p], j = m.entryOf[q];
+    if (groups_[i] == groups_[j] || !BoundsMeet<planar>(bounds_[i], bounds_[j])) return;
+    bool meets = Meet<planar>(i, j);
+    if (ids_[i] > ids_[j]) std::swap(p, q), std::swap(i, j);
+    found_.push_back({(uint64_t(ids_[i]) << 32) | ids_[j], p, q, meets});
+  };
+  for (size_t e = 0; e < entries_.size(); ++e) {
+    uint32_t p = places_[e];
+    if (!m.moved[p]) continue;
+    const TriggerGrid::Span& span = tracked[p].span;
+    if (span.large) {
+      for (uint32_t q : places_)
+        if (q != p && !(m.moved[q] && tracked[q].span.large && q < p)) consider(p, q);
+      continue;
+    }
+    m.grid.Visit(span, [&](uint32_t q) {
+      if (q != p && !(m.moved[q] && q < p)) consider(p, q);
+    });
+    for (uint32_t q : m.grid.large())
+      if (!m.moved[q]) consider(p, q);
+  }
+  SortByKey(found_, merged_);
+  // The pairs kept from the last step, where neither side moved or left,
+  // merged with the new ones in key order.
+  merged_.clear();
+  size_t f = 0;
+  // The places of the last step's pairs are those colliders' still (a place
+  // freed this step is marked moved until it is handed out again).
+  for (const Meeting& k : m.meetings) {
+    if (m.moved[k.a] | m.moved[k.b]) continue;
+    while (f < found_.size() && found_[f].key < k.key) merged_.push_back(found_[f++]);
+    merged_.push_back(k);
+  }
+  merged_.insert(merged_.end(), found_.begin() + ptrdiff_t(f), found_.end());
+  if (merged_.size() >= kMaxTriggerPairs) return false;  // the whole search applies the cap
+  m.meetings.swap(merged_);
+  return true;
+}
+
+template <class C>
+void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memory& m) {
+  using T = WorldTraits<C>;
+  constexpr uint8_t kListens = T::enterHook | T::stayHook;
+  entries_.clear();
+  boxes_.clear();
+  planar_.clear();
+  traits_.clear();
+  ids_.clear();
+  bounds_.clear();
+  groups_.clear();
+  places_.clear();
+  ++m.step;
+  size_t moved = 0;
+  idOrder_ = true;  // ids grow along the list (they are handed out as colliders are made)
+  const auto& components = world.ComponentsOf(TypeOf<typename T::Box>());
+  for (size_t k = 0, n = components.size(); k < n; ++k) {
+    // Colliders and their objects lie all over the heap: ask for the ones a
+    // few steps ahead while this one is worked on.
+    // An object's flags, placement and scripts sit on different lines.
+    if (k + 8 < n) __builtin_prefetch(components[k + 8]);
+    if (k + 4 < n && components[k + 4]) {
+      const SceneObject* ahead = components[k + 4]->ownerObject();
+      __builtin_prefetch(ahead);
+      if (ahead) {
+        __builtin_prefetch(&ahead->localPosition);
+        __builtin_prefetch(&ahead->localRotation());
+        __builtin_prefetch(&ahead->scripts());
+      }
+      uint32_t place = static_cast<const C*>(components[k + 4])->triggerPlace;
+      if (place < m.tracked.size()) __builtin_prefetch(&m.tracked[place]);
+    }
+    Component* c = components[k];
+    if (!c || !ColliderEnabled(*c)) continue;
+    auto& col = static_cast<C&>(*c);
+    SceneObject* o = c->ownerObject();
+    uint32_t place = PlaceOf(m, col);
+    Tracked& t = m.tracked[place];
+    // A box on a root object is a function of what it was made from: while
+    // that stays the same, so does the box.
+    const Vec3 local[4] = {T::Center(col), T::Size(col), o->localPosition, o->localScale};
+    bool rooted = !o->parentObject();
+    bool kept = rooted && t.rooted && t.seen + 1 == m.step &&
+                std::memcmp(local, t.local, sizeof local) == 0 &&
+                std::memcmp(&o->localRotation(), &t.rotation, sizeof(Quat)) == 0;
+    if (!kept) {
+      WorldBox box = col.worldBox();
+      if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort
+      if (box.collapsed) continue;        // scaled to nothing: meets nothing
+      kept = t.seen + 1 == m.step && SameBox(t.box, box);
+      t.box = box;
+      t.rooted = rooted;
+      std::memcpy(t.local, local, sizeof local);
+      t.rotation = o->localRotation();
+    }
+    const WorldBox& box = t.box;
+    idOrder_ = idOrder_ && (ids_.empty() || ids_.back() < col.colliderId());
+    t.seen = m.step;
+    m.entryOf[place] = uint32_t(entries_.size());
+    m.moved[place] = !kept;
+    moved += !kept;
+    places_.push_back(place);
+    entries_.push_back({c, o, (o->scriptHooks() & kListens) != 0});
+    if constexpr (T::planar)
+      planar_.push_back(Planar(box));
+    else
+      boxes_.push_back(box);
+    traits_.push_back(
+        uint8_t((box.axisAligned ? kAligned : 0) | (o->parentObject() ? kNested : 0)));
+    ids_.push_back(col.colliderId());
+    bounds_.push_back(box.bounds);
+    groups_.push_back(o->self.index());
+  }
+  DropUnseen(m);
+  size_t n = entries_.size();
+  bool all = searchAll_ || !m.current || moved * 4 > n || m.grid.outside() * 8 > n + 64;
+  m.current = (!all && SearchMoved<T::planar>(m)) || SearchAll<T::planar>(m);
+
+  // The pairs that meet, less those of one body. Colliders of one object
+  // never come as a pair (groups_), so only a parent can make them one.
+  pairs_.clear();
+  for (const Meeting& k : m.meetings) {
+    if (!k.meets) continue;
+    uint32_t i = m.entryOf[k.a], j = m.entryOf[k.b];
+    if (((traits_[i] | traits_[j]) & kNested) && OneBody(entries_[i].object, entries_[j].object))
+      continue;
+    pairs_.push_back({k.key, i, j});
+  }
 
   // Until a script runs, every collider of the snapshot is still live.
   bool called = false;
@@ -203,8 +406,8 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous) {
 }
 
 void TriggerWorld::Step(World& world) {
-  StepWorld<Collider2D>(world, previous2D_);
-  StepWorld<Collider3D>(world, previous3D_);
+  StepWorld<Collider2D>(world, previous2D_, memory2D_);
+  StepWorld<Collider3D>(world, previous3D_, memory3D_);
 }
 
 }  // namespace dk

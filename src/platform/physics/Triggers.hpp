@@ -17,6 +17,12 @@
 // colliders piled on one spot would otherwise pair every one with every
 // other): past it the same pairs are kept step after step while nothing
 // moves, the rest never enter, and a warning says so once.
+//
+// Cost follows what moved: each world keeps its colliders in a grid between
+// steps (TriggerGrid) and the boxes and meeting pairs of the last step; a
+// step re-files and re-tests only the colliders whose world box changed (or
+// that joined), and keeps the pairs where neither did. When most things
+// moved, or the pair cap was reached, the step searches everything afresh.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +32,7 @@
 #include "platform/physics/Broadphase.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/physics/Shapes.hpp"
+#include "platform/physics/TriggerGrid.hpp"
 
 namespace dk {
 
@@ -42,6 +49,8 @@ class TriggerWorld {
   // Pairs overlapping after the last step (for tests and the bench).
   size_t PairCount2D() const { return previous2D_.size(); }
   size_t PairCount3D() const { return previous3D_.size(); }
+  // Every step searches all colliders afresh (tests compare the two ways).
+  void SetAlwaysSearchAll(bool all) { searchAll_ = all; }
 
  private:
   // What the step reads of each live collider, gathered once at its start.
@@ -57,10 +66,58 @@ class TriggerWorld {
     uint64_t key;
     uint32_t a, b;  // entries; a has the lower collider id
   };
+  // A collider as the last steps saw it, at a place that lasts while it
+  // stays live. `local` is what its box was made from, when its object is
+  // at the root (then the box is known again without making it).
+  struct Tracked {
+    uint32_t id = 0;     // collider id; 0: the place is free
+    uint32_t seen = 0;   // the step that last gathered it
+    bool filed = false;  // in the grid under `span`
+    TriggerGrid::Span span;
+    WorldBox box;
+    bool rooted = false;  // `local` holds the root object's placement
+    Vec3 local[4];        // box centre and size, object position and scale
+    Quat rotation;
+  };
+  // Two colliders whose bounds met at the last step: their tracked places,
+  // a the one of lower id.
+  struct Meeting {
+    uint64_t key;
+    uint32_t a, b;
+    bool meets;  // the bounds meet in any case; this: the boxes too
+  };
+  // What one world keeps between steps.
+  struct Memory {
+    std::vector<Tracked> tracked;
+    // This step, by place: the entry, and whether it joined or its box changed.
+    std::vector<uint32_t> entryOf;
+    std::vector<uint8_t> moved;
+    std::vector<uint32_t> free;
+    std::vector<Meeting> meetings;  // sorted by key
+    TriggerGrid grid;
+    bool current = false;  // grid and meetings hold every pair of the last step
+    uint32_t step = 0;
+  };
   template <class C>
-  void StepWorld(World& world, std::vector<uint64_t>& previous);
+  void StepWorld(World& world, std::vector<uint64_t>& previous, Memory& memory);
+  // The tracked place of a collider, made on its first step.
+  template <class C>
+  uint32_t PlaceOf(Memory& m, const C& collider);
+  // Whole search: every pair among the entries, and the grid laid afresh.
+  template <bool planar>
+  bool SearchAll(Memory& m);
+  // Forgets the places of colliders this step did not gather.
+  void DropUnseen(Memory& m);
+  // Only the entries that moved, against the grid; false when that would
+  // pass the pair cap.
+  template <bool planar>
+  bool SearchMoved(Memory& m);
+  template <bool planar>
+  bool Meet(uint32_t i, uint32_t j) const;
   // Orders candidates_ by their first entry, then their second.
   void SortCandidates();
+  // Orders `list` by key (stable), using `scratch`.
+  static void SortByKey(std::vector<Meeting>& list, std::vector<Meeting>& scratch);
 
   std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
   std::vector<Entry> entries_;
@@ -75,7 +132,12 @@ class TriggerWorld {
   std::vector<uint32_t> starts_, turned_;
   std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
+  std::vector<uint32_t> places_;  // each entry's tracked place
+  std::vector<Meeting> found_, merged_;
+  Memory memory2D_, memory3D_;
   Broadphase broadphase_;
+  bool searchAll_ = false;
+  bool idOrder_ = true;              // this step's entries are in collider id order
   bool warned_[2] = {false, false};  // the pair cap was reached: [0] the 3D world, [1] the 2D
 };
 

@@ -24,7 +24,7 @@ int Saturated(int64_t v) {
 }
 }  // namespace
 
-Settings::Settings(std::string path) : path_(std::move(path)) {
+Settings::Settings(std::string path, SettingsSync sync) : path_(std::move(path)), sync_(sync) {
   Load();
 }
 
@@ -90,7 +90,7 @@ bool Settings::Save() {
         }
         for (auto& [k, v] : stringChanges_) d.strings[k] = v;
       },
-      merged);
+      merged, sync_);
   if (!written) return false;
   // The file as it now is, other copies' changes included.
   ints_ = std::move(merged.ints);

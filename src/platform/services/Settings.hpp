@@ -15,12 +15,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/SettingsFile.hpp"
+
 namespace dk {
 
 class Settings {
  public:
   // An empty path keeps everything in memory (tests, the monkey).
-  explicit Settings(std::string path = {});
+  // `sync` Scratch: the file lives in a folder thrown away after the run
+  // (the bot's), so writes skip waiting for the disk.
+  explicit Settings(std::string path = {}, SettingsSync sync = SettingsSync::Durable);
   ~Settings();  // settings that go stop being current
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -59,6 +63,7 @@ class Settings {
     int64_t value = 0;
   };
   std::string path_;
+  SettingsSync sync_;
   bool keep_ = false;  // what is at path_ was not read; never write over it
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, std::string, std::less<>> strings_, defaults_;

@@ -217,7 +217,7 @@ std::string Serialise(const SettingsData& d) {
   return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-bool WriteAtomically(const std::string& target, const std::string& text) {
+bool WriteAtomically(const std::string& target, const std::string& text, bool durable) {
   std::string tmp = target + TempSuffix();
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
@@ -225,7 +225,7 @@ bool WriteAtomically(const std::string& target, const std::string& text) {
     return false;
   }
   // On disk before it takes the settings' name, so a crash leaves old or new.
-  bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  bool written = WriteAll(fd, text) && (!durable || ::fsync(fd) == 0);
   written = ::close(fd) == 0 && written;
   if (!written || ::rename(tmp.c_str(), target.c_str()) != 0) {
     LogWarn("cannot replace settings file " + Named(target) + ": " + Errno());
@@ -233,6 +233,7 @@ bool WriteAtomically(const std::string& target, const std::string& text) {
     return false;
   }
   // The rename itself reaches the disk with the folder.
+  if (!durable) return true;
   int dfd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -269,7 +270,7 @@ SettingsRead ReadSettingsFile(const std::string& target, SettingsData& out, std:
 
 bool UpdateSettingsFile(const std::string& target,
                         const std::function<void(SettingsData&, SettingsRead)>& change,
-                        SettingsData& merged) {
+                        SettingsData& merged, SettingsSync sync) {
   std::error_code ec;
   fs::create_directories(FolderOf(target), ec);
   WriteLock lock(target);
@@ -287,7 +288,7 @@ bool UpdateSettingsFile(const std::string& target,
     return false;
   }
   change(disk, r);
-  if (!WriteAtomically(target, Serialise(disk))) return false;
+  if (!WriteAtomically(target, Serialise(disk), sync == SettingsSync::Durable)) return false;
   merged = std::move(disk);
   return true;
 }

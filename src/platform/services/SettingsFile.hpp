@@ -4,6 +4,8 @@
 // every read-change-write of running copies is serialised by a lock on a
 // file beside it, so their changes compose instead of replacing each other.
 // A settings path that is a symbolic link is written through to its target.
+// The one exception to the sync: the bot's settings in a folder it throws
+// away (SettingsSync::Scratch), where a crash loses nothing worth keeping.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,9 @@ struct SettingsData {
   std::map<std::string, int, std::less<>> ints;
   std::map<std::string, std::string, std::less<>> strings;
 };
+
+// Whether a write waits for the disk: always, but for a throw-away folder.
+enum class SettingsSync { Durable, Scratch };
 
 enum class SettingsRead {
   Read,        // `out` holds what the file held (less any dropped values)
@@ -39,7 +44,7 @@ SettingsRead ReadSettingsFile(const std::string& target, SettingsData& out, std:
 // `merged` then is unchanged.
 bool UpdateSettingsFile(const std::string& target,
                         const std::function<void(SettingsData&, SettingsRead)>& change,
-                        SettingsData& merged);
+                        SettingsData& merged, SettingsSync sync = SettingsSync::Durable);
 
 // Removes temporary files beside `target` of writers that were killed.
 void RemoveStaleSettingsTemps(const std::string& target);

@@ -149,7 +149,8 @@ class TweenService {
   void Clear();
 
  private:
-  static constexpr uint32_t kChunkShift = 12, kChunkSize = 1u << kChunkShift,
+  // Small chunks: a scene with a few tweens touches few pages at start-up.
+  static constexpr uint32_t kChunkShift = 8, kChunkSize = 1u << kChunkShift,
                             kChunkMask = kChunkSize - 1;
   void Step(size_t i);
   void Arm(size_t i);

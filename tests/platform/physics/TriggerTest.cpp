@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/PhysicsKit.hpp"
 #include "platform/physics/Triggers.hpp"
@@ -341,6 +343,70 @@ TEST(Triggers, ACrowdOnOneSpotPairsUpToTheCapAndWarnsOnce) {
   TriggerWorld triggers;
   triggers.Step(k.world());
   EXPECT_EQ(triggers.PairCount2D(), kMaxTriggerPairs);
+}
+
+// The step keeps what did not move from the last one: a scene where a few
+// things move, turn, hide, switch off and change parents each step must be
+// heard exactly as when every step searches all colliders afresh.
+std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int steps) {
+  Kit k;
+  std::vector<ObjectRef> boxes;
+  for (int i = 0; i < count; ++i) {
+    ObjectRef parent = i % 7 == 3 ? boxes[size_t(i - 2)] : ObjectRef{};
+    Vec3 at{float(i % 10) * 0.9f, float(i / 10) * 0.9f, 0};
+    std::string name = std::to_string(i);
+    name.insert(0, 1, 'B');  // gcc 12 warns falsely on "B" + std::to_string(i)
+    ObjectRef o =
+        i % 5 == 4 ? k.Box3D(name, at, {1, 1, 1}, parent) : k.Box2D(name, at, {1, 1}, parent);
+    if (i % 4 == 0) o.SetEulerAngles({0, 0, float(i)});
+    k.Probe(o);
+    boxes.push_back(o);
+  }
+  TriggerWorld triggers;
+  triggers.SetAlwaysSearchAll(searchAll);
+  std::mt19937 rng(7);
+  auto pick = [&] { return boxes[rng() % boxes.size()]; };
+  for (int step = 0; step < steps; ++step) {
+    for (int m = 0; m < changes; ++m) {
+      ObjectRef o = pick();
+      switch (rng() % 7) {
+        case 0:
+        case 1:
+          o.SetPosition(o.Position() + Vec3{float(int(rng() % 9) - 4) * 0.3f, 0.2f, 0});
+          break;
+        case 2:
+          o.SetEulerAngles({0, 0, float(rng() % 90)});
+          break;
+        case 3:
+          o.SetLocalScale(o.LocalScale().x == 0 ? Vec3{1, 1, 1} : Vec3{0, 1, 1});
+          break;
+        case 4:
+          o.SetActive(!o.ActiveSelf());
+          break;
+        case 5:
+          if (auto* c = o.GetComponent<BoxCollider2D>()) c->enabled = !c->enabled;
+          if (auto* c = o.GetComponent<BoxCollider3D>()) c->enabled = !c->enabled;
+          break;
+        default:
+          o.SetParent(rng() % 2 ? pick() : ObjectRef{});
+          break;
+      }
+    }
+    triggers.Step(k.world());
+  }
+  return Heard();
+}
+
+TEST(Triggers, KeepingWhatDidNotMoveHearsTheSameAsSearchingAll) {
+  // A few changes a step, and enough at once that the new pairs are many.
+  const struct { int count, changes, steps; } cases[] = {{80, 3, 150}, {600, 60, 40}};
+  for (auto c : cases) {
+    std::vector<std::string> fresh = PlayShuffle(true, c.count, c.changes, c.steps);
+    std::vector<std::string> kept = PlayShuffle(false, c.count, c.changes, c.steps);
+    EXPECT_GT(fresh.size(), 1000u);
+    EXPECT_TRUE(fresh == kept) << c.count << " boxes: " << fresh.size() << " lines searching all, "
+                               << kept.size() << " keeping";
+  }
 }
 
 }  // namespace
