@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlPresenter.hpp"
 
-#include <filesystem>
-
 #include "platform/content/ContentError.hpp"
 #include "platform/gl/GlApi.hpp"
 #include "platform/host/Host.hpp"
@@ -112,9 +110,6 @@ bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
     LogWarn("screenshot " + path + " failed: " + error_);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (!gl::SavePng(img, path, error_)) {
     LogWarn("screenshot failed: " + ShownText(error_, kContentErrorCap));
     return false;
