@@ -8,7 +8,6 @@
 #include "app/DesktopLink.hpp"
 #include "platform/bot/Bot.hpp"
 #include "platform/content/ContentError.hpp"
-#include "platform/content/SceneLoader.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Headless.hpp"
 #include "platform/host/Presenter.hpp"
@@ -30,55 +29,37 @@ std::string ExecutablePath(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto opts = dk::ParseCommandLine(args, error);
-  if (!opts) {
-    std::fprintf(stderr, "dessert-kitchen: %s\n%s", error.c_str(), dk::UsageText());
-    return 2;
-  }
-  if (opts->help) {
-    std::printf("%s", dk::UsageText());
-    return 0;
-  }
   const std::string self = ExecutablePath(argv[0]);
-  if (!opts->contentGiven) opts->contentDir = dk::DefaultContentDir(self);
+  dk::AppOptions options;
+  if (auto done = dk::PrepareRun({argv + 1, argv + argc}, dk::DefaultContentDir(self), options))
+    return *done;
   try {
-    if (opts->listScenes) {
-      auto order = dk::ContentStore(opts->contentDir).LoadBuildOrder();
-      for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
-      return 0;
-    }
-    if (!dk::ResolveSceneOption(*opts, dk::ContentStore(opts->contentDir), error)) {
-      std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());
-      return 2;
-    }
 #ifdef DK_HAS_DESKTOP
     // Screenshots need the renderer, even for the bot on the offscreen driver.
     // A windowed run draws its own (F12), so it needs no second context.
     // Either way the desktop backend is loaded only now, when it is needed.
-    bool windowed = !opts->headless && opts->autoplay.empty() && opts->monkeyFrames <= 0;
+    bool windowed = !options.headless && options.autoplay.empty() && options.monkeyFrames <= 0;
     std::unique_ptr<dk::Presenter> presenter;
-    if (!opts->screenshotDir.empty() && !windowed) {
+    if (!options.screenshotDir.empty() && !windowed) {
       std::string why;
       if (const dk::DesktopEntry* desktop = dk::app::FindDesktop(self, why))
-        presenter = desktop->offscreenPresenter(*opts);
+        presenter = desktop->offscreenPresenter(options);
       else
         std::fprintf(stderr, "dessert-kitchen: screenshots are off: %s\n", why.c_str());
       dk::SetPresenter(presenter.get());
     }
 #endif
-    if (!opts->autoplay.empty()) return dk::RunAutoplay(*opts);
-    if (opts->monkeyFrames > 0) return dk::RunMonkey(*opts);
+    if (!options.autoplay.empty()) return dk::RunAutoplay(options);
+    if (options.monkeyFrames > 0) return dk::RunMonkey(options);
 #ifdef DK_HAS_DESKTOP
-    if (!opts->headless) {
+    if (!options.headless) {
       std::string why;
       if (const dk::DesktopEntry* desktop = dk::app::FindDesktop(self, why))
-        return desktop->runDesktop(*opts);
+        return desktop->runDesktop(options);
       std::fprintf(stderr, "dessert-kitchen: no window (%s); playing headless\n", why.c_str());
     }
 #endif
-    return dk::RunHeadless(*opts);
+    return dk::RunHeadless(options);
   } catch (const dk::ContentError& e) {
     std::fprintf(stderr, "dessert-kitchen: bad content: %s\n", e.what());
     return 2;

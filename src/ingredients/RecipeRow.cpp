@@ -17,14 +17,28 @@ bool RecipeRow::Added() const {
                       [](dk::ObjectRef o) { return o && HasDragScript(o); });
 }
 
+namespace {
+// UTF-8 continuation bytes belong to the character before them.
+bool Continues(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+}  // namespace
+
 std::string RecipeRow::Typed() const {
   auto* text = Label.GetComponent<dk::UIText>();
   auto* strip = Cover.GetComponent<dk::SpriteRenderer>();
   if (!text || !strip || Name.empty() || Span <= 0) return Name;
   float coverLeft = Cover.Position().x - strip->size.x * 0.5f;
   float shown = (coverLeft - Label.Position().x) / Span;
-  size_t n = size_t(std::lround(std::clamp(shown, 0.0f, 1.0f) * float(Name.size())));
-  return Name.substr(0, n);
+  // Typed by characters, not bytes: a name in any language is cut only
+  // between its letters, so the label never holds half a character.
+  size_t letters =
+      size_t(std::count_if(Name.begin(), Name.end(), [](char c) { return !Continues(c); }));
+  size_t n = size_t(std::lround(std::clamp(shown, 0.0f, 1.0f) * float(letters)));
+  size_t end = 0;
+  for (size_t seen = 0; end < Name.size(); ++end)
+    if (!Continues(Name[end]) && seen++ == n) break;
+  return Name.substr(0, end);
 }
 
 void RecipeRow::Update() {

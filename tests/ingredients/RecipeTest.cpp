@@ -2,10 +2,13 @@
 // as their covers slide off, and tick off what the child has poured.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/GameTestHost.hpp"
 #include "ingredients/Drag.hpp"
 #include "ingredients/RecipeRow.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Sprites.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace dk::test {
@@ -88,6 +91,40 @@ TEST(RecipeRow, TheEggLineWaitsForBothEggs) {
   ObjectRef::Find("egg1").RemoveComponent<Drag>();
   run.Frames(2);
   EXPECT_TRUE(eggs->Added());
+}
+
+// Names in other languages type in letter by letter: however far the cover
+// has slid, the label holds whole characters only.
+TEST(RecipeRow, ANameTypesInByWholeCharacters) {
+  GameRun run("0.Mixing", {}, "shipped");
+  run.Frames(2);
+  RecipeRow* row = Rows().at(0);
+  row->Name = "Crème 砂糖 ü";  // 10 characters in 15 bytes
+  auto valid = [](const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+      auto c = static_cast<unsigned char>(s[i]);
+      size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+      if (len == 0 || i + len > s.size()) return false;
+      for (size_t k = 1; k < len; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+      i += len;
+    }
+    return true;
+  };
+  // The cover's left edge at the label's start: nothing typed yet.
+  const float start = row->Label.Position().x + row->Cover.Get<SpriteRenderer>().size.x * 0.5f;
+  std::set<std::string> seen;
+  for (int step = 0; step <= 100; ++step) {
+    Vec3 p = row->Cover.Position();
+    row->Cover.SetPosition({start + row->Span * float(step) / 100, p.y, p.z});
+    std::string typed = row->Typed();
+    EXPECT_TRUE(valid(typed)) << step;
+    EXPECT_EQ(row->Name.rfind(typed, 0), 0u) << typed;
+    seen.insert(typed);
+  }
+  EXPECT_TRUE(seen.count("")) << "nothing typed before the cover moves";
+  EXPECT_TRUE(seen.count("Crème 砂")) << "a prefix of whole characters";
+  EXPECT_TRUE(seen.count(row->Name)) << "all typed once the cover is past";
 }
 
 }  // namespace

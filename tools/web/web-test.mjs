@@ -57,6 +57,9 @@ mkdirSync(out, { recursive: true });
 
 const server = await serve(web);
 const base = `http://127.0.0.1:${server.address().port}/index.html`;
+// A malformed escape in an address is refused, and the server goes on serving.
+check((await fetch(base.replace('index.html', '%E0%A4%A'))).status === 400 && (await fetch(base)).ok,
+      'the server answers a malformed address with 400 and keeps serving');
 const browser = await Browser.launch();
 try {
   // 2. Whole lines in the browser, against the desktop's frames.

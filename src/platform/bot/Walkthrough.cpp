@@ -1,12 +1,14 @@
 #include "platform/bot/Walkthrough.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/content/ContentError.hpp"
+#include "platform/content/ContentFile.hpp"
+#include "platform/content/JsonText.hpp"
 
 namespace dk {
 
@@ -85,10 +87,16 @@ class Reader {
     if (!j.at(key).is_boolean()) Fail(std::string(key) + ": expected true or false");
     return j.at(key).get<bool>();
   }
+  // A whole number an int holds (a larger one would come out wrapped).
+  int Int(const Json& v, const std::string& what) const {
+    if (!v.is_number_integer() || v < INT_MIN || v > INT_MAX)
+      Fail(what + ": expected a whole number");
+    return v.get<int>();
+  }
   int Count(const Json& j, const char* key) const {
-    if (!j.at(key).is_number_integer() || j.at(key).get<int>() < 1)
-      Fail(std::string(key) + ": expected a whole number of at least 1");
-    return j.at(key).get<int>();
+    int n = Int(j.at(key), key);
+    if (n < 1) Fail(std::string(key) + ": expected a whole number of at least 1");
+    return n;
   }
   std::vector<float> Vector(const Json& v, const std::string& what) const {
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
@@ -198,10 +206,7 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
   if (j.contains("not")) s.negate = r.Bool(j, "not");
   if (j.contains("ifShowing")) s.ifShowing = r.Bool(j, "ifShowing");
   if (j.contains("wrong")) s.wrong = r.Bool(j, "wrong");
-  if (j.contains("value")) {
-    if (!j.at("value").is_number_integer()) r.Fail("value: expected a whole number");
-    s.value = j.at("value").get<int>();
-  }
+  if (j.contains("value")) s.value = r.Int(j.at("value"), "value");
   if (j.contains("at")) {
     std::string at = r.String(j, "at");
     if (at != "picture" && at != "collider") r.Fail("at: expected \"picture\" or \"collider\"");
@@ -239,13 +244,12 @@ Step ReadStep(const Json& j, int index, const std::string& file) {
 
 Walkthrough LoadWalkthrough(const std::string& path) {
   std::string file = "walkthroughs/" + fs::path(path).filename().string();
-  std::ifstream in(path);
-  if (!in) throw ContentError(file + ": cannot be read");
   Json j;
   try {
-    j = Json::parse(in);
-  } catch (const std::exception& e) {
-    throw ContentError(file + ": not valid JSON: " + e.what());
+    // The content file rule: a regular file of bounded size, JSON of bounded depth.
+    j = ParseContentJson(ReadContentFile(path));
+  } catch (const ContentError& e) {
+    throw ContentError(file + ": " + e.what());
   }
   Reader r(file);
   if (!j.is_object()) r.Fail("expected an object");
@@ -263,8 +267,7 @@ Walkthrough LoadWalkthrough(const std::string& path) {
     const Json& s = j.at("settings");
     if (s.is_object()) {
       for (auto& [k, v] : s.items()) {
-        if (!v.is_number_integer()) r.Fail("settings: " + Quoted(k) + ": expected a whole number");
-        w.presetInts[k] = v.get<int>();
+        w.presetInts[k] = r.Int(v, "settings: " + Quoted(k));
       }
     } else if (s == "memory") {
       w.memorySettings = true;

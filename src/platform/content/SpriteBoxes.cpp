@@ -1,9 +1,7 @@
 #include "platform/content/SpriteBoxes.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/content/ContentError.hpp"
+#include "platform/content/ContentFile.hpp"
 #include "platform/content/JsonText.hpp"
 
 namespace dk {
@@ -11,15 +9,13 @@ namespace dk {
 void SpriteBoxes::Load(const std::string& contentDir) {
   boxes_.clear();
   const std::string file = contentDir + "/sprites/opaque.json";
-  std::ifstream in(file);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
+  if (!ContentPathExists(file)) return;
   nlohmann::json j;
   try {
-    j = ParseContentJson(text.str());
+    // By the content file rule: a FIFO or a huge file there must not stall the bot.
+    j = ParseContentJson(ReadContentFile(file));
   } catch (const std::exception& e) {
-    throw ContentError(file + ": not valid JSON: " + e.what());
+    throw ContentError(file + ": " + e.what());
   }
   if (!j.is_object() || !j.contains("sprites") || !j.at("sprites").is_object())
     throw ContentError(file + ": expected {\"sprites\": {...}}");

@@ -1,6 +1,7 @@
 #include "platform/gl/Decoders.hpp"
 
 #include <cassert>
+#include <filesystem>
 
 namespace dk::gl {
 
@@ -22,6 +23,9 @@ bool SavePng(const Image& img, const std::string& path, std::string& error) {
     error = "nothing was drawn";
     return false;
   }
+  std::error_code ec;  // a folder that cannot be made fails the write, which says so
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   return GetDecoders().SavePng(img, path, error);
 }
 

@@ -58,7 +58,8 @@ class Decoders {
 void SetDecoders(Decoders* d);
 Decoders& GetDecoders();
 
-// Writes `img` as a PNG through the shell; false (with a reason) on failure.
+// Writes `img` as a PNG through the shell, making its folder first; false
+// (with a reason) on failure.
 bool SavePng(const Image& img, const std::string& path, std::string& error);
 
 }  // namespace dk::gl

@@ -1,7 +1,7 @@
 #include "platform/gl/TextCache.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <filesystem>
 
 #include "platform/base/Log.hpp"
 
@@ -12,8 +12,10 @@ namespace {
 // system and never reads fonts from outside its content.
 constexpr const char* kLabelFont = "/fonts/label.ttf";
 
+// A regular file only: opening a FIFO there would stall the first label.
 bool Readable(const std::string& path) {
-  return bool(std::ifstream(path, std::ios::binary));
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
 }
 }  // namespace
 

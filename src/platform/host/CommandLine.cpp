@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/base/ParseNumber.hpp"
@@ -199,6 +200,37 @@ bool ResolveSceneOption(AppOptions& o, const ContentStore& content, std::string&
   o.scene = name;
   if (o.monkeyFrames > 0) o.monkeyScene = name;
   return true;
+}
+
+std::optional<int> PrepareRun(const std::vector<std::string>& args,
+                              const std::string& defaultContentDir, AppOptions& out) {
+  std::string error;
+  auto opts = ParseCommandLine(args, error);
+  if (!opts) {
+    std::fprintf(stderr, "dessert-kitchen: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (opts->help) {
+    std::printf("%s", UsageText());
+    return 0;
+  }
+  if (!opts->contentGiven) opts->contentDir = defaultContentDir;
+  try {
+    if (opts->listScenes) {
+      auto order = ContentStore(opts->contentDir).LoadBuildOrder();
+      for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
+      return 0;
+    }
+    if (!ResolveSceneOption(*opts, ContentStore(opts->contentDir), error)) {
+      std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());
+      return 2;
+    }
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "dessert-kitchen: bad content: %s\n", e.what());
+    return 2;
+  }
+  out = std::move(*opts);
+  return std::nullopt;
 }
 
 }  // namespace dk

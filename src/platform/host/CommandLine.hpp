@@ -57,4 +57,12 @@ std::string DefaultContentDir(const std::string& executable);
 // ContentError when build.json is bad.
 bool ResolveSceneOption(AppOptions& o, const ContentStore& content, std::string& error);
 
+// What every program of the game does before it plays: parses `args`,
+// answers --help and --list-scenes, takes `defaultContentDir` when no
+// --content is given and resolves --scene. The exit code when there is
+// nothing left to run (help, the scene list, bad usage or bad content, said
+// on stdout or stderr); nothing when `out` is ready to run.
+std::optional<int> PrepareRun(const std::vector<std::string>& args,
+                              const std::string& defaultContentDir, AppOptions& out);
+
 }  // namespace dk

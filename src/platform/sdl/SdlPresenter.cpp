@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "platform/camera/Camera.hpp"
 #include "platform/content/ContentError.hpp"
@@ -115,9 +114,6 @@ bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
     LogWarn("screenshot " + path + " failed: " + error_);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (!gl::SavePng(img, path, error_)) {
     LogWarn("screenshot failed: " + ShownText(error_, kContentErrorCap));
     return false;

@@ -9,7 +9,6 @@
 
 #include "platform/bot/Bot.hpp"
 #include "platform/content/ContentError.hpp"
-#include "platform/content/SceneLoader.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Headless.hpp"
 #include "platform/web/WebPage.hpp"
@@ -22,33 +21,15 @@ EM_JS(int, dk_in_browser, (),
 // clang-format on
 
 int RunCommandLine(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto opts = dk::ParseCommandLine(args, error);
-  if (!opts) {
-    std::fprintf(stderr, "dessert-kitchen: %s\n%s", error.c_str(), dk::UsageText());
-    return 2;
-  }
-  if (opts->help) {
-    std::printf("%s", dk::UsageText());
-    return 0;
-  }
-  if (!opts->contentGiven) opts->contentDir = dk::web::kContentDir;
+  dk::AppOptions options;
+  if (auto done = dk::PrepareRun({argv + 1, argv + argc}, dk::web::kContentDir, options))
+    return *done;
   try {
-    if (opts->listScenes) {
-      auto order = dk::ContentStore(opts->contentDir).LoadBuildOrder();
-      for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
-      return 0;
-    }
-    if (!dk::ResolveSceneOption(*opts, dk::ContentStore(opts->contentDir), error)) {
-      std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());
-      return 2;
-    }
-    if (!opts->screenshotDir.empty())
+    if (!options.screenshotDir.empty())
       std::fprintf(stderr, "dessert-kitchen: no screenshots without a page (WebGL)\n");
-    if (!opts->autoplay.empty()) return dk::RunAutoplay(*opts);
-    if (opts->monkeyFrames > 0) return dk::RunMonkey(*opts);
-    return dk::RunHeadless(*opts);
+    if (!options.autoplay.empty()) return dk::RunAutoplay(options);
+    if (options.monkeyFrames > 0) return dk::RunMonkey(options);
+    return dk::RunHeadless(options);
   } catch (const dk::ContentError& e) {
     std::fprintf(stderr, "dessert-kitchen: bad content: %s\n", e.what());
     return 2;

@@ -3,8 +3,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <filesystem>
-
 #include "platform/base/Log.hpp"
 #include "platform/gl/GlApi.hpp"
 #include "platform/host/Host.hpp"
@@ -106,9 +104,6 @@ bool WebPresenter::SaveScreenshot(Host& host, const std::string& path) {
     LogWarn("screenshot " + path + " failed: " + error_);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   if (!gl::SavePng(img, path, error_)) {
     LogWarn("screenshot failed: " + error_);
     return false;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +99,7 @@ TEST(Monkey, ReportsMissingObjectsAndRepeatsForASeed) {
 }
 
 TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
+  const std::string deep = R"({"version": 1, "steps": )" + std::string(5000, '[');
   struct Case {
     const char* json;
     const char* message;
@@ -137,6 +139,12 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
       {R"({"version": 2, "steps": []})", "walkthroughs/bad.json: needs \"version\": 1"},
       {R"({"version": 1, "settings": "old", "steps": []})", "settings: expected"},
       {R"({"version": 1, "steps": [)", "walkthroughs/bad.json: not valid JSON"},
+      // Whole numbers past an int's range are refused rather than wrapped.
+      {R"({"version": 1, "steps": [{"do": "expectSetting", "name": "a", "value": 4294967297}]})",
+       "step 1 (expectSetting): value: expected a whole number"},
+      {R"({"version": 1, "settings": {"Con": 4294967297}, "steps": []})",
+       "settings: \"Con\": expected a whole number"},
+      {deep.c_str(), "walkthroughs/bad.json: values nested deeper than"},
       // Game time a step may take is capped, so that every walkthrough ends.
       {R"({"version": 1, "steps": [{"do": "wait", "seconds": 1e9}]})",
        "step 1 (wait): seconds: at most 600 s of game time for one step"},
@@ -159,6 +167,14 @@ TEST(Walkthroughs, BadFilesAreRefusedNamingTheFileAndStep) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+  // Only a regular file is read: a FIFO or a folder there is refused at once.
+  for (auto make : {+[](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                    +[](const fs::path& p) { fs::create_directory(p); }}) {
+    fs::remove_all(file);
+    make(file);
+    EXPECT_THROW(LoadWalkthrough(file.string()), ContentError);
+  }
+  fs::remove_all(file);
   // Names quoted from the file are cut like other quoted text.
   const std::string huge(10000, 'q');
   for (const std::string& step :
