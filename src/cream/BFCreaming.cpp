@@ -60,17 +60,13 @@ void EnableCake() {
 }
 }  // namespace
 
-void ShowCherry(float delay) {
-  dk::Tween::Scale(dk::ObjectRef::Find("Cake1").Child(2), {1, 1, 1}, 0).SetDelay(delay);
-}
-
 bool BFCreaming::AllPoured() const {
   for (bool p : poured_)
     if (!p) return false;
   return true;
 }
 
-void BFCreaming::LayerPoured(CakeLayer layer) {
+void BFCreaming::LayerPoured(Layer layer) {
   if (layer < 0 || layer >= kCakeLayers) return;
   poured_[layer] = true;
   if (piped_ && AllPoured()) NextIn();

@@ -1,10 +1,9 @@
 #include "cream/CookieCreaming.hpp"
 
 #include "cream/CompleteCheck.hpp"
-#include "eating/EatAgain.hpp"
-#include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
+#include "game/EndScreens.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/host/Host.hpp"

@@ -2,7 +2,6 @@
 
 #include "cream/CompleteCheck.hpp"
 #include "cream/DragDrop2D.hpp"
-#include "eating/EatRect.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
@@ -310,7 +309,7 @@ void Masking::Next() {
   ActivateEntry(AllMasks, v - 1, true, "Masking.AllMasks");
   if (dk::ObjectRef* shape = ContentAt(AllShapes, v - 1, "Masking.AllShapes")) {
     shape->Get<dk::BoxCollider3D>().enabled = true;
-    shape->Get<EatRect>().enabled = true;
+    if (auto* bite = DoorOn<BiteArea>(*shape, "BiteArea")) bite->StartBiting();
   }
 }
 

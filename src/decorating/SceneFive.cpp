@@ -1,10 +1,9 @@
 #include "decorating/SceneFive.hpp"
 
-#include "eating/EatAgain.hpp"
-#include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
 #include "game/AutoScroll.hpp"
 #include "game/ContentList.hpp"
+#include "game/EndScreens.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "ingredients/FancyDrag1.hpp"

@@ -1,6 +1,5 @@
-#include "eating/EatAgain.hpp"
-
 #include "feedback/brindle.hpp"
+#include "game/EndScreens.hpp"
 #include "platform/object/ObjectRef.hpp"
 
 namespace dk::game {

@@ -1,6 +1,5 @@
-#include "eating/EndScreen.hpp"
-
 #include "eating/EatScript.hpp"
+#include "game/EndScreens.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/tween/Tween.hpp"
