@@ -46,7 +46,7 @@ void DragDrop2D::Start() {
 dk::Vec3 DragDrop2D::TouchWorld() const {
   dk::Camera* cam = dk::Camera::Main();
   if (!cam) return gameObject().Position() - offset;  // no camera: stay put
-  return cam->ScreenToWorld(dk::Input::Current().pointer().position, kTouchDepth);
+  return cam->ScreenToWorld(input().pointer().position, kTouchDepth);
 }
 
 void DragDrop2D::OnTouchDown() {

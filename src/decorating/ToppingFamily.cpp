@@ -104,7 +104,7 @@ void ToppingFamily::Place() {
       copy.Destroy(kCopyLife);
     }
   }
-  dk::Input::Current().cursorVisible = false;
+  input().cursorVisible = false;
   ActionDownEvent.Invoke();
 }
 
