@@ -75,7 +75,7 @@ def main():
     readme = args.readme or os.path.join(args.src, "README.md")
     listed = doors(readme)
 
-    faults, up, edges = [], [], Counter()
+    faults, up, edges, used = [], [], Counter(), set()
     for rel, n, src, dst, header in includes(args.src):
         if src == dst:
             continue
@@ -88,10 +88,15 @@ def main():
         if src in SHARED or src in WIRING or dst in SHARED:
             continue
         if (src, header) in listed or ("*", header) in listed:
+            used.add((src, header) if (src, header) in listed else ("*", header))
             continue
         faults.append(f"{rel}:{n}: {src}/ includes {header}, the inside of {dst}/ "
                       f"(list it under \"Doors\" in {os.path.basename(readme)} with its "
                       f"reason, or go through an interface in game/)")
+
+    for src, header in sorted(set(listed) - used):
+        faults.append(f"{os.path.basename(readme)}: the door `{src}` -> `{header}` is listed "
+                      f"but nothing goes through it; drop it from the list")
 
     if args.graph:
         for (a, b), count in sorted(edges.items(), key=lambda e: (rank(e[0][0]), e[0][1])):

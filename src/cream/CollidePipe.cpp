@@ -7,7 +7,6 @@
 #include "game/ContentList.hpp"
 #include "game/Doors.hpp"
 #include "game/GameManager.hpp"
-#include "ingredients/Drag.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -59,7 +58,7 @@ void CollidePipe::Update() {
   if (!m) return;
   m->PipingDone();
   dk::Tween::MoveX(m->PipingBag(), 7, 1).SetEase(dk::Ease::InBack);
-  m->PipingBag().RemoveComponent<Drag>();
+  RemoveDrag(m->PipingBag(), "Drag");
   dk::ObjectRef::Find("Panel").Destroy();
 }
 

@@ -4,12 +4,16 @@
 // implements it. The folders never include each other's insides.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Log.hpp"
+#include "platform/object/ClassInfo.hpp"
 #include "platform/object/ObjectRef.hpp"
+#include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
 #include "platform/script/Behaviour.hpp"
 #include "platform/tween/Tween.hpp"
@@ -40,6 +44,24 @@ I* DoorOn(dk::ObjectRef o, const char* door) {
   dk::LogWarn(std::string("\"") + (o.IsValid() ? o.Name() : std::string("(none)")) + "\" has no " +
               door);
   return nullptr;
+}
+
+// The drag scripts live in ingredients/: another step gives an object one, or
+// takes it away, by the drag's class name. A name no class has is a
+// programmer error.
+inline TypeId DragClass(std::string_view name) {
+  const ClassInfo* info = ClassRegistry::Get().Find(name);
+  assert(info && "no drag class of that name");
+  return info ? info->type : 0;
+}
+inline void AddDrag(dk::ObjectRef o, std::string_view dragClass) {
+  if (TypeId type = DragClass(dragClass)) o.AddComponentOfType(type);
+}
+inline void RemoveDrag(dk::ObjectRef o, std::string_view dragClass) {
+  TypeId type = DragClass(dragClass);
+  if (SceneObject* so = o.Get())
+    for (const auto& c : so->components)
+      if (c && c->typeId() == type && !c->IsBeingDestroyed()) return o.RemoveComponentPtr(c.get());
 }
 
 // A check that waits switched off until the cutting starts (eating's cut
@@ -78,6 +100,21 @@ inline dk::ObjectRef CandyTemplate() {
   // A decorating scene without the topping family keeps its own template.
   return dk::ObjectRef::Find("TemplateMain");
 }
+
+// The creaming step the knife scrapes for (cream's FCreaming): once the
+// scraping is done the bag, the bowl and the last pass come back.
+class ScrapedCream {
+ public:
+  virtual ~ScrapedCream() = default;
+  virtual void ScrapingDone() = 0;
+};
+
+// A drag that may be in progress when another step ends it (cream's bag drag).
+class HeldDrag {
+ public:
+  virtual ~HeldDrag() = default;
+  virtual void Release() = 0;
+};
 
 // The oven of the baking scene the filled glass goes into.
 class Oven {
