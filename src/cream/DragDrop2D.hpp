@@ -36,6 +36,8 @@ class DragDrop2D : public CreamLine, public HeldDrag {
   // Ends the drag: closes the line, puts the bag back where the drag began and
   // stops the cream sound. Also called by other steps to end a drag.
   void Release() override;
+  void SetDragging(bool on) override { enabled = on; }
+  void TintLine(const dk::Color& tint) override;
 
   // Samples the tip: a point further than `threshold` from the last one joins the line.
   void DrawLine();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/Log.hpp"
+#include "platform/math/Vec.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/ObjectRef.hpp"
 #include "platform/object/SceneObject.hpp"
@@ -109,11 +110,16 @@ class ScrapedCream {
   virtual void ScrapingDone() = 0;
 };
 
-// A drag that may be in progress when another step ends it (cream's bag drag).
+// A drag that may be in progress when another step ends it (cream's bag and
+// pen drag, which the painting passes also hold off and tint).
 class HeldDrag {
  public:
   virtual ~HeldDrag() = default;
   virtual void Release() = 0;
+  // Switched off, a finger still down lets go once; switched on, it drags again.
+  virtual void SetDragging(bool on) = 0;
+  // The colour of the line the drag draws.
+  virtual void TintLine(const dk::Color& tint) = 0;
 };
 
 // The oven of the baking scene the filled glass goes into.
