@@ -307,7 +307,7 @@ void Masking::Next() {
   ActivateEntry(AllMasks, v - 1, true, "Masking.AllMasks");
   if (dk::ObjectRef* shape = ContentAt(AllShapes, v - 1, "Masking.AllShapes")) {
     shape->Get<dk::BoxCollider3D>().enabled = true;
-    if (auto* bite = DoorOn<BiteArea>(*shape, "BiteArea")) bite->StartBiting();
+    if (auto* bite = DoorOn<BiteArea>(*shape, "EatRect")) bite->StartBiting();
   }
 }
 

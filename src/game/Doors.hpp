@@ -31,19 +31,20 @@ I* FindDoor() {
   return nullptr;
 }
 
-// The script on `o` that opens door `I` (DoorIn: nullptr when none; DoorOn:
-// a miss is logged (naming `door` and
-// the object) and returns nullptr.
+// The script on `o` that opens door `I`; nullptr when none. DoorOn reports a
+// miss as a missing component of the owner's class `owner` (once per scene,
+// like any missing component).
 template <class I>
 I* DoorIn(dk::ObjectRef o) {
   return dynamic_cast<I*>(
       o.FindComponent([](Component* c) { return dynamic_cast<I*>(c) != nullptr; }));
 }
 template <class I>
-I* DoorOn(dk::ObjectRef o, const char* door) {
+I* DoorOn(dk::ObjectRef o, std::string_view owner) {
   if (I* found = DoorIn<I>(o)) return found;
-  dk::LogWarn(std::string("\"") + (o.IsValid() ? o.Name() : std::string("(none)")) + "\" has no " +
-              door);
+  const ClassInfo* info = ClassRegistry::Get().Find(owner);
+  assert(info && "no class of that name opens the door");
+  if (info) o.ReportMissingComponent(info->type);
   return nullptr;
 }
 
