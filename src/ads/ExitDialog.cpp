@@ -20,11 +20,11 @@ void ExitDialog::SlideTo(float x) {
 }
 
 void ExitDialog::Update() {
-  if (dk::Input::Current().BackKeyHeld()) SlideTo(kInView);
+  if (input().BackKeyHeld()) SlideTo(kInView);
 }
 
 void ExitDialog::NoBtn() {
-  dk::Host::Current().platform().Quit();
+  host().platform().Quit();
 }
 
 void ExitDialog::YesBtn() {

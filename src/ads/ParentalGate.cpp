@@ -52,7 +52,7 @@ void ParentalGate::Update() {
     Reset();
   }
   if (!pending || !holding_) return;
-  if (!dk::Input::Current().pointer().held) {
+  if (!input().pointer().held) {
     holding_ = false;
     if (held_ < dk::PlatformServices::kGateHoldSeconds) Reset();  // let go too soon: start over
     return;

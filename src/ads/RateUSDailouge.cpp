@@ -16,7 +16,7 @@ void RateUSDailouge::Awake() {
 
 void RateUSDailouge::ShowCallOut() {
   // Added to the count on disk, so copies of the game running at once each count.
-  if (dk::Settings::Current().AddInt(kRateCount, 1) % 2 == 0) {
+  if (settings().AddInt(kRateCount, 1) % 2 == 0) {
     CallOut.SetActive(true);
     aSrc->Play();
   }

@@ -26,7 +26,7 @@ void BreakReminder::Start() {
 void BreakReminder::Update() {
   if (duplicate_) return;
   if (showing_) {
-    if (dk::Host::Current().platform().TakeGrownUpPass(kBreakPurpose)) End();
+    if (host().platform().TakeGrownUpPass(kBreakPurpose)) End();
     return;
   }
   int minutes = BreakMinutes();
@@ -46,7 +46,7 @@ void BreakReminder::Begin() {
   timeScale_ = dk::TimeScale();
   dk::SetTimeScale(0);
   // A rest screen carries no ad; the banner comes back with the game.
-  dk::AdMediation& ads = dk::Host::Current().ads();
+  dk::AdMediation& ads = host().ads();
   hidBanner_ = ads.BannerShown();
   if (hidBanner_) {
     bannerTop_ = ads.BannerAt() == dk::BannerPosition::Top;
@@ -68,7 +68,7 @@ void BreakReminder::End() {
 }
 
 void BreakReminder::GrownUp() {
-  if (showing_) dk::Host::Current().platform().RequestGrownUp(kBreakPurpose);
+  if (showing_) host().platform().RequestGrownUp(kBreakPurpose);
 }
 
 DK_REGISTER_CLASS(BreakReminder) {

@@ -35,7 +35,7 @@ dk::Routine ConsentScript::Accept() {
   co_await dk::Wait(kAcceptPause);
   ConsentPopup.SetActive(false);
   SetButtons(true);
-  dk::Host::Current().ads().SetConsent(true);
+  host().ads().SetConsent(true);
   BrindleAds::XStart();
   BrindleAds::ShowBanner(BrindleAds::BannerPositionX::BottomSmart);
 }
@@ -53,7 +53,7 @@ void ConsentScript::Prvivacy() {
 }
 
 void ConsentScript::Update() {
-  if (!dk::Input::Current().BackKeyHeld()) return;
+  if (!input().BackKeyHeld()) return;
   if (ConsentAnswered()) ConsentPopup.SetActive(false);
   exitTween_.Kill();  // a held key restarts the opening
   exitTween_ =
@@ -63,7 +63,7 @@ void ConsentScript::Update() {
 
 void ConsentScript::ExitBtns(int Select) {
   if (Select == 1) {
-    dk::Host::Current().platform().Quit();
+    host().platform().Quit();
   } else if (Select == 2) {
     exitTween_.Kill();
     exitTween_ =

@@ -10,7 +10,7 @@ void DoNotDest::Start() {
 }
 
 void DoNotDest::Update() {
-  if (!dk::Input::Current().BackKeyDown()) return;
+  if (!input().BackKeyDown()) return;
   if (dk::ActiveSceneBuildIndex() > 0) {
     dk::SetTimeScale(1);
     dk::LoadScene(0);

@@ -15,7 +15,7 @@ void LastScene::Start() {
 }
 
 void LastScene::Update() {
-  if (dk::Input::Current().BackKeyHeld()) dk::LoadScene(dk::ActiveSceneBuildIndex() - 1);
+  if (input().BackKeyHeld()) dk::LoadScene(dk::ActiveSceneBuildIndex() - 1);
 }
 
 dk::Routine LastScene::RatePrompt() {

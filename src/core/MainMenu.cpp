@@ -33,7 +33,7 @@ void MainMenu::Start() {
     SwitchMusic(two, one);
 
   if (AdsAllowed()) {
-    dk::Host::Current().ads().Initialize();
+    host().ads().Initialize();
     BrindleAds::ShowBanner(BrindleAds::BannerPositionX::BottomSmart);
   }
 }

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/PlainChainScene.hpp"
+#include "game/Doors.hpp"
 
 namespace dk::game {
 
-class SceneThree : public PlainChainScene {
+class SceneThree : public PlainChainScene, public Oven {
  public:
   SceneThree();
   dk::Routine Next() { return NextRoutine(); }
@@ -21,14 +22,14 @@ class SceneThree : public PlainChainScene {
   // The door opens: the hint moves to the tin, whose collider comes on.
   void Open();
   // The door closes on the tin: the bar slides in and the bake starts.
-  void Close();
+  void Close() override;
   // The bake: marker travel, baked layer, bar out, tin out, next button in.
   dk::Routine New();
 
   static constexpr float kBakeSeconds = 7;
 
   // Shows entry `i` of Change on "Glass"; a missing entry is logged and skipped.
-  void ShowGlass(size_t i) const;
+  void ShowGlass(size_t i) const override;
 };
 
 }  // namespace dk::game

@@ -20,7 +20,7 @@ constexpr float kScrollFrom = 1, kScrollTo = 0.1f, kScrollSeconds = 2;
 }  // namespace
 
 void SelectionScreen::Start() {
-  dk::RatePopup& rate = dk::Host::Current().ratePopup();
+  dk::RatePopup& rate = host().ratePopup();
   rate.CustomEvent("selection_screen");
   rate.ShowIfConditionsMet();
 

@@ -1,9 +1,9 @@
 #include "cream/BFCreaming.hpp"
 
 #include "feedback/brindle.hpp"
+#include "game/Doors.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
-#include "ingredients/Drag.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/tween/Tween.hpp"
@@ -60,17 +60,13 @@ void EnableCake() {
 }
 }  // namespace
 
-void ShowCherry(float delay) {
-  dk::Tween::Scale(dk::ObjectRef::Find("Cake1").Child(2), {1, 1, 1}, 0).SetDelay(delay);
-}
-
 bool BFCreaming::AllPoured() const {
   for (bool p : poured_)
     if (!p) return false;
   return true;
 }
 
-void BFCreaming::LayerPoured(CakeLayer layer) {
+void BFCreaming::LayerPoured(Layer layer) {
   if (layer < 0 || layer >= kCakeLayers) return;
   poured_[layer] = true;
   if (piped_ && AllPoured()) NextIn();
@@ -100,7 +96,7 @@ void BFCreaming::Start() {
 void BFCreaming::First() {
   dk::ObjectRef bowl = dk::ObjectRef::Find("bowl");
   bowl.SetName("bowl1");
-  bowl.AddComponent<BFDrag>();
+  AddDrag(bowl, "BFDrag");
   if (auto* anim = bowl.GetComponent<dk::Animator>()) anim->enabled = true;
   if (auto* box = bowl.GetComponent<dk::BoxCollider3D>()) box->enabled = true;
   GameManager::Instance().OneTime = true;

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "cream/CreamingFamily.hpp"
+#include "game/Doors.hpp"
 
 namespace dk::game {
 
-class BFCreaming : public CreamingFamily {
+class BFCreaming : public CreamingFamily, public CakeLayers {
  public:
   std::string Bowl, Bowl1;  // the emptied looks of "bowl" and "bowl1"
   void Start() override;
@@ -18,10 +19,11 @@ class BFCreaming : public CreamingFamily {
   // The child may pour the cake's own bowls (the filling "bowl2", the
   // frosting "bowl3") before, between or after the topping bowl and its
   // passes; Next comes once the last pass is piped and both are in.
-  enum CakeLayer : int { kFilling, kFrosting, kCakeLayers };
-  void LayerPoured(CakeLayer layer);
+  static constexpr int kCakeLayers = CakeLayers::kCount;
+  void LayerPoured(Layer layer) override;
+  const std::string& EmptiedBowlLook(int bowl) const override { return bowl ? Bowl1 : Bowl; }
   // The top layer has landed (the first pass is done).
-  bool TopOn() const { return topOn_; }
+  bool TopOn() const override { return topOn_; }
   void TopLanded();
   void LastPassPiped();
 
@@ -31,8 +33,5 @@ class BFCreaming : public CreamingFamily {
   bool piped_ = false;
   bool AllPoured() const;
 };
-
-// The cherry goes on the top layer: the frosting shows it once the top is on.
-void ShowCherry(float delay);
 
 }  // namespace dk::game

@@ -1,8 +1,7 @@
 #include "cream/BFMaking.hpp"
 
-#include "eating/EatAgain.hpp"
-#include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
+#include "game/EndScreens.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/physics/Colliders.hpp"

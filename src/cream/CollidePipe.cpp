@@ -3,11 +3,10 @@
 #include <string>
 
 #include "cream/PipeFill.hpp"
-#include "decorating/Masking.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
+#include "game/Doors.hpp"
 #include "game/GameManager.hpp"
-#include "ingredients/Drag.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/physics/Colliders.hpp"
@@ -38,10 +37,10 @@ void CollidePipe::OnTriggerStay(dk::Collider3D& other) {
   const std::string tag = body.Tag();
   for (const Blob& blob : kBlobTable) {
     if (tag != blob.tag) continue;
-    Masking* m = dk::FindObjectOfType<Masking>();
+    PaintingPass* m = FindDoor<PaintingPass>();
     if (!m) return;
     const std::string* cream =
-        ContentAt(m->creams, GameManager::Instance().Colornumber, "Masking.creams");
+        ContentAt(m->CreamLooks(), GameManager::Instance().Colornumber, "Masking.creams");
     if (!FillStep(body, cream)) return;
     A += 1;
     other.enabled = false;
@@ -55,11 +54,11 @@ void CollidePipe::OnTriggerStay(dk::Collider3D& other) {
 void CollidePipe::Update() {
   if (A != kBlobs) return;
   A = 0;
-  Masking* m = dk::FindObjectOfType<Masking>();
+  PaintingPass* m = FindDoor<PaintingPass>();
   if (!m) return;
-  m->EnablePatternShape2();
-  dk::Tween::MoveX(m->PipingBeg, 7, 1).SetEase(dk::Ease::InBack);
-  m->PipingBeg.RemoveComponent<Drag>();
+  m->PipingDone();
+  dk::Tween::MoveX(m->PipingBag(), 7, 1).SetEase(dk::Ease::InBack);
+  RemoveDrag(m->PipingBag(), "Drag");
   dk::ObjectRef::Find("Panel").Destroy();
 }
 

@@ -1,11 +1,9 @@
 #include "cream/CookieCreaming.hpp"
 
 #include "cream/CompleteCheck.hpp"
-#include "eating/AlbumCamera.hpp"
-#include "eating/EatAgain.hpp"
-#include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
+#include "game/EndScreens.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/host/Host.hpp"
@@ -175,7 +173,7 @@ void CookieCreaming::EatingMethod() {
   MakeEatable(dk::ObjectRef::Find("cake"));
   MakeEatable(dk::ObjectRef::Find("cake-base"));
   Eat.SetActive(true);
-  if (AlbumCamera* cam = FindAlbumCamera()) cam->Show();
+  ShowAlbumCamera();
   // The cookies are done: the line ends like every other, with eat again,
   // home, replay and rate.
   dk::Tween::Move(dk::ObjectRef::Find("eatagain"), {-2.32f, 1.37f, 0}, 1).SetDelay(10);

@@ -9,6 +9,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/SceneObject.hpp"
+#include "platform/render/Sprites.hpp"
 #include "platform/tween/Tween.hpp"
 
 namespace dk::game {
@@ -46,7 +47,7 @@ void DragDrop2D::Start() {
 dk::Vec3 DragDrop2D::TouchWorld() const {
   dk::Camera* cam = dk::Camera::Main();
   if (!cam) return gameObject().Position() - offset;  // no camera: stay put
-  return cam->ScreenToWorld(dk::Input::Current().pointer().position, kTouchDepth);
+  return cam->ScreenToWorld(input().pointer().position, kTouchDepth);
 }
 
 void DragDrop2D::OnTouchDown() {
@@ -116,6 +117,10 @@ void DragDrop2D::OnDestroy() {
   // Removed mid-drag without the object going too: it still lets go.
   dk::SceneObject* o = gameObject().Get();
   if (pressed_ && o && !o->destroyPending) Release();
+}
+
+void DragDrop2D::TintLine(const dk::Color& tint) {
+  line.Get<dk::LineRenderer>().color = tint;
 }
 
 void DragDrop2D::Release() {

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "cream/CreamLine.hpp"
+#include "game/Doors.hpp"
 
 namespace dk::game {
 
-class DragDrop2D : public CreamLine {
+class DragDrop2D : public CreamLine, public HeldDrag {
  public:
   // Content (and the line's, from CreamLine).
   dk::ObjectRef startingPoint;  // the bag's tip
@@ -34,7 +35,9 @@ class DragDrop2D : public CreamLine {
 
   // Ends the drag: closes the line, puts the bag back where the drag began and
   // stops the cream sound. Also called by other steps to end a drag.
-  void Release();
+  void Release() override;
+  void SetDragging(bool on) override { enabled = on; }
+  void TintLine(const dk::Color& tint) override;
 
   // Samples the tip: a point further than `threshold` from the last one joins the line.
   void DrawLine();

@@ -18,7 +18,7 @@ std::string VecText(dk::Vec3 v) {
 }  // namespace
 
 void DrawLine::Update() {
-  const dk::PointerState& touch = dk::Input::Current().pointer();
+  const dk::PointerState& touch = input().pointer();
   dk::Camera* main = dk::Camera::Main();
   dk::Camera* cam = thisCamera.GetComponent<dk::Camera>();
   if (!main || !cam) return;  // nothing to turn touches into points

@@ -8,6 +8,8 @@ namespace dk::game {
 using brindle_namespace::brindle;
 
 namespace {
+constexpr int kLastGroup = 3;
+
 // The bag is put away and the knife slides in for the scraping step.
 void KnifeIn(CreamingFamily& s) {
   if (dk::ObjectRef g = s.Entry(s.LineDraw, 0, "LineDraw")) g.SetActive(false);
@@ -54,6 +56,12 @@ CreamMember FCreaming::Member() const {
 DK_REGISTER_CLASS(FCreaming) {
   c.Looks({"Cake3", "Cake4", "Cake5", "knife2"});
   RegisterCreamingPasses(c);
+}
+
+void FCreaming::ScrapingDone() {
+  if (dk::ObjectRef bag = Entry(LineDraw, 0, "LineDraw")) bag.SetActive(true);
+  if (CreamBowl) CreamBowl.SetActive(true);
+  if (dk::ObjectRef last = Entry(ColliderAll, kLastGroup, "ColliderAll")) last.SetActive(true);
 }
 
 }  // namespace dk::game

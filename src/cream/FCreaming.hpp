@@ -3,11 +3,14 @@
 #pragma once
 
 #include "cream/CreamingFamily.hpp"
+#include "game/Doors.hpp"
 
 namespace dk::game {
 
-class FCreaming : public CreamingFamily {
+class FCreaming : public CreamingFamily, public ScrapedCream {
  public:
+  // The bag, the bowl and the last group of checks come back.
+  void ScrapingDone() override;
   std::span<const CreamPass> Passes() const override;
   CreamMember Member() const override;
 };

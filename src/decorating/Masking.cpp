@@ -1,8 +1,6 @@
 #include "decorating/Masking.hpp"
 
 #include "cream/CompleteCheck.hpp"
-#include "cream/DragDrop2D.hpp"
-#include "eating/EatRect.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
@@ -103,7 +101,7 @@ void Masking::ToolEntry(const std::string* tip) {
 // at the start of its drag, over the leaving move; switched off, the pen lets
 // go once and the tool can leave.
 void Masking::HoldTool(bool on) {
-  if (auto* pen = ToolParent.GetComponent<DragDrop2D>()) pen->enabled = on;
+  if (auto* pen = DoorIn<HeldDrag>(ToolParent)) pen->SetDragging(on);
 }
 
 void Masking::PassClose(int layer, int hitLayer, void (*voice)()) {
@@ -129,10 +127,9 @@ void Masking::ActivateEntry(std::vector<dk::ObjectRef>& list, int i, bool on, co
 
 // The strokes show the colour the brush carries.
 void Masking::TintStrokes(int colour) {
-  auto* pen = ToolParent.GetComponent<DragDrop2D>();
+  auto* pen = DoorIn<HeldDrag>(ToolParent);
   if (!pen || strokeColors.empty()) return;
-  if (dk::Color* c = ContentAt(strokeColors, colour, "Masking.strokeColors"))
-    pen->line.Get<dk::LineRenderer>().color = *c;
+  if (dk::Color* c = ContentAt(strokeColors, colour, "Masking.strokeColors")) pen->TintLine(*c);
 }
 
 // The painting is done: the candy stage may begin.
@@ -310,7 +307,7 @@ void Masking::Next() {
   ActivateEntry(AllMasks, v - 1, true, "Masking.AllMasks");
   if (dk::ObjectRef* shape = ContentAt(AllShapes, v - 1, "Masking.AllShapes")) {
     shape->Get<dk::BoxCollider3D>().enabled = true;
-    shape->Get<EatRect>().enabled = true;
+    if (auto* bite = DoorOn<BiteArea>(*shape, "EatRect")) bite->StartBiting();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Doors.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/object/ObjectRef.hpp"
 #include "platform/script/Behaviour.hpp"
@@ -16,8 +17,11 @@
 
 namespace dk::game {
 
-class Masking : public dk::Behaviour {
+class Masking : public dk::Behaviour, public PaintingPass {
  public:
+  const std::vector<std::string>& CreamLooks() const override { return creams; }
+  dk::ObjectRef PipingBag() const override { return PipingBeg; }
+  void PipingDone() override { EnablePatternShape2(); }
   std::vector<dk::ObjectRef> ChangeSps;     // colour layers 0..8
   dk::ObjectRef Lineparent;                 // parent of the drawn strokes
   dk::ObjectRef ToolParent;                 // the painting tool; child 0 is its tip

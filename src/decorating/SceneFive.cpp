@@ -1,14 +1,12 @@
 #include "decorating/SceneFive.hpp"
 
-#include "eating/EatAgain.hpp"
-#include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
 #include "game/AutoScroll.hpp"
 #include "game/ContentList.hpp"
+#include "game/Doors.hpp"
+#include "game/EndScreens.hpp"
 #include "game/GameManager.hpp"
 #include "game/SceneFlow.hpp"
-#include "ingredients/FancyDrag1.hpp"
-#include "ingredients/FancyDrag2.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
@@ -67,7 +65,7 @@ void SceneFive::Add() {
 
 dk::Routine SceneFive::AttchDrag() {
   co_await dk::Wait(0.5f);
-  Named("Pipe").AddComponent<FancyDrag1>();
+  AddDrag(Named("Pipe"), "FancyDrag1");
   GameManager& gm = GameManager::Instance();
   gm.correct = true;
   if (gm.Colo == kFills) {
@@ -114,7 +112,7 @@ dk::Routine SceneFive::Next1() {
   dk::ObjectRef holder = Named("Holder");
   for (int i = 0, n = holder.ChildCount(); i < n; ++i) {
     dk::ObjectRef topping = holder.Child(i);
-    topping.RemoveComponent<FancyDrag2>();
+    RemoveDrag(topping, "FancyDrag2");
     topping.RemoveComponent<dk::BoxCollider3D>();
   }
   MakeEatable(holder);  // a bite takes the candies it lands on too

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/Doors.hpp"
 #include "platform/object/ObjectRef.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
-class SceneFive : public dk::Behaviour {
+class SceneFive : public dk::Behaviour, public PieceFilling {
  public:
+  void PieceFilled() override { Add(); }
   dk::ObjectRef Enable;               // the topping canvas, closed until colouring ends
   std::vector<dk::ObjectRef> Pannel;  // 0 candies, 1 sprinkles, 2 wafers
   std::string name;                   // sprite of the topping button last pressed

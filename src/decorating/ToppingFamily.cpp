@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "eating/EatAgain.hpp"
-#include "eating/EndScreen.hpp"
 #include "feedback/brindle.hpp"
 #include "game/AutoScroll.hpp"
 #include "game/ContentList.hpp"
+#include "game/EndScreens.hpp"
 #include "game/SceneFlow.hpp"
 #include "game/TouchPoint.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -105,7 +104,7 @@ void ToppingFamily::Place() {
       copy.Destroy(kCopyLife);
     }
   }
-  dk::Input::Current().cursorVisible = false;
+  input().cursorVisible = false;
   ActionDownEvent.Invoke();
 }
 

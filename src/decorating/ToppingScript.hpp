@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "decorating/ToppingFamily.hpp"
+#include "game/Doors.hpp"
 
 namespace dk::game {
 
-class ToppingScript : public ToppingFamily {
+class ToppingScript : public ToppingFamily, public ToppingSource {
  public:
   ToppingScript();
+  dk::ObjectRef CandyTemplate() const override { return TemplateMain; }
 
   std::vector<dk::ObjectRef> Parts;
 

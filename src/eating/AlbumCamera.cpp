@@ -1,5 +1,6 @@
 #include "eating/AlbumCamera.hpp"
 
+#include "game/EndScreens.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Time.hpp"
 #include "platform/host/Host.hpp"
@@ -19,6 +20,10 @@ constexpr float kCooldownSeconds = 1;
 
 AlbumCamera* FindAlbumCamera() {
   return dk::FindObjectOfType<AlbumCamera>();
+}
+
+void ShowAlbumCamera() {
+  if (AlbumCamera* cam = FindAlbumCamera()) cam->Show();
 }
 
 void AlbumCamera::Start() {

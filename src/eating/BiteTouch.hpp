@@ -26,7 +26,7 @@ class BiteTouch : public dk::Behaviour {
       offset = *p;
       fsScript.AddMask(p->x, p->y);
     }
-    dk::Input::Current().cursorVisible = false;
+    input().cursorVisible = false;
     ActionDownEvent.Invoke();
   }
 };

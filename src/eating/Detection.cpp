@@ -1,11 +1,9 @@
 #include "eating/Detection.hpp"
 
-#include "cream/DragDrop2D.hpp"
-#include "cream/FCreaming.hpp"
 #include "eating/Overlap.hpp"
 #include "feedback/brindle.hpp"
+#include "game/Doors.hpp"
 #include "game/GameManager.hpp"
-#include "ingredients/Drag.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
@@ -18,7 +16,6 @@ using brindle_namespace::brindle;
 
 namespace {
 constexpr float kKnifeAwayX = -20;
-constexpr int kLastGroup = 3;
 
 void SetAlpha(dk::ObjectRef o, float a) {
   if (auto* r = o.GetComponent<dk::SpriteRenderer>()) r->color = {1, 1, 1, a};
@@ -48,22 +45,20 @@ void Detection::Update() {
 void Detection::Finish() {
   gameObject().RemoveComponent<Detection>();
   gameObject().RemoveComponent<dk::BoxCollider3D>();
-  RemoveDragScripts(Tractor);
+  RemoveDrag(Tractor, "Drag");
+  RemoveDrag(Tractor, "BFDrag");
   Tractor.RemoveComponent<dk::BoxCollider3D>();
   dk::Tween::MoveX(Tractor, kKnifeAwayX, 1);
   GameManager::Instance().Count = 0;
   brindle::amazing_u();
   if (dk::ParticleEmitter* p = Main.get()) p->Stop();
-  if (FCreaming* step = dk::FindObjectOfType<FCreaming>()) {
-    if (dk::ObjectRef bag = step->Entry(step->LineDraw, 0, "LineDraw")) bag.SetActive(true);
-    if (step->CreamBowl) step->CreamBowl.SetActive(true);
-    if (dk::ObjectRef last = step->Entry(step->ColliderAll, kLastGroup, "ColliderAll"))
-      last.SetActive(true);
+  if (ScrapedCream* step = FindDoor<ScrapedCream>()) {
+    step->ScrapingDone();
   } else {
     dk::LogWarn("Detection: no FCreaming in the scene");
   }
   // Ends a drag of the bag that may still be in progress.
-  if (DragDrop2D* bag = dk::FindObjectOfType<DragDrop2D>()) bag->Release();
+  if (HeldDrag* bag = FindDoor<HeldDrag>()) bag->Release();
 }
 
 DK_REGISTER_CLASS(Detection) {

@@ -1,7 +1,6 @@
-#include "eating/EatAgain.hpp"
-
 #include "eating/AlbumCamera.hpp"
 #include "feedback/brindle.hpp"
+#include "game/EndScreens.hpp"
 #include "platform/object/ObjectRef.hpp"
 
 namespace dk::game {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "decorating/ToppingScript.hpp"
 #include "eating/Bites.hpp"
 #include "game/GameManager.hpp"
 #include "game/TouchPoint.hpp"
@@ -17,13 +16,6 @@ namespace dk::game {
 
 namespace {
 constexpr int kCandiesBeforeEating = 20;  // Topping starts at 10
-}
-
-dk::ObjectRef CandyTemplate() {
-  if (ToppingScript* toppings = dk::FindObjectOfType<ToppingScript>())
-    return toppings->TemplateMain;
-  // A decorating scene without the topping family keeps its own template.
-  return dk::ObjectRef::Find("TemplateMain");
 }
 
 void EatRect::OnTouchDown() {

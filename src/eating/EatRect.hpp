@@ -5,17 +5,15 @@
 // "Next1" in.
 #pragma once
 
+#include "game/Doors.hpp"
 #include "platform/object/ObjectRef.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
-// The candy the masking scene stamps: the TemplateMain of the scene's
-// ToppingScript, else the scene's own "TemplateMain"; empty when neither.
-dk::ObjectRef CandyTemplate();
-
-class EatRect : public dk::Behaviour {
+class EatRect : public dk::Behaviour, public BiteArea {
  public:
+  void StartBiting() override { enabled = true; }
   float xay = 0, yay = 0;  // the point of the last call
 
   // Nothing else calls AddMask: the press on the shape does.

@@ -1,7 +1,6 @@
-#include "eating/EndScreen.hpp"
-
 #include "eating/AlbumCamera.hpp"
 #include "eating/EatScript.hpp"
+#include "game/EndScreens.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/tween/Tween.hpp"

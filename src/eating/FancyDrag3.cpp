@@ -16,7 +16,7 @@ void FancyDrag3::Grow(bool on) {
 
 void FancyDrag3::OnTouchDown() {
   if (auto p = TouchWorldPoint(screenPoint.z)) offset = gameObject().Position() - *p;
-  dk::Input::Current().cursorVisible = false;
+  input().cursorVisible = false;
   ActionDownEvent.Invoke();
   defPos = gameObject().Position();
 }
@@ -33,7 +33,7 @@ void FancyDrag3::OnTouchDrag() {
 }
 
 void FancyDrag3::OnTouchUp() {
-  dk::Input::Current().cursorVisible = true;
+  input().cursorVisible = true;
   ActionUpEvent.Invoke();
   Grow(false);
 }

@@ -30,7 +30,7 @@ void RayCastCount::Start() {
 
 void RayCastCount::FixedUpdate() {
   GameManager& gm = GameManager::Instance();
-  const dk::PointerState& p = dk::Input::Current().pointer();
+  const dk::PointerState& p = input().pointer();
   if (gm.Raycast != 0 || !p.held) return;
   dk::RaycastHit hit;
   if (!dk::Physics::Raycast(p.position, kReach, hit) || hit.tag != kMarkerTag) return;

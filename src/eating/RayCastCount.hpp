@@ -4,12 +4,14 @@
 // and the counter go, the knife flies off, the cut piece and "Button" come in.
 #pragma once
 
+#include "game/Doors.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
-class RayCastCount : public dk::Behaviour {
+class RayCastCount : public dk::Behaviour, public CuttingCheck {
  public:
+  void StartChecking() override { enabled = true; }
   // Tags its own object "bee" and names it "ColliderContainer".
   void Start() override;
   void FixedUpdate() override;

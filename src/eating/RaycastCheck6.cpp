@@ -13,7 +13,7 @@ constexpr float kReach = 100;
 }
 
 void RaycastCheck6::Update() {
-  const dk::PointerState& p = dk::Input::Current().pointer();
+  const dk::PointerState& p = input().pointer();
   dk::Camera* cam = dk::Camera::Main();
   dk::RaycastHit hit;
   if (!p.held || !cam || !dk::Physics::Raycast(p.position, kReach, hit)) return;

@@ -2,14 +2,16 @@
 // any collider it stamps a copy of "DPM" under it, parented to "Holder".
 #pragma once
 
+#include "game/Doors.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/object/ObjectRef.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
-class RaycastCheck6 : public dk::Behaviour {
+class RaycastCheck6 : public dk::Behaviour, public CuttingCheck {
  public:
+  void StartChecking() override { enabled = true; }
   dk::Vec3 screenPoint;  // z: the depth of the touch's world point (never written)
   dk::Vec3 offset;       // the last touch world point
   dk::ObjectRef RayCastObject;

@@ -13,7 +13,7 @@ void FollowMouse::Start() {
 }
 
 void FollowMouse::Update() {
-  const dk::PointerState& p = dk::Input::Current().pointer();
+  const dk::PointerState& p = input().pointer();
   dk::Camera* cam = dk::Camera::Main();
   if (!p.held || !cam) return;
   mousePosition = cam->ScreenToWorld(p.position, 0);

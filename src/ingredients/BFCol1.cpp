@@ -1,7 +1,7 @@
 #include "ingredients/BFCol1.hpp"
 
-#include "cream/BFCreaming.hpp"
 #include "feedback/brindle.hpp"
+#include "game/Doors.hpp"
 #include "game/GameManager.hpp"
 #include "game/Switches.hpp"
 #include "ingredients/BFCol.hpp"
@@ -28,17 +28,17 @@ void PlayChildSound(dk::ObjectRef body) {
   if (auto* a = body.Child(0).GetComponent<dk::AudioSource>()) a->Play();
 }
 
-BFCreaming* Creaming() {
-  return dk::FindObjectOfType<BFCreaming>();
+CakeLayers* Creaming() {
+  return FindDoor<CakeLayers>();
 }
 
-void SetBowlSprite(const char* bowl, std::string BFCreaming::*look) {
-  BFCreaming* c = Creaming();
+void SetBowlSprite(const char* bowl, int look) {
+  CakeLayers* c = Creaming();
   if (!c) {
     dk::LogWarn("BFCol1: no BFCreaming in the scene; \"" + std::string(bowl) + "\" keeps its look");
     return;
   }
-  dk::ObjectRef::Find(bowl).Get<dk::SpriteRenderer>().sprite = c->*look;
+  dk::ObjectRef::Find(bowl).Get<dk::SpriteRenderer>().sprite = c->EmptiedBowlLook(look);
 }
 }  // namespace
 
@@ -65,7 +65,7 @@ dk::Routine BFCol1::Take(dk::ObjectRef body) {
 // hears of it (it brings Next once nothing is left).
 void BFCol1::LayerDone(int layer) {
   SetCollidersEnabled(gameObject(), true);
-  if (BFCreaming* c = Creaming()) c->LayerPoured(BFCreaming::CakeLayer(layer));
+  if (CakeLayers* c = Creaming()) c->LayerPoured(CakeLayers::Layer(layer));
 }
 
 void BFCol1::SendAway(dk::ObjectRef body) {
@@ -78,7 +78,7 @@ dk::Routine BFCol1::Bowl(dk::ObjectRef body) {
   dk::Tween::Scale(dk::ObjectRef::Find("CreamTopBF"), {1, 1, 1}, 0.5f).SetDelay(0.5f);
   PlayChildSound(body);
   co_await dk::Wait(1);
-  SetBowlSprite("bowl", &BFCreaming::Bowl);
+  SetBowlSprite("bowl", 0);
   co_await dk::Wait(0.5f);
   SendAway(body);
   dk::Tween::MoveX(dk::ObjectRef::Find("LineDrawer"), 0, 1);
@@ -96,7 +96,7 @@ dk::Routine BFCol1::Bowl1(dk::ObjectRef body) {
   dk::Tween::Scale(top, {1, 1, 1}, 1).SetDelay(0.4f);
   PlayChildSound(body);
   co_await dk::Wait(1);
-  SetBowlSprite("bowl1", &BFCreaming::Bowl1);
+  SetBowlSprite("bowl1", 1);
   co_await dk::Wait(0.5f);
   SendAway(body);
   dk::Tween::MoveX(dk::ObjectRef::Find("LineDrawer"), 0, 1);
@@ -124,7 +124,7 @@ dk::Routine BFCol1::Bowl2(dk::ObjectRef body) {
   if (HasDragScript(bowl3) && bowl3.LocalPosition().x > kAsideX)
     dk::Tween::LocalMoveX(bowl3, 0, 1).SetDelay(0.8f);
   brindle::amazing();
-  LayerDone(BFCreaming::kFilling);
+  LayerDone(CakeLayers::kFilling);
 }
 
 dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
@@ -141,9 +141,9 @@ dk::Routine BFCol1::Bowl3(dk::ObjectRef body) {
     anim->Play();
   brindle::outstanding();
   // The cherry sits on the top layer; with no top yet it comes with it.
-  BFCreaming* c = Creaming();
+  CakeLayers* c = Creaming();
   if (!c || c->TopOn()) ShowCherry(1);
-  LayerDone(BFCreaming::kFrosting);
+  LayerDone(CakeLayers::kFrosting);
 }
 
 void BFCol1::Once() {

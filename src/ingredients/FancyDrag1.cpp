@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "core/SceneThree.hpp"
-#include "decorating/SceneFive.hpp"
-#include "eating/RayCastCount.hpp"
-#include "eating/RaycastCheck6.hpp"
 #include "feedback/FollowMouse.hpp"
 #include "feedback/brindle.hpp"
+#include "game/Doors.hpp"
 #include "game/GameManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
@@ -92,10 +89,10 @@ void FancyDrag1::IntoOven() {
   dk::ObjectRef glass = Named("Glass");
   glass.Get<dk::ToolkitButton>().enabled = false;
   drag::PlayAudio("t");
-  SceneThree* oven = Named("Scene_3").GetComponent<SceneThree>();
+  Oven* oven = DoorIn<Oven>(Named("Scene_3"));
   if (!oven) dk::LogWarn("FancyDrag1: \"Scene_3\" has no SceneThree; the oven will not bake");
   dk::Tween::Move(self, kInOven, 0.1f).OnStart([oven_ref = Named("Scene_3")] {
-    if (auto* s = oven_ref.GetComponent<SceneThree>()) s->Close();
+    if (auto* s = DoorIn<Oven>(oven_ref)) s->Close();
   });
   if (oven) oven->ShowGlass(1);
   dk::Tween::Scale(glass, dk::Vec3{1, 1, 1}, 1).SetDelay(0);
@@ -109,8 +106,9 @@ void FancyDrag1::StartCutting() {
   drag::SetAlpha(Named("hand"), 0);
   drag::PlayAudio("see");
   Named("Knif").Get<FollowMouse>().enabled = true;
-  Named("CakeCream").Get<RaycastCheck6>().enabled = true;
-  Named("ColliderContainer").Get<RayCastCount>().enabled = true;
+  if (auto* cut = DoorOn<CuttingCheck>(Named("CakeCream"), "RaycastCheck6")) cut->StartChecking();
+  if (auto* count = DoorOn<CuttingCheck>(Named("ColliderContainer"), "RayCastCount"))
+    count->StartChecking();
 }
 
 void FancyDrag1::FillPiece() {
@@ -126,7 +124,7 @@ void FancyDrag1::FillPiece() {
   dk::Tween::Move(pipe, k == kPieces - 1 ? kPipeAway : kPipeHome, 0.1f)
       .SetDelay(kPipeBackAfter)
       .OnComplete([scene = Named("Scene_5")] {
-        if (auto* s = scene.GetComponent<SceneFive>()) s->Add();
+        if (auto* s = DoorIn<PieceFilling>(scene)) s->PieceFilled();
       });
   RemoveLater(gameObject(), this, kFillSeconds);
 }

@@ -90,7 +90,7 @@ dk::Routine UnicornMixing::PageMove() {
 }
 
 dk::Routine UnicornMixing::CrossBtn() {
-  dk::Settings::Current().SetInt("PageMove", 1);
+  settings().SetInt("PageMove", 1);
   SetButtonEnabled(Cross, false);
   co_await dk::Wait(0.3f);
   Cross.SetActive(false);

@@ -8,8 +8,8 @@
 
 #include "core/GameTestHost.hpp"
 #include "cream/CookieCreaming.hpp"
+#include "cream/KnifeCol.hpp"
 #include "game/GameManager.hpp"
-#include "ingredients/KnifeCol.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/render/Sprites.hpp"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameTestHost.hpp"
-#include "eating/EatAgain.hpp"
 #include "eating/EatScript.hpp"
 #include "eating/EatScript1.hpp"
+#include "game/EndScreens.hpp"
 #include "platform/camera/Camera.hpp"
 #include "platform/render/Sprites.hpp"
 

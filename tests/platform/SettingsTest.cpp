@@ -140,7 +140,11 @@ TEST(Settings, WhatCannotBeReadIsKeptAndNeverWrittenOver) {
       h.settings().SetInt("ratecount", 7);
       EXPECT_EQ(h.settings().GetInt("ratecount"), 7) << c.what << ": the run goes on in memory";
     }
-    EXPECT_EQ(Settings(p.string()).GetInt("ratecount") == 7, c.written) << c.what;
+    {
+      Host reader(FixtureConfig());  // reading the file again may warn
+      reader.log().echo = false;
+      EXPECT_EQ(Settings(p.string()).GetInt("ratecount") == 7, c.written) << c.what;
+    }
     if (!c.written && fs::is_regular_file(p)) {
       EXPECT_EQ(Slurp(p), before) << c.what;
     }

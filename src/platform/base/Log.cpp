@@ -1,12 +1,13 @@
 #include "platform/base/Log.hpp"
 
+#include <cassert>
 #include <cstdio>
+
+#include "platform/base/Context.hpp"
 
 namespace dk {
 
 namespace {
-Log* g_log = nullptr;
-
 const char* Prefix(LogLevel l) {
   switch (l) {
     case LogLevel::Debug:
@@ -23,16 +24,9 @@ const char* Prefix(LogLevel l) {
 }  // namespace
 
 Log& Log::Current() {
-  static Log fallback;
-  return g_log ? *g_log : fallback;
-}
-
-Log::~Log() {
-  if (g_log == this) g_log = nullptr;
-}
-
-void Log::MakeCurrent() {
-  g_log = this;
+  Context* c = CurrentContext();
+  assert(c && c->log && "Log::Current() outside a host");
+  return *c->log;
 }
 
 void Log::Write(LogLevel level, std::string text) {
@@ -85,17 +79,30 @@ void Log::Clear() {
   tallies_.clear();
 }
 
+namespace {
+void WriteCurrent(LogLevel level, std::string text) {
+  Context* c = CurrentContext();
+  assert(c && c->log && "a log line outside a host");
+  // A release build still shows the line rather than crash on it.
+  if (!c || !c->log) {
+    std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
+    return;
+  }
+  c->log->Write(level, std::move(text));
+}
+}  // namespace
+
 void LogDebug(std::string text) {
-  Log::Current().Write(LogLevel::Debug, std::move(text));
+  WriteCurrent(LogLevel::Debug, std::move(text));
 }
 void LogInfo(std::string text) {
-  Log::Current().Write(LogLevel::Info, std::move(text));
+  WriteCurrent(LogLevel::Info, std::move(text));
 }
 void LogWarn(std::string text) {
-  Log::Current().Write(LogLevel::Warn, std::move(text));
+  WriteCurrent(LogLevel::Warn, std::move(text));
 }
 void LogError(std::string text) {
-  Log::Current().Write(LogLevel::Error, std::move(text));
+  WriteCurrent(LogLevel::Error, std::move(text));
 }
 
 }  // namespace dk

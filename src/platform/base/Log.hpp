@@ -27,11 +27,9 @@ class Log {
   static constexpr size_t kMaxLines = 20000;
 
   Log() = default;
-  ~Log();  // a log that goes stops being current
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
-  static Log& Current();  // the running host's log (or a process default)
-  void MakeCurrent();
+  static Log& Current();  // the running host's log; asserts that one runs
 
   void Write(LogLevel level, std::string text);
   // The kept lines, oldest first (the last kMaxLines of the run).

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "platform/base/Context.hpp"
 #include "platform/content/ContentNames.hpp"
 #include "platform/content/JsonText.hpp"
 #include "platform/content/LoadContext.hpp"
@@ -320,22 +321,14 @@ class Builder {
 
 }  // namespace
 
-namespace {
-const ContentStore* g_store = nullptr;
-}  // namespace
-
 ContentStore::ContentStore(std::string root) : root_(std::move(root)) {
   static uint64_t serials = 0;
   serial_ = ++serials;
 }
-ContentStore::~ContentStore() {
-  if (g_store == this) g_store = nullptr;
-}
+ContentStore::~ContentStore() = default;
 const ContentStore* ContentStore::Current() {
-  return g_store;
-}
-void ContentStore::MakeCurrent() {
-  g_store = this;
+  Context* c = CurrentContext();
+  return c ? c->content : nullptr;
 }
 
 std::vector<std::string> ContentStore::LoadBuildOrder() const {

@@ -18,14 +18,13 @@ class Behaviour;
 class ContentStore {
  public:
   explicit ContentStore(std::string root = "content");
-  ~ContentStore();  // a store that goes stops being current
+  ~ContentStore();
   ContentStore(const ContentStore&) = delete;
   ContentStore& operator=(const ContentStore&) = delete;
 
   // The running host's store (nullptr without a host): lower modules read
   // content through it without knowing the host.
   static const ContentStore* Current();
-  void MakeCurrent();
   // Tells stores apart even when a new one is made at an old one's address.
   uint64_t serial() const { return serial_; }
 

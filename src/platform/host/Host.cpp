@@ -7,23 +7,14 @@
 
 namespace dk {
 
-namespace {
-Host* g_host = nullptr;
-
-}  // namespace
-
 Host::Host(HostConfig cfg)
     : config_(std::move(cfg)), content_(config_.contentDir), rng_(config_.seed) {
-  previous_ = g_host;
-  g_host = this;
-  content_.MakeCurrent();
-  log_.MakeCurrent();
+  context_ = {this, &log_, &world_, &routines_, &input_, nullptr, &content_};
+  previous_ = CurrentContext();
+  SetCurrentContext(&context_);
   if (config_.echoLog) log_.echoLevel = LogLevel::Debug;
-  world_.MakeCurrent();
-  routines_.MakeCurrent();
-  input_.MakeCurrent();
   settings_ = std::make_unique<Settings>(config_.settingsPath, config_.settingsSync);
-  settings_->MakeCurrent();
+  context_.settings = settings_.get();
   ads_ = std::make_unique<AdMediation>();
   crossPromo_ = std::make_unique<CrossPromotion>();
   ratePopup_ = std::make_unique<RatePopup>();
@@ -38,23 +29,25 @@ Host::Host(HostConfig cfg)
 Host::~Host() {
   routines_.Clear();
   world_.Clear();
-  g_host = previous_;
-  if (previous_) {
-    previous_->content_.MakeCurrent();
-    previous_->log_.MakeCurrent();
-    previous_->world_.MakeCurrent();
-    previous_->routines_.MakeCurrent();
-    previous_->input_.MakeCurrent();
-    previous_->settings_->MakeCurrent();
-  }
+  // The services go while this host is still current: their last writes
+  // (the settings file) may log.
+  platform_.reset();
+  ratePopup_.reset();
+  crossPromo_.reset();
+  ads_.reset();
+  context_.settings = nullptr;
+  settings_.reset();
+  SetCurrentContext(previous_);
 }
 
 Host& Host::Current() {
-  assert(g_host && "no host is running");
-  return *g_host;
+  Context* c = CurrentContext();
+  assert(c && c->host && "no host is running");
+  return *c->host;
 }
 Host* Host::CurrentOrNull() {
-  return g_host;
+  Context* c = CurrentContext();
+  return c ? c->host : nullptr;
 }
 
 void Host::AddSystem(Phase phase, std::function<void(float)> step) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Context.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/Time.hpp"
 #include "platform/content/SceneLoader.hpp"
@@ -128,7 +129,8 @@ class Host {
   uint64_t sceneLoads_ = 0;
   std::string activeScene_, pendingScene_;
   std::vector<std::pair<Phase, std::function<void(float)>>> systems_;
-  Host* previous_ = nullptr;
+  Context context_;
+  Context* previous_ = nullptr;  // the outer host's, put back when this one ends
 };
 
 // The frame's systems in their order, installed into every new host (Systems.cpp).

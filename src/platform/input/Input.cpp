@@ -1,17 +1,15 @@
 #include "platform/input/Input.hpp"
 
+#include <cassert>
+
+#include "platform/base/Context.hpp"
+
 namespace dk {
 
-namespace {
-Input* g_input = nullptr;
-}
-
 Input& Input::Current() {
-  static Input fallback;
-  return g_input ? *g_input : fallback;
-}
-void Input::MakeCurrent() {
-  g_input = this;
+  Context* c = CurrentContext();
+  assert(c && c->input && "Input::Current() outside a host");
+  return *c->input;
 }
 
 void Input::BeginFrame() {

@@ -18,8 +18,7 @@ struct PointerState {
 
 class Input {
  public:
-  static Input& Current();
-  void MakeCurrent();
+  static Input& Current();  // the running host's input; asserts that one runs
 
   // Raw state, written by the desktop backend or scripted input.
   void SetPointer(bool pressed, Vec2 screenPos) {

@@ -248,6 +248,18 @@ void ObjectRef::ReportMissingComponent(TypeId type) const {
   w->ReportMissingComponent(*this, info ? info->name : "component");
 }
 
+std::unique_ptr<Component>& ObjectRef::StandInSlot(TypeId type) const {
+  World* w = World::Current();
+  assert(w && "ObjectRef::Get outside a host");
+  if (!w) {
+    // Only a release build gets here (the programmer error above): it must not crash.
+    static std::unique_ptr<Component> outsideAHost;
+    outsideAHost.reset();
+    return outsideAHost;
+  }
+  return w->StandIn(*this, type);
+}
+
 Component* ObjectRef::AddComponentOfType(TypeId type) const {
   if (!Require()) return nullptr;
   const ClassInfo* info = ClassRegistry::Get().Find(type);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -84,10 +85,15 @@ class ObjectRef {
   T& Get() const {  // the component, or a fresh stand-in after logging
     if (T* t = GetComponent<T>()) return *t;
     ReportMissingComponent(TypeOf<T>());
-    // A fresh stand-in absorbs the operation, so content faults never crash.
-    static T standIn;
-    standIn = T();
-    return standIn;
+    // A fresh stand-in absorbs the operation, so content faults never crash;
+    // it is this miss's own (the world keeps one per object and type), so
+    // nothing written into it reaches another miss.
+    std::unique_ptr<Component>& standIn = StandInSlot(TypeOf<T>());
+    if (standIn)
+      static_cast<T&>(*standIn) = T();
+    else
+      standIn = std::make_unique<T>();
+    return static_cast<T&>(*standIn);
   }
   template <class T>
   T* GetComponentInChildren() const {
@@ -116,6 +122,8 @@ class ObjectRef {
   // Untyped halves of the component templates.
   Component* FindComponent(bool (*match)(Component*)) const;
   void ReportMissingComponent(TypeId type) const;
+  // The running world's stand-in slot for a `type` this object lacks (asserts a host runs).
+  std::unique_ptr<Component>& StandInSlot(TypeId type) const;
   Component* AddComponentOfType(TypeId type) const;  // runs the created hook of a script
   void RemoveComponentPtr(Component* c) const;
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/base/Context.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk {
-
-namespace {
-World* g_current = nullptr;
-}
 
 TypeId NextTypeId() {
   static TypeId next = 1;
@@ -20,19 +17,15 @@ World::World() {
   names_.emplace_back("");  // id 0: a handle that was never set
   nameIds_.emplace("", 0);
   slots_.emplace_back();  // index 0 is never used, so a default handle is empty
-  if (!g_current) g_current = this;
 }
 
 World::~World() {
   Clear();
-  if (g_current == this) g_current = nullptr;
 }
 
 World* World::Current() {
-  return g_current;
-}
-void World::MakeCurrent() {
-  g_current = this;
+  Context* c = CurrentContext();
+  return c ? c->world : nullptr;
 }
 
 uint32_t World::Intern(std::string_view name) {

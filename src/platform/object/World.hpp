@@ -5,9 +5,11 @@
 
 #include <cassert>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -30,7 +32,6 @@ class World {
   World& operator=(const World&) = delete;
 
   static World* Current();
-  void MakeCurrent();
 
   // Creation and lookup.
   ObjectRef Create(std::string name, ObjectRef parent = {});
@@ -99,11 +100,17 @@ class World {
   void ReportMissing(uint32_t nameId);
   void ReportMissingComponent(ObjectRef r, std::string_view type);
   void ResetMissingReports() { reported_.clear(); }
+  // What ObjectRef::Get<T>() hands out for a missing component: one per
+  // object (or missing name) and type, kept for the world's life.
+  std::unique_ptr<Component>& StandIn(ObjectRef r, TypeId type) {
+    return standIns_[{r.index(), r.generation(), r.nameId(), type}];
+  }
 
   // Called for every component as it leaves the world (routines, systems).
   std::function<void(Component&)> onComponentDestroyed;
 
  private:
+  std::map<std::tuple<uint32_t, uint32_t, uint32_t, TypeId>, std::unique_ptr<Component>> standIns_;
   struct Slot {
     std::unique_ptr<SceneObject> obj;
     uint32_t gen = 1;

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/base/Context.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/SceneObject.hpp"
 
 namespace dk {
-
-namespace {
-RoutineScheduler* g_sched = nullptr;
-}
 
 void Routine::promise_type::unhandled_exception() {
   try {
@@ -46,18 +43,13 @@ bool Routine::promise_type::ChildAwaiter::await_suspend(Handle self) {
   return p.waitingChild;
 }
 
-RoutineScheduler::RoutineScheduler() {
-  if (!g_sched) g_sched = this;
-}
+RoutineScheduler::RoutineScheduler() {}
 RoutineScheduler::~RoutineScheduler() {
   Clear();
-  if (g_sched == this) g_sched = nullptr;
 }
 RoutineScheduler* RoutineScheduler::Current() {
-  return g_sched;
-}
-void RoutineScheduler::MakeCurrent() {
-  g_sched = this;
+  Context* c = CurrentContext();
+  return c ? c->routines : nullptr;
 }
 
 RoutineScheduler::Entry* RoutineScheduler::FindByHandle(Routine::Handle h) {

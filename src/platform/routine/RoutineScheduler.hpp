@@ -17,7 +17,6 @@ class RoutineScheduler {
   RoutineScheduler();
   ~RoutineScheduler();
   static RoutineScheduler* Current();
-  void MakeCurrent();
 
   // Runs the routine at once up to its first wait. Returns an id for Stop.
   uint64_t Start(Component& owner, Routine&& r);

@@ -1,10 +1,31 @@
 #include "platform/script/Behaviour.hpp"
 
+#include <cassert>
+
+#include "platform/base/Context.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/World.hpp"
 #include "platform/routine/RoutineScheduler.hpp"
 
 namespace dk {
+
+namespace {
+Context& Running() {
+  Context* c = CurrentContext();
+  assert(c && c->host && "a script call outside a host");
+  return *c;
+}
+}  // namespace
+
+Host& Behaviour::host() const {
+  return *Running().host;
+}
+Input& Behaviour::input() const {
+  return *Running().input;
+}
+Settings& Behaviour::settings() const {
+  return *Running().settings;
+}
 
 uint64_t Behaviour::StartRoutine(Routine&& r) {
   RoutineScheduler* s = RoutineScheduler::Current();

@@ -11,6 +11,9 @@ namespace dk {
 
 class Collider2D;
 class Collider3D;
+class Host;
+class Input;
+class Settings;
 
 class Behaviour : public Component {
  public:
@@ -43,6 +46,12 @@ class Behaviour : public Component {
   uint64_t StartRoutine(Routine&& r);
   void StopRoutine(uint64_t id);
   void StopAllRoutines();
+
+  // The running host and its services, reached through the one context the
+  // host sets while it runs (each asserts that a host runs).
+  Host& host() const;
+  Input& input() const;
+  Settings& settings() const;
 
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }

@@ -1,11 +1,13 @@
 #include "platform/services/Settings.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/base/Context.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/services/SettingsFile.hpp"
 
@@ -14,8 +16,6 @@ namespace dk {
 namespace fs = std::filesystem;
 
 namespace {
-Settings* g_settings = nullptr;
-
 // Deltas waiting to be written are kept within this, so adding them cannot overflow.
 constexpr int64_t kDeltaBound = int64_t(1) << 33;
 
@@ -29,7 +29,6 @@ Settings::Settings(std::string path, SettingsSync sync) : path_(std::move(path))
 }
 
 Settings::~Settings() {
-  if (g_settings == this) g_settings = nullptr;
   if (!intChanges_.empty() || !stringChanges_.empty()) Save();  // one more try
 }
 
@@ -41,11 +40,9 @@ std::string Settings::DefaultPath() {
 }
 
 Settings& Settings::Current() {
-  static Settings fallback;
-  return g_settings ? *g_settings : fallback;
-}
-void Settings::MakeCurrent() {
-  g_settings = this;
+  Context* c = CurrentContext();
+  assert(c && c->settings && "Settings::Current() outside a host");
+  return *c->settings;
 }
 
 void Settings::KeepAsItIs(const std::string& why) {

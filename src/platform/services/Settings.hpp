@@ -25,12 +25,11 @@ class Settings {
   // `sync` Scratch: the file lives in a folder thrown away after the run
   // (the bot's), so writes skip waiting for the disk.
   explicit Settings(std::string path = {}, SettingsSync sync = SettingsSync::Durable);
-  ~Settings();  // settings that go stop being current
+  ~Settings();  // writes what is still waiting
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
   static std::string DefaultPath();  // $XDG_CONFIG_HOME/dessert-kitchen/settings.json
-  static Settings& Current();
-  void MakeCurrent();
+  static Settings& Current();        // the running host's settings; asserts that one runs
 
   int GetInt(std::string_view key, int fallback = 0) const;
   void SetInt(std::string_view key, int value);

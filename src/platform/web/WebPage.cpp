@@ -141,7 +141,9 @@ void LoadFirstScene(Host& host, const AppOptions& o) {
 
 int Play(Page& p) {
   p.audio = std::make_unique<OpenAlAudio>();
-  if (!p.audio->ok()) LogWarn(p.audio->error() + "; playing without sound");
+  // Before the host runs: the page's console has the line.
+  if (!p.audio->ok())
+    std::fprintf(stderr, "[warn] %s; playing without sound\n", p.audio->error().c_str());
   AudioSource::SetSink(p.audio->ok() ? p.audio.get() : nullptr);
   p.presenter->input().onGesture = [&p] {
     if (p.audio->ok()) p.audio->Unlock();

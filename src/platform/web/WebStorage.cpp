@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,8 @@ void WebStorage::Restore() {
   std::string text(stored);
   std::free(stored);
   if (text.size() > size_t(Settings::kMaxFileBytes)) {
-    LogWarn("the stored settings are over 1 MB; starting from defaults");
+    // Before the host runs: the page's console has the line.
+    std::fprintf(stderr, "[warn] the stored settings are over 1 MB; starting from defaults\n");
     return;
   }
   // Whatever it holds, the settings reader judges it (a corrupt one is set aside).

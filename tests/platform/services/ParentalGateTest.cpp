@@ -14,8 +14,9 @@
 namespace dk::test {
 namespace {
 
-// A platform on a clock the test moves.
+// A platform on a clock the test moves (inside a host, whose log the gate writes to).
 struct ClockedPlatform {
+  TestHost host;
   double now = 0;
   PlatformServices p;
   ClockedPlatform() {

@@ -1,7 +1,6 @@
-// EndScreen: what every end-screen routine shares once the dessert is in
-// place: the next button leaves, the home, rate and title come in, eating
-// begins on "bg", and the eat-again button follows after a while. Used by
-// the topping family and BFMaking.
+// EndScreens: the door to the end screen every making line finishes on. The
+// cream and decorating steps call these; eating owns them (eating/EndScreen.cpp,
+// eating/EatAgain.cpp), so no step reaches into eating's insides.
 #pragma once
 
 #include <string_view>
@@ -24,5 +23,14 @@ void MakeEatable(dk::ObjectRef dessert);
 void AttachEating();
 // "eatagain" slides in after its delay.
 void BringEatAgain();
+// The album's camera button slides in, on a screen that has one (eating began
+// in a way of its own, as the cookies' does).
+void ShowAlbumCamera();
+
+// Makes the end screen's dessert whole again; every end-screen script's
+// `EatAgain` handler calls this. Particles, a click, then every bite and crumb
+// under "ToppingParentEat" goes (at the end of this frame). Bites under
+// "ContainerB" stay.
+void EatAgain();
 
 }  // namespace dk::game

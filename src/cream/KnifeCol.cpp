@@ -1,4 +1,4 @@
-#include "ingredients/KnifeCol.hpp"
+#include "cream/KnifeCol.hpp"
 
 #include "cream/CookieCreaming.hpp"
 #include "feedback/brindle.hpp"
