@@ -9,8 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/gl/GlApi.hpp"
+#include "platform/host/Headless.hpp"
+#include "platform/host/Host.hpp"
 #include "platform/host/Presenter.hpp"
 #include "platform/sdl/Desktop.hpp"
+#include "platform/sdl/SdlPresenter.hpp"
 #include "support/RunCommand.hpp"
 #include "support/TestHost.hpp"
 
@@ -33,6 +37,43 @@ TEST(Desktop, PlaysFramesInAWindowOnTheOffscreenDriverAndCleansUp) {
   std::filesystem::remove_all(dir);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(GetPresenter(), nullptr) << "the window's presenter is gone with the window";
+}
+
+// A kitchen opened straight from the command line stands still until the
+// child touches it, so the window shows only its first frames: they must
+// hold the kitchen, not an empty black area.
+TEST(Desktop, AKitchenStartedByNameShowsInTheWindowAtOnce) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  auto p = sdl::SdlPresenter::Create(sdl::SdlPresenter::Mode::Window, error);
+  if (!p) {
+    unsetenv("SDL_VIDEODRIVER");
+    GTEST_SKIP() << "no GL ES window: " << error;
+  }
+  AppOptions o;
+  o.contentDir = std::string(DK_SOURCE_DIR) + "/content";
+  o.scene = "3.BFCreamMixing";
+  auto host = MakeHost(o, false);
+  p->Attach(*host);
+  host->LoadSceneNow(o.scene);
+  for (int frame = 0; frame < 3; ++frame) host->Frame(1.0f / 60);
+  EXPECT_GE(p->framesShown(), 1);
+  int dw = 0, dh = 0;
+  p->window().DrawableSize(dw, dh);
+  p->window().MakeCurrent();
+  gl::Image shown;
+  shown.w = dw;
+  shown.h = dh;
+  shown.rgba.resize(size_t(dw) * size_t(dh) * 4);
+  gl::gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::gl.ReadPixels(0, 0, dw, dh, GL_RGBA, GL_UNSIGNED_BYTE, shown.rgba.data());
+  size_t lit = 0;
+  for (size_t i = 0; i + 3 < shown.rgba.size(); i += 4)
+    lit += shown.rgba[i] + shown.rgba[i + 1] + shown.rgba[i + 2] > 60;
+  EXPECT_GT(lit, shown.rgba.size() / 4 / 2) << "of " << dw << " x " << dh << " pixels";
+  host.reset();
+  p.reset();
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 // A plain headless run with --screenshot keeps its last frame; with no way to
