@@ -10,6 +10,8 @@
 
 #include "platform/gl/Decoders.hpp"
 #include "platform/gl/TextCache.hpp"
+#include "platform/host/Host.hpp"
+#include "support/TestHost.hpp"
 
 namespace dk::test {
 namespace {
@@ -34,6 +36,8 @@ class CountingDecoders : public gl::Decoders {
 TEST(TextCache, OnlyARegularFileIsOpenedAsTheLabelFont) {
   static CountingDecoders decoders;  // outlives the test: later presenters set their own
   gl::SetDecoders(&decoders);
+  Host host(FixtureConfig());  // the warnings go to a host's log
+  host.log().echo = false;
   const fs::path dir = fs::temp_directory_path() / ("dk-text-cache-" + std::to_string(::getpid()));
   const fs::path font = dir / "fonts" / "label.ttf";
   struct Case {
