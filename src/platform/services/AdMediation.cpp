@@ -61,7 +61,7 @@ void AdMediation::Initialize() {
 }
 
 void AdMediation::ShowBannerOn(size_t network, BannerPosition pos, BannerType type,
-                               std::function<void(bool)> onResult) {
+                               const std::function<void(bool)>& onResult) {
   Record("ShowBanner " + std::to_string(int(pos)));
   (void)type;  // house banners fit the screen width either way
   bool shown = initialized_ && network < networks_.size();

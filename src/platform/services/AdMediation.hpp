@@ -53,7 +53,7 @@ class AdMediation {
   // Network `network` shows a banner; `onResult` (optional) learns whether it did.
   // Before Initialize, or for a network that does not exist, nothing shows.
   virtual void ShowBannerOn(size_t network, BannerPosition pos, BannerType type,
-                            std::function<void(bool shown)> onResult = {});
+                            const std::function<void(bool shown)>& onResult = {});
   // The first network, smart banner, no result action.
   void ShowBanner(BannerPosition pos) { ShowBannerOn(0, pos, BannerType::Smart); }
   virtual void HideBanner();
