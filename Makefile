@@ -14,11 +14,11 @@ deps:
 CMAKE_ARGS ?=
 
 build: deps
-	cmake --preset release $(CMAKE_ARGS) >/dev/null
+	./tools/configure.sh release $(CMAKE_ARGS) >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
 build-debug: deps
-	cmake --preset debug $(CMAKE_ARGS) >/dev/null
+	./tools/configure.sh debug $(CMAKE_ARGS) >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
 play: build

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 # Extra package names may be given as arguments (CI adds its checkers).
 set -euo pipefail
-pkgs=("$@" cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev pkg-config
+pkgs=("$@" cmake g++ make ninja-build ccache libgtest-dev libbenchmark-dev nlohmann-json3-dev pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl-dev
       libtweeny-dev libegl-mesa0 libgl1-mesa-dri)
 missing=()

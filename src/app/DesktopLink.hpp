@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/DesktopEntry.hpp"
+#include "platform/sdl/DesktopEntry.hpp"
 
 namespace dk::app {
 

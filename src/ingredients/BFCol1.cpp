@@ -50,7 +50,8 @@ void BFCol1::OnTriggerEnter2D(dk::Collider2D& other) {
 }
 
 dk::Routine BFCol1::Take(dk::ObjectRef body) {
-  const std::string name = body.Name();
+  // A copy: the routine waits, and the body may be renamed or gone by then.
+  const std::string name = body.Name();  // NOLINT(performance-unnecessary-copy-initialization)
   const bool bowl1 = name == "bowl1" && GameManager::Instance().OneTime;
   if (name != "bowl" && !bowl1 && name != "bowl2" && name != "bowl3") co_return;
   // One bowl at a time: another dropped meanwhile goes back to its place.

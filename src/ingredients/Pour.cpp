@@ -263,7 +263,8 @@ dk::Routine OnePot(BowlState& bowl, ObjectRef body) {
 
 dk::Routine PourFor(BowlState& bowl, ObjectRef body, std::span<const PourRow> rows,
                     const char* cls) {
-  const std::string name = body.Name();
+  // A copy: the routine waits, and the body may be renamed or gone by then.
+  const std::string name = body.Name();  // NOLINT(performance-unnecessary-copy-initialization)
   // The first row that names the body plays, and nothing after it: a renamed
   // batter bowl must not also run the second pot's pour into this one.
   auto row =

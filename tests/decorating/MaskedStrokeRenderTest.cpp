@@ -3,7 +3,7 @@
 #ifdef DK_HAVE_SDL
 
 #include "platform/render/Sprites.hpp"
-#include "sdl/RenderFixture.hpp"
+#include "platform/sdl/RenderFixture.hpp"
 
 namespace dk::test {
 

@@ -10,7 +10,7 @@ out=build/web obj=build/web-obj
 # Debian's emscripten finds acorn among Debian's node modules, whichever node runs it.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-cmake --preset release >/dev/null
+./tools/configure.sh release >/dev/null
 cmake --build --preset release -j "$jobs" --target dk-sprite-raster >/dev/null
 tools/web/stage.sh build/bin/dk-sprite-raster "$obj/stage" "${DK_WEB_PIXELS_PER_UNIT:-200}"
 

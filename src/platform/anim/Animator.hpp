@@ -70,7 +70,8 @@ class Animator : public Component {
     std::vector<std::string> warned;
     Run() = default;
     Run(const Run&) {}
-    Run& operator=(const Run&) { return *this; }
+    // A copy starts its own run: nothing of another animator's run is copied.
+    Run& operator=(const Run&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   } run_;
 };
 

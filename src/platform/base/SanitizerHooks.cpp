@@ -3,6 +3,9 @@
 // them from the program at start-up: in the desktop backend, a module the
 // game loads only when it opens a window, they would never be seen.
 
+// The runtime looks these reserved names up, so they must be spelt so.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 // Leak-checked builds: memory the GL driver (shader JIT caches and the like)
 // and the desktop bus keep to themselves is theirs, not a leak of the game's.
 extern "C" const char* __lsan_default_suppressions() {
@@ -18,3 +21,5 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __asan_default_options() {
   return "intercept_tls_get_addr=0";
 }
+
+// NOLINTEND(bugprone-reserved-identifier)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -142,7 +143,7 @@ void Session::Frame() {
 }
 
 bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
-  int64_t limit = int64_t(double(seconds) / options_.dt + 0.5);
+  int64_t limit = std::llround(double(seconds) / options_.dt);
   for (int64_t i = 0; i < limit; ++i) {
     if (done()) return true;
     Frame();

@@ -147,7 +147,7 @@ Condition ReadCondition(const Reader& r, const Json& j, Condition::Kind kind, co
 
 // "until" of a hold: one condition, named by its keys.
 Condition ReadUntil(const Reader& outer, const Json& j) {
-  Reader r = outer;
+  const Reader& r = outer;
   if (!j.is_object()) r.Fail("until: expected an object such as {\"log\": \"text\"}");
   r.Keys(j,
          {"log", "count", "scene", "object", "active", "self", "position", "x", "y", "tolerance"});
@@ -290,6 +290,7 @@ std::vector<Walkthrough> LoadWalkthroughs(const std::string& contentDir) {
         files.push_back(e.path().string());
   std::sort(files.begin(), files.end());
   std::vector<Walkthrough> out;
+  out.reserve(files.size());
   for (auto& f : files) out.push_back(LoadWalkthrough(f));
   return out;
 }

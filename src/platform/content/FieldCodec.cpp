@@ -1,5 +1,5 @@
 // Field codecs: scene-file JSON values into script and component fields.
-#include "platform/object/FieldCodec.hpp"
+#include "platform/content/FieldCodec.hpp"
 
 #include "platform/content/ContentError.hpp"
 #include "platform/content/LoadContext.hpp"

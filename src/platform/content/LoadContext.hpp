@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/FieldCodec.hpp"
+#include "platform/content/FieldCodec.hpp"
 #include "platform/object/ObjectRef.hpp"
 
 namespace dk {

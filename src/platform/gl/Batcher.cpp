@@ -90,7 +90,7 @@ bool Link(const char* fragment, uint32_t& program, std::string& error) {
 }
 
 uint8_t Byte(float v) {
-  return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+  return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace

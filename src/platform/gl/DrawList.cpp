@@ -113,7 +113,7 @@ void DrawList::MergeRuns() {
   if (!(x1 >= x0 && y1 >= y0) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return;
   float sx = float(kGrid) / std::max(x1 - x0, 1e-6f), sy = float(kGrid) / std::max(y1 - y0, 1e-6f);
   auto cell = [](float v) { return std::clamp(int(v), 0, kGrid - 1); };
-  cells_.assign(size_t(kGrid * kGrid), -1);
+  cells_.assign(size_t(kGrid) * size_t(kGrid), -1);
   runOf_.resize(n);
   openRuns_.clear();
   uint32_t runs = 0;
@@ -136,7 +136,8 @@ void DrawList::MergeRuns() {
     // The earliest run it may join: the last one holding anything it overlaps.
     int32_t after = -1;
     for (int y = cy0; y <= cy1; ++y)
-      for (int x = cx0; x <= cx1; ++x) after = std::max(after, cells_[size_t(y * kGrid + x)]);
+      for (int x = cx0; x <= cx1; ++x)
+        after = std::max(after, cells_[size_t(y) * size_t(kGrid) + size_t(x)]);
     uint32_t run = runs;
     auto open = std::find_if(openRuns_.begin(), openRuns_.end(),
                              [&](const auto& r) { return r.first == it.state; });
@@ -151,7 +152,7 @@ void DrawList::MergeRuns() {
     runOf_[k] = run;
     for (int y = cy0; y <= cy1; ++y)
       for (int x = cx0; x <= cx1; ++x) {
-        int32_t& c = cells_[size_t(y * kGrid + x)];
+        int32_t& c = cells_[size_t(y) * size_t(kGrid) + size_t(x)];
         c = std::max(c, int32_t(run));
       }
   }

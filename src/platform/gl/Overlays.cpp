@@ -31,6 +31,7 @@ class Painter {
   }
   // A sprite stretched over the rectangle (bottom-left origin).
   void Picture(const std::string& name, float x, float y, float w, float h) {
+    if (name.empty()) return;  // blank copy (content without ads.json)
     Region(sprites_.Get(name).region, x, y, w, h, kWhite, Projection::Pixels);
   }
   void Frame(float x, float y, float w, float h, float t, Color c, Projection p) {
@@ -42,6 +43,7 @@ class Painter {
   // Text centred on (x, y) or starting there (left), shrunk to `maxWidth`.
   void Label(const std::string& s, float px, float x, float y, Color c, TextAlign align,
              float maxWidth = 0) {
+    if (s.empty()) return;
     const AtlasRegion* r = text_.Get(s, int(std::lround(px)), align);
     if (!r) return;
     float w = float(r->w), h = float(r->h);
@@ -85,12 +87,16 @@ PanelText TextOf(Host& host, PanelKind k) {
   switch (k) {
     case PanelKind::Interstitial: {
       const HouseAd& a = host.ads().InterstitialAd();
-      return {true, a.interstitial, a.headline, "Find it in the dessert list!"};
+      return {true, a.interstitial, a.headline, host.ads().copy().interstitialLine};
     }
-    case PanelKind::CrossPromotion:
-      return {true, "ads/inter_kitchens", "Our other kitchens", "Ask a grown-up before you go"};
-    case PanelKind::RatePopup:
-      return {false, "ui/popup_panel", "Do you like the game?", "A grown-up can rate it"};
+    case PanelKind::CrossPromotion: {
+      const PanelCopy& c = host.ads().copy().crossPromotion;
+      return {true, c.picture, c.headline, c.line};
+    }
+    case PanelKind::RatePopup: {
+      const PanelCopy& c = host.ads().copy().ratePopup;
+      return {false, c.picture, c.headline, c.line};
+    }
     case PanelKind::None:
       break;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/content/AdCopyFile.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk {
@@ -16,6 +17,7 @@ Host::Host(HostConfig cfg)
   settings_ = std::make_unique<Settings>(config_.settingsPath, config_.settingsSync);
   context_.settings = settings_.get();
   ads_ = std::make_unique<AdMediation>();
+  ads_->SetCopy(LoadAdCopy(config_.contentDir));
   crossPromo_ = std::make_unique<CrossPromotion>();
   ratePopup_ = std::make_unique<RatePopup>();
   platform_ = std::make_unique<PlatformServices>();

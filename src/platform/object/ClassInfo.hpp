@@ -13,8 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/content/FieldCodec.hpp"
 #include "platform/object/Component.hpp"
-#include "platform/object/FieldCodec.hpp"
+#include "platform/object/FieldCopy.hpp"
 
 namespace dk {
 

@@ -30,7 +30,8 @@ class Component {
  public:
   Component() = default;
   Component(const Component& o) : enabled(o.enabled) {}
-  Component& operator=(const Component& o) {
+  // Only the flag: a copy belongs to its own object.
+  Component& operator=(const Component& o) {  // NOLINT(bugprone-unhandled-self-assignment)
     enabled = o.enabled;
     return *this;
   }

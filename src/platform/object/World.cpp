@@ -151,6 +151,7 @@ std::vector<ObjectRef> World::Roots() const {
     if (s.obj && !s.obj->parent.IsValid()) roots.emplace_back(s.obj->order, s.obj->self);
   std::sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<ObjectRef> out;
+  out.reserve(roots.size());
   for (auto& r : roots) out.push_back(r.second);
   return out;
 }

@@ -4,7 +4,6 @@
 
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassInfo.hpp"
-#include "platform/object/FieldCodec.hpp"
 #include "platform/services/Comfort.hpp"
 
 namespace dk {

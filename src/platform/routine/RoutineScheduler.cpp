@@ -38,7 +38,7 @@ bool Routine::promise_type::ChildAwaiter::await_suspend(Handle self) {
   child.promise().parent = self;
   p.waitingChild = true;
   // The child shares its parent's owner, so it ends with it.
-  Routine r = Routine(std::move(child));
+  Routine r = Routine(child);
   s->Start(*const_cast<Component*>(entry->owner), std::move(r));
   return p.waitingChild;
 }

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/object/FieldCodec.hpp"
+#include "platform/content/FieldCodec.hpp"
+#include "platform/object/FieldCopy.hpp"
 #include "platform/object/ObjectRef.hpp"
 
 namespace dk {

@@ -1,6 +1,6 @@
 // The backend's entry table (DesktopEntry.hpp), the one symbol the game
 // looks up when it loads the desktop module.
-#include "platform/host/DesktopEntry.hpp"
+#include "platform/sdl/DesktopEntry.hpp"
 
 #include "platform/sdl/Desktop.hpp"
 

@@ -21,7 +21,8 @@ bool ToImage(SDL_Surface* s, gl::Image& out) {
   out.rgba.resize(size_t(out.w) * size_t(out.h) * 4);
   for (int y = 0; y < out.h; ++y)
     std::memcpy(out.rgba.data() + size_t(y) * size_t(out.w) * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(out.w) * 4);
+                static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
+                size_t(out.w) * 4);
   SDL_FreeSurface(rgba);
   return out.w > 0 && out.h > 0;
 }

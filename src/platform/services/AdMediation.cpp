@@ -1,6 +1,7 @@
 #include "platform/services/AdMediation.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 
 #include "platform/base/Log.hpp"
@@ -13,24 +14,18 @@ namespace {
 constexpr const char* kConsentKey = "ads.consent";  // the service's own record, not the game's
 constexpr const char* kHouseNetwork = "house";
 
-// The game's own lines; the pictures come from tools/sprites/ads.py.
-constexpr HouseAd kHouseAds[] = {
-    {"unicorn", "Bake a unicorn cake!", "ads/banner_unicorn", "ads/inter_unicorn"},
-    {"cookies", "Cut out yummy cookies!", "ads/banner_cookies", "ads/inter_cookies"},
-    {"frozen", "Make a frozen treat!", "ads/banner_frozen", "ads/inter_frozen"},
-    {"cosmetics", "Paint a candy lipstick!", "ads/banner_cosmetics", "ads/inter_cosmetics"},
-    {"superhero", "Bake a superhero cake!", "ads/banner_superhero", "ads/inter_superhero"},
-};
-
-// Turn n of the rotation; turn 0 is before the first ad.
-const HouseAd& Turn(size_t n) {
-  return kHouseAds[(n + std::size(kHouseAds) - 1) % std::size(kHouseAds)];
-}
-
 }  // namespace
 
-std::span<const HouseAd> HouseAds() {
-  return kHouseAds;
+void AdMediation::SetCopy(AdCopy copy) {
+  assert(!copy.houseAds.empty() && "LoadAdCopy never gives an empty rotation");
+  if (copy.houseAds.empty()) copy = AdCopy::Blank();
+  copy_ = std::move(copy);
+}
+
+// Turn n of the rotation; turn 0 is before the first ad.
+const HouseAd& AdMediation::Turn(size_t n) const {
+  const auto& ads = copy_.houseAds;
+  return ads[(n + ads.size() - 1) % ads.size()];
 }
 
 const HouseAd& AdMediation::BannerAd() const {
@@ -61,7 +56,7 @@ void AdMediation::Initialize() {
 }
 
 void AdMediation::ShowBannerOn(size_t network, BannerPosition pos, BannerType type,
-                               std::function<void(bool)> onResult) {
+                               const std::function<void(bool)>& onResult) {
   Record("ShowBanner " + std::to_string(int(pos)));
   (void)type;  // house banners fit the screen width either way
   bool shown = initialized_ && network < networks_.size();

@@ -10,19 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/AdCopy.hpp"
+
 namespace dk {
-
-// A house ad: one of the game's own lines, with its pictures (sprite names;
-// the headline is drawn over the picture's plate).
-struct HouseAd {
-  const char* line;
-  const char* headline;
-  const char* banner;        // the full-width strip
-  const char* interstitial;  // the panel's picture
-};
-
-// Every house ad, in the order they take turns; never empty.
-std::span<const HouseAd> HouseAds();
 
 enum class BannerPosition { Top = 0, Bottom = 1 };
 enum class BannerType { Plain = 0, Smart = 1 };
@@ -38,6 +28,13 @@ class AdMediation {
   virtual bool Consent() const;
 
   virtual void Initialize();
+
+  // The house panels' words and pictures (the host reads content/ads.json);
+  // blank until set.
+  void SetCopy(AdCopy copy);
+  const AdCopy& copy() const { return copy_; }
+  // Every house ad, in the order they take turns; never empty.
+  std::span<const HouseAd> HouseAds() const { return copy_.houseAds; }
   bool IsInitialized() const { return initialized_; }
 
   // The house provider: what a child-directed service promises.
@@ -53,7 +50,7 @@ class AdMediation {
   // Network `network` shows a banner; `onResult` (optional) learns whether it did.
   // Before Initialize, or for a network that does not exist, nothing shows.
   virtual void ShowBannerOn(size_t network, BannerPosition pos, BannerType type,
-                            std::function<void(bool shown)> onResult = {});
+                            const std::function<void(bool shown)>& onResult = {});
   // The first network, smart banner, no result action.
   void ShowBanner(BannerPosition pos) { ShowBannerOn(0, pos, BannerType::Smart); }
   virtual void HideBanner();
@@ -99,6 +96,10 @@ class AdMediation {
   size_t bannerTurn_ = 0, interstitialTurn_ = 0;
   std::vector<std::string> networks_, calls_, debugLines_;
   std::function<void(const std::string&)> onClosed_;
+
+ private:
+  const HouseAd& Turn(size_t n) const;
+  AdCopy copy_ = AdCopy::Blank();
 };
 
 }  // namespace dk

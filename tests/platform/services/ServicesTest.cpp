@@ -54,18 +54,21 @@ TEST(HouseAds, InterstitialClosesOnlyOnceItsCloseBoxShowsWhichIsWithinFiveSecond
   EXPECT_FALSE(ads.InterstitialShowing());
 }
 
-// The house ads take turns through the game's own lines, and the pictures
-// they name are shipped.
+// The house ads take turns (content/ads.json gives the game's own; the
+// content lint checks those), and the banner turns while it stays.
 TEST(HouseAds, EachAdShowsTheNextLineAndTheBannerTurnsWhileItStays) {
   TestHost t;
   AdMediation& ads = t.host.ads();
+  AdCopy copy;
+  for (const char* line : {"a", "b", "c"}) copy.houseAds.push_back({line, "", "", ""});
+  ads.SetCopy(copy);
   ads.Initialize();
   ads.closeAfterSeconds = 0;
-  std::span<const HouseAd> all = HouseAds();
-  ASSERT_GE(all.size(), 2u);
+  std::span<const HouseAd> all = ads.HouseAds();
+  ASSERT_EQ(all.size(), 3u);
   for (size_t i = 0; i <= all.size(); ++i) {
     ads.ShowInterstitial({});
-    EXPECT_STREQ(ads.InterstitialAd().line, all[i % all.size()].line) << "turn " << i;
+    EXPECT_EQ(ads.InterstitialAd().line, all[i % all.size()].line) << "turn " << i;
     EXPECT_TRUE(ads.CloseInterstitial());
   }
 
@@ -77,13 +80,6 @@ TEST(HouseAds, EachAdShowsTheNextLineAndTheBannerTurnsWhileItStays) {
   EXPECT_NE(&ads.BannerAd(), first);
   ads.ShowBanner(BannerPosition::Top);
   EXPECT_NE(&ads.BannerAd(), first) << "a new banner shows the next ad";
-
-  std::vector<std::string> pictures{"ads/inter_kitchens"};  // the cross-promotion's
-  for (const HouseAd& a : all) pictures.insert(pictures.end(), {a.banner, a.interstitial});
-  for (const std::string& s : pictures)
-    EXPECT_TRUE(
-        std::filesystem::exists(std::string(DK_SOURCE_DIR) + "/content/sprites/" + s + ".svg"))
-        << s;
 }
 
 TEST(HouseAds, ConsentAnswerIsRememberedAcrossRuns) {

@@ -12,8 +12,8 @@
 #include "platform/gl/ImageOpacity.hpp"
 #include "platform/gl/Renderer.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/sdl/RenderFixture.hpp"
 #include "platform/ui/UI.hpp"
-#include "sdl/RenderFixture.hpp"
 
 namespace dk::test {
 namespace {

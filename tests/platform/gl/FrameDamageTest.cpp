@@ -10,7 +10,7 @@
 #include "platform/gl/FrameDamage.hpp"
 #include "platform/gl/Framebuffer.hpp"
 #include "platform/gl/GlApi.hpp"
-#include "sdl/RenderFixture.hpp"
+#include "platform/sdl/RenderFixture.hpp"
 
 namespace dk::test {
 namespace {

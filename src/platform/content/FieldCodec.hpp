@@ -1,10 +1,11 @@
-// Reading script and component fields from scene content. The content value
-// is opaque here so that only the loader sees the JSON library.
+// Reading script and component fields from scene content (the class
+// registry's field readers call these). The content value is opaque here so
+// that only the loader sees the JSON library.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/math/Vec.hpp"
@@ -24,16 +25,6 @@ class ContentValue {
   const void* node_;
 };
 class LoadContext;  // the scene being loaded: resolves object paths later
-
-// Maps objects of a copied subtree to their copies.
-struct RefRemap {
-  std::unordered_map<uint64_t, ObjectRef> map;
-  static uint64_t Key(ObjectRef r) { return (uint64_t(r.index()) << 32) | r.generation(); }
-  ObjectRef operator()(ObjectRef r) const {
-    auto it = map.find(Key(r));
-    return it == map.end() ? r : it->second;
-  }
-};
 
 // Each throws ContentError with a clear message when the value has the wrong shape.
 void ReadField(const ContentValue& v, int& out, LoadContext&);
@@ -69,33 +60,7 @@ void ReadField(const ContentValue& v, std::vector<T>& out, LoadContext& ctx) {
   for (size_t i = 0; i < n; ++i) ReadField(ContentArrayAt(v, i), out[i], ctx);
 }
 
-// Checks a loaded field once the whole scene exists (handler bindings name
-// handlers their targets must have). Most fields need none.
-class LoadCheck;
-template <class T>
-void CheckField(const T&, LoadCheck&) {}
-template <class T>
-void CheckField(const std::vector<T>& v, LoadCheck& check) {
-  for (const auto& e : v) CheckField(e, check);
-}
-
-template <class T>
-void RemapField(T&, const RefRemap&) {}
-inline void RemapField(ObjectRef& r, const RefRemap& m) {
-  r = m(r);
-}
-template <class T>
-void RemapField(ComponentRef<T>& r, const RefRemap& m) {
-  r.object = m(r.object);
-}
-template <class T>
-void RemapField(std::vector<T>& v, const RefRemap& m) {
-  for (auto& e : v) RemapField(e, m);
-}
-
-}  // namespace dk
-
-namespace dk {
 // Member access for struct-shaped fields; empty when absent. Throws unless `v` is an object.
 ContentValue ContentMember(const ContentValue& v, std::string_view key);
+
 }  // namespace dk

@@ -11,9 +11,9 @@
 
 #include "platform/gl/SpriteLibrary.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/sdl/RenderFixture.hpp"
 #include "platform/toolkit/Toolkit.hpp"
 #include "platform/ui/UI.hpp"
-#include "sdl/RenderFixture.hpp"
 
 namespace dk::test {
 namespace {

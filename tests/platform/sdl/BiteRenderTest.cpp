@@ -12,8 +12,8 @@
 #include "eating/Bites.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/script/HandlerBinding.hpp"
+#include "platform/sdl/RenderFixture.hpp"
 #include "platform/ui/UI.hpp"
-#include "sdl/RenderFixture.hpp"
 
 namespace dk::test {
 namespace {
