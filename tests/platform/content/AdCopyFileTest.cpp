@@ -78,8 +78,9 @@ TEST(AdCopyFile, BadContentGivesBlankPanelsWithAWarningNamingTheFile) {
     const Log& log = t.host.log();
     EXPECT_EQ(c.houseAds.size(), k.ads) << k.what;
     EXPECT_EQ(Warnings(log), k.warnings) << k.what;
-    if (!log.Entries().empty())
+    if (!log.Entries().empty()) {
       EXPECT_NE(log.Entries().back().text.find("ads.json"), std::string::npos) << k.what;
+    }
   }
 }
 

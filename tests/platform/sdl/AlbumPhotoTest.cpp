@@ -6,7 +6,7 @@
 #include "platform/host/Presenter.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/services/AlbumPhoto.hpp"
-#include "sdl/RenderFixture.hpp"
+#include "platform/sdl/RenderFixture.hpp"
 
 namespace dk::test {
 namespace {
