@@ -12,6 +12,7 @@
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Headless.hpp"
 #include "platform/host/Presenter.hpp"
+#include "platform/text/Language.hpp"
 
 #if defined(DK_HAVE_SDL) || defined(DK_DESKTOP_MODULE)
 #define DK_HAS_DESKTOP 1
@@ -48,6 +49,24 @@ int main(int argc, char** argv) {
       auto order = dk::ContentStore(opts->contentDir).LoadBuildOrder();
       for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
       return 0;
+    }
+    if (opts->listLanguages || !opts->lang.empty()) {
+      dk::Language lang;
+      lang.Load(opts->contentDir);
+      if (opts->listLanguages) {
+        for (const auto& code : lang.Codes()) {
+          const std::string* name = lang.Find(code, "language.name");
+          std::printf("%s %s\n", code.c_str(), name ? name->c_str() : code.c_str());
+        }
+        return 0;
+      }
+      if (!lang.Ships(opts->lang)) {
+        std::string codes;
+        for (const auto& code : lang.Codes()) codes += " " + code;
+        std::fprintf(stderr, "dessert-kitchen: --lang: no language \"%s\"; shipped:%s\n",
+                     opts->lang.c_str(), codes.c_str());
+        return 2;
+      }
     }
     if (!dk::ResolveSceneOption(*opts, dk::ContentStore(opts->contentDir), error)) {
       std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());

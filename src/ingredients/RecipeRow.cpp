@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ingredients/Drag.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/text/Language.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/UI.hpp"
 
@@ -20,11 +22,16 @@ bool RecipeRow::Added() const {
 std::string RecipeRow::Typed() const {
   auto* text = Label.GetComponent<dk::UIText>();
   auto* strip = Cover.GetComponent<dk::SpriteRenderer>();
-  if (!text || !strip || Name.empty() || Span <= 0) return Name;
+  const std::string name = Name.empty() ? Name : dk::Tr(Name);
+  if (!text || !strip || name.empty() || Span <= 0) return name;
   float coverLeft = Cover.Position().x - strip->size.x * 0.5f;
   float shown = (coverLeft - Label.Position().x) / Span;
-  size_t n = size_t(std::lround(std::clamp(shown, 0.0f, 1.0f) * float(Name.size())));
-  return Name.substr(0, n);
+  // Typed a letter at a time: whole UTF-8 code points, never half of one.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < name.size(); ++i)
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80) starts.push_back(i);
+  size_t n = size_t(std::lround(std::clamp(shown, 0.0f, 1.0f) * float(starts.size())));
+  return n >= starts.size() ? name : name.substr(0, starts[n]);
 }
 
 void RecipeRow::Update() {

@@ -110,6 +110,7 @@ void Session::NewRun(const std::string& scene) {
   cfg.settingsPath = settingsPath_;
   cfg.seed = options_.seed;
   cfg.echoLog = options_.log;
+  cfg.lang = options_.lang;
   host_ = std::make_unique<Host>(cfg);
   historySeen_ = 0;
   down_ = false;

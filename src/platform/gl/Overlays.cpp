@@ -5,6 +5,7 @@
 
 #include "platform/host/Host.hpp"
 #include "platform/physics/Colliders.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk::gl {
 
@@ -73,7 +74,7 @@ class Painter {
 
 void DrawAdTag(Painter& p, float x, float y, float unit) {
   p.Rect(x, y, unit * 1.6f, unit, kInk);
-  p.Label("Ad", unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center);
+  p.Label(Tr("ad.tag"), unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center);
 }
 
 struct PanelText {
@@ -85,12 +86,12 @@ PanelText TextOf(Host& host, PanelKind k) {
   switch (k) {
     case PanelKind::Interstitial: {
       const HouseAd& a = host.ads().InterstitialAd();
-      return {true, a.interstitial, a.headline, "Find it in the dessert list!"};
+      return {true, a.interstitial, Tr(a.headline), Tr("ad.find_it")};
     }
     case PanelKind::CrossPromotion:
-      return {true, "ads/inter_kitchens", "Our other kitchens", "Ask a grown-up before you go"};
+      return {true, "ads/inter_kitchens", Tr("promo.title"), Tr("promo.line")};
     case PanelKind::RatePopup:
-      return {false, "ui/popup_panel", "Do you like the game?", "A grown-up can rate it"};
+      return {false, "ui/popup_panel", Tr("rate.title"), Tr("rate.line")};
     case PanelKind::None:
       break;
   }
@@ -136,7 +137,7 @@ void DrawBanner(Painter& p, const HouseAd& ad, BannerPosition at, int w, int h) 
   p.Picture(ad.banner, 0, y, fw, bh);
   DrawAdTag(p, unit * 0.4f, y + (bh - unit) / 2, unit);
   float k = fw / kBannerW;
-  p.Label(ad.headline, unit * 0.8f, kBannerPlateX * k, y + bh / 2, kInk, TextAlign::Center,
+  p.Label(Tr(ad.headline), unit * 0.8f, kBannerPlateX * k, y + bh / 2, kInk, TextAlign::Center,
           kBannerTextW * k);
 }
 

@@ -30,6 +30,9 @@ const char* UsageText() {
          "                        the program, else ./content)\n"
          "  --log                 the debug log on stdout\n"
          "  --list-scenes         the build order, one \"index name\" a line\n"
+         "  --lang CODE           play in this language (else the saved choice or\n"
+         "                        the system's languages; English when none ships)\n"
+         "  --languages           the shipped language codes, one \"code name\" a line\n"
          "  --help                this text\n"
          "exit status: 0 done, 1 a walkthrough or the monkey found a fault,\n"
          "             2 bad usage or bad content\n";
@@ -74,6 +77,12 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
       o.log = true;
     } else if (a == "--list-scenes") {
       o.listScenes = true;
+    } else if (a == "--languages") {
+      o.listLanguages = true;
+    } else if (a == "--lang") {
+      auto v = value("a language code (see --languages)");
+      if (!v) return std::nullopt;
+      o.lang = *v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--scene") {

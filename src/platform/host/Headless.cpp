@@ -14,6 +14,7 @@ std::unique_ptr<Host> MakeHost(const AppOptions& o, bool loadFirstScene) {
   cfg.contentDir = o.contentDir;
   cfg.settingsPath = o.settingsPath.empty() ? Settings::DefaultPath() : o.settingsPath;
   cfg.seed = o.seed;
+  cfg.lang = o.lang;
   cfg.echoLog = o.log;
   auto host = std::make_unique<Host>(cfg);
   host->LoadBuildOrder();

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/script/Behaviour.hpp"
+#include "platform/ui/UI.hpp"
 
 namespace dk {
 
@@ -24,6 +25,14 @@ Host::Host(HostConfig cfg)
   input_.MakeCurrent();
   settings_ = std::make_unique<Settings>(config_.settingsPath);
   settings_->MakeCurrent();
+  language_.Load(config_.contentDir);
+  if (!config_.lang.empty()) {
+    language_.Select(language_.Match({config_.lang}));
+  } else if (std::string saved = settings_->GetString("lang"); language_.Ships(saved)) {
+    language_.Select(saved);
+  } else {
+    language_.Select(language_.Match(PreferredLocales()));
+  }
   ads_ = std::make_unique<AdMediation>();
   crossPromo_ = std::make_unique<CrossPromotion>();
   ratePopup_ = std::make_unique<RatePopup>();
@@ -111,6 +120,8 @@ void Host::ApplySceneLoad() {
   pendingScene_.clear();
   world_.UnloadScene();
   LoadedScene loaded = LoadSceneFile(world_, content_, scene);
+  for (Component* c : world_.ComponentsOf(TypeOf<UIText>()))
+    if (auto* t = static_cast<UIText*>(c); t && !t->key.empty()) t->text = language_.Text(t->key);
   activeScene_ = scene;
   if (history_.size() == kMaxSceneHistory) history_.pop_front();
   history_.push_back(scene);

@@ -27,6 +27,7 @@
 #include "platform/services/CrossPromotion.hpp"
 #include "platform/services/Platform.hpp"
 #include "platform/services/Settings.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk {
 
@@ -37,6 +38,8 @@ struct HostConfig {
   std::string settingsPath;  // empty: in memory only
   uint32_t seed = 12345;
   bool echoLog = false;  // every line to stdout (the --log option)
+  // --lang CODE; else the saved "lang" setting, else the system's languages.
+  std::string lang;
 };
 
 class Host {
@@ -52,6 +55,7 @@ class Host {
   World& world() { return world_; }
   Log& log() { return log_; }
   Settings& settings() { return *settings_; }
+  Language& language() { return language_; }
   Input& input() { return input_; }
   RoutineScheduler& routines() { return routines_; }
   Time& time() { return time_; }
@@ -111,6 +115,7 @@ class Host {
   Time time_;
   ContentStore content_;
   std::unique_ptr<Settings> settings_;
+  Language language_;
   std::unique_ptr<AdMediation> ads_;
   std::unique_ptr<CrossPromotion> crossPromo_;
   std::unique_ptr<RatePopup> ratePopup_;

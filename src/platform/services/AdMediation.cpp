@@ -15,11 +15,11 @@ constexpr const char* kHouseNetwork = "house";
 
 // The game's own lines; the pictures come from tools/sprites/ads.py.
 constexpr HouseAd kHouseAds[] = {
-    {"unicorn", "Bake a unicorn cake!", "ads/banner_unicorn", "ads/inter_unicorn"},
-    {"cookies", "Cut out yummy cookies!", "ads/banner_cookies", "ads/inter_cookies"},
-    {"frozen", "Make a frozen treat!", "ads/banner_frozen", "ads/inter_frozen"},
-    {"cosmetics", "Paint a candy lipstick!", "ads/banner_cosmetics", "ads/inter_cosmetics"},
-    {"superhero", "Bake a superhero cake!", "ads/banner_superhero", "ads/inter_superhero"},
+    {"unicorn", "ad.unicorn", "ads/banner_unicorn", "ads/inter_unicorn"},
+    {"cookies", "ad.cookies", "ads/banner_cookies", "ads/inter_cookies"},
+    {"frozen", "ad.frozen", "ads/banner_frozen", "ads/inter_frozen"},
+    {"cosmetics", "ad.cosmetics", "ads/banner_cosmetics", "ads/inter_cosmetics"},
+    {"superhero", "ad.superhero", "ads/banner_superhero", "ads/inter_superhero"},
 };
 
 // Turn n of the rotation; turn 0 is before the first ad.

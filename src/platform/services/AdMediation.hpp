@@ -16,7 +16,7 @@ namespace dk {
 // the headline is drawn over the picture's plate).
 struct HouseAd {
   const char* line;
-  const char* headline;
+  const char* headline;      // a catalogue key
   const char* banner;        // the full-width strip
   const char* interstitial;  // the panel's picture
 };
