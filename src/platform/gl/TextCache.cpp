@@ -1,6 +1,7 @@
 #include "platform/gl/TextCache.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 
 #include "platform/base/Log.hpp"
@@ -8,9 +9,25 @@
 namespace dk::gl {
 
 namespace {
-// The game ships its own label font, so that it looks the same on every
-// system and never reads fonts from outside its content.
-constexpr const char* kLabelFont = "/fonts/label.ttf";
+// The game ships its own label fonts, so that it looks the same on every
+// system and never reads fonts from outside its content. Indexed by TextScript.
+constexpr ScriptFont kFonts[] = {
+    {"label.ttf", false},               // DejaVu Sans Bold: Latin (and Greek, Cyrillic)
+    {"NotoSansArabic-Bold.ttf", true},  // shaped and laid out right to left
+    {"wqy-microhei.ttc", false},        // Simplified Chinese
+};
+
+// The code point at `i` (advanced past it); malformed bytes read as themselves.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+  const auto b = [&](size_t k) { return uint32_t(static_cast<unsigned char>(s[k])); };
+  uint32_t c = b(i);
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  if (i + size_t(extra) >= s.size()) extra = 0;
+  if (extra) c &= 0x3Fu >> extra;
+  for (int k = 1; k <= extra; ++k) c = (c << 6) | (b(i + size_t(k)) & 0x3F);
+  i += size_t(extra) + 1;
+  return c;
+}
 
 bool Readable(const std::string& path) {
   return bool(std::ifstream(path, std::ios::binary));
@@ -23,6 +40,23 @@ TextAlign ParseAlign(const std::string& s) {
   return TextAlign::Center;
 }
 
+TextScript ScriptOf(const std::string& utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const uint32_t c = NextCodePoint(utf8, i);
+    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+        (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+      return TextScript::Arabic;
+    if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0xFF00 && c <= 0xFFEF))
+      return TextScript::Han;
+  }
+  return TextScript::Latin;
+}
+
+const ScriptFont& FontOf(TextScript script) {
+  return kFonts[int(script)];
+}
+
 TextCache::TextCache() : atlas_(std::make_unique<Atlas>(1024)) {}
 
 TextCache::~TextCache() = default;
@@ -31,8 +65,7 @@ void TextCache::SetContentDir(const std::string& dir) {
   if (dir == contentDir_) return;
   contentDir_ = dir;
   fonts_.clear();
-  fontPath_.clear();
-  fontMissing_ = false;
+  fontMissing_.clear();
   labels_.clear();
   atlas_->Clear();
 }
@@ -44,27 +77,26 @@ void TextCache::BeginFrame() {
   }
 }
 
-Font* TextCache::Font(int px) {
-  auto it = fonts_.find(px);
+Font* TextCache::Font(TextScript script, int px) {
+  auto it = fonts_.find({script, px});
   if (it != fonts_.end()) return it->second.get();
-  if (fontMissing_) return nullptr;
-  if (fontPath_.empty()) {
-    const std::string p = contentDir_ + kLabelFont;
-    if (!Readable(p)) {
-      fontMissing_ = true;
-      LogWarn("text cannot be drawn: the content has no label font (" + p + ")");
-      return nullptr;
-    }
-    fontPath_ = p;
-  }
-  std::string why;
-  std::unique_ptr<gl::Font> f = GetDecoders().OpenFont(fontPath_, px, why);
-  if (!f) {
-    fontMissing_ = true;
-    LogWarn("text cannot be drawn: " + fontPath_ + ": " + why);
+  if (fontMissing_[script]) return nullptr;
+  const ScriptFont& sf = FontOf(script);
+  const std::string path = contentDir_ + "/fonts/" + sf.file;
+  if (!Readable(path)) {
+    fontMissing_[script] = true;
+    LogWarn("text cannot be drawn: the content has no label font (" + path + ")");
     return nullptr;
   }
-  return (fonts_[px] = std::move(f)).get();
+  std::string why;
+  std::unique_ptr<gl::Font> f = GetDecoders().OpenFont(path, px, why);
+  if (!f) {
+    fontMissing_[script] = true;
+    LogWarn("text cannot be drawn: " + path + ": " + why);
+    return nullptr;
+  }
+  if (sf.rightToLeft) GetDecoders().SetRightToLeft(*f);
+  return (fonts_[{script, px}] = std::move(f)).get();
 }
 
 const AtlasRegion* TextCache::Get(const std::string& text, int px, TextAlign align) {
@@ -76,7 +108,7 @@ const AtlasRegion* TextCache::Get(const std::string& text, int px, TextAlign ali
   key += char('0' + int(align));
   auto it = labels_.find(key);
   if (it != labels_.end()) return &it->second;
-  gl::Font* f = Font(px);
+  gl::Font* f = Font(ScriptOf(text), px);
   if (!f) return nullptr;
   Image s;
   if (!GetDecoders().Text(*f, text, align, s)) return nullptr;
