@@ -1,5 +1,6 @@
 #include "core/GrownUpsCorner.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/BrindleAds.hpp"
@@ -72,6 +73,7 @@ void GrownUpsCorner::Show() {
   motionText->text = OnOff(dk::comfort::ReducedMotion());
   breakText->text = BreakLabel(BreakMinutes());
   adsText->text = dk::Tr(AdsAllowed() ? kTexts.adsYes : kTexts.adsNo);
+  languageText->text = dk::Tr("language.name");
   if (dk::World* w = dk::World::Current())
     w->ForEachActive<CornerSlider>([](CornerSlider& s) { s.Show(); });
 }
@@ -92,6 +94,14 @@ void GrownUpsCorner::Toggle(int row) {
       SetConsentAnswer(AdsAllowed() ? Consent::NoThanks : Consent::Yes);
       BrindleAds::ApplyGrownUpChoices();
       break;
+    case 5: {
+      dk::Host& host = dk::Host::Current();
+      const auto& codes = host.language().Codes();
+      auto at = std::find(codes.begin(), codes.end(), host.language().code());
+      if (!codes.empty())
+        host.SetLanguage(at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1));
+      break;
+    }
     default:
       dk::LogWarn("GrownUpsCorner: no row " + std::to_string(row) + "; ignored");
       return;
@@ -112,6 +122,7 @@ DK_REGISTER_CLASS(GrownUpsCorner) {
       .Field("motionText", &GrownUpsCorner::motionText)
       .Field("breakText", &GrownUpsCorner::breakText)
       .Field("adsText", &GrownUpsCorner::adsText)
+      .Field("languageText", &GrownUpsCorner::languageText)
       .Handler("Open", &GrownUpsCorner::Open)
       .Handler("Close", &GrownUpsCorner::Close)
       .Handler("Toggle", &GrownUpsCorner::Toggle)

@@ -1,4 +1,4 @@
-// The bot's gestures: tap, drag, trace, hold, back, restart, wait, screenshot,
+// The bot's gestures: tap, drag, trace, hold, back, restart, setLanguage, wait, screenshot,
 // tapping the numbers a label spells out in words, and (for tests) answering
 // the grown-ups' gate.
 // A gesture first waits (up to its timeout) until its object can be pressed
@@ -301,6 +301,16 @@ StepOutcome DoRestart(Player& p, const Step& s) {
   return {};
 }
 
+// The language a grown-up would pick in the corner (saved, so a restart keeps it).
+StepOutcome DoSetLanguage(Player& p, const Step& s) {
+  Host& host = p.session().host();
+  if (!host.language().Ships(s.name))
+    return StepOutcome::Fail("no shipped language \"" + s.name + "\"");
+  host.SetLanguage(s.name);
+  p.session().Frame();
+  return {};
+}
+
 StepOutcome DoWait(Player& p, const Step& s) {
   p.session().RunFor(*s.seconds);
   return {};
@@ -315,9 +325,16 @@ StepOutcome DoScreenshot(Player& p, const Step& s) {
 
 StepFn FindActionStep(const std::string& kind) {
   static const std::map<std::string, StepFn> table = {
-      {"tap", DoTap},         {"drag", DoDrag}, {"trace", DoTrace},
-      {"hold", DoHold},       {"back", DoBack}, {"closeAd", DoCloseAd},
-      {"restart", DoRestart}, {"wait", DoWait}, {"screenshot", DoScreenshot},
+      {"tap", DoTap},
+      {"drag", DoDrag},
+      {"trace", DoTrace},
+      {"hold", DoHold},
+      {"back", DoBack},
+      {"closeAd", DoCloseAd},
+      {"restart", DoRestart},
+      {"wait", DoWait},
+      {"screenshot", DoScreenshot},
+      {"setLanguage", DoSetLanguage},
   };
   if (kind == "tapNumbers") return DoTapNumbers;
   if (kind == "answerGate") return DoAnswerGate;

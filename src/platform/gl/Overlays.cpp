@@ -74,7 +74,9 @@ class Painter {
 
 void DrawAdTag(Painter& p, float x, float y, float unit) {
   p.Rect(x, y, unit * 1.6f, unit, kInk);
-  p.Label(Tr("ad.tag"), unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center);
+  // Shrunk to the tag where the word is long ("Pubblicità").
+  p.Label(Tr("ad.tag"), unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center,
+          unit * 1.4f);
 }
 
 struct PanelText {

@@ -30,7 +30,7 @@ Host::Host(HostConfig cfg)
     language_.Select(language_.Match({config_.lang}));
   } else if (std::string saved = settings_->GetString("lang"); language_.Ships(saved)) {
     language_.Select(saved);
-  } else {
+  } else if (config_.systemLanguage) {
     language_.Select(language_.Match(PreferredLocales()));
   }
   ads_ = std::make_unique<AdMediation>();
@@ -103,6 +103,18 @@ bool Host::RequestLoad(int buildIndex) {
   return true;
 }
 
+void Host::WriteKeyedLabels() {
+  for (Component* c : world_.ComponentsOf(TypeOf<UIText>()))
+    if (auto* t = static_cast<UIText*>(c); t && !t->key.empty()) t->text = language_.Text(t->key);
+}
+
+void Host::SetLanguage(const std::string& code) {
+  language_.Select(code);
+  settings_->SetString("lang", language_.code());
+  LogInfo("language: " + language_.code());
+  WriteKeyedLabels();
+}
+
 void Host::LoadSceneNow(std::string_view scene) {
   pendingScene_ = std::string(scene);
   ApplySceneLoad();
@@ -120,8 +132,7 @@ void Host::ApplySceneLoad() {
   pendingScene_.clear();
   world_.UnloadScene();
   LoadedScene loaded = LoadSceneFile(world_, content_, scene);
-  for (Component* c : world_.ComponentsOf(TypeOf<UIText>()))
-    if (auto* t = static_cast<UIText*>(c); t && !t->key.empty()) t->text = language_.Text(t->key);
+  WriteKeyedLabels();
   activeScene_ = scene;
   if (history_.size() == kMaxSceneHistory) history_.pop_front();
   history_.push_back(scene);

@@ -40,6 +40,9 @@ struct HostConfig {
   bool echoLog = false;  // every line to stdout (the --log option)
   // --lang CODE; else the saved "lang" setting, else the system's languages.
   std::string lang;
+  // Whether, with neither, the system's languages choose (the game does; tests
+  // and the bot stay English, whatever the machine speaks).
+  bool systemLanguage = false;
 };
 
 class Host {
@@ -56,6 +59,9 @@ class Host {
   Log& log() { return log_; }
   Settings& settings() { return *settings_; }
   Language& language() { return language_; }
+  // Speaks `code` from now on (a shipped one, else English), saves it as the
+  // setting "lang" and rewrites every keyed label of the scene.
+  void SetLanguage(const std::string& code);
   Input& input() { return input_; }
   RoutineScheduler& routines() { return routines_; }
   Time& time() { return time_; }
@@ -101,6 +107,7 @@ class Host {
   std::vector<std::function<void()>> onSceneLoaded;
 
  private:
+  void WriteKeyedLabels();  // each UIText with a key gets its text in the language
   void ApplySceneLoad();
   void RunStarts();
   void RunUpdates();
