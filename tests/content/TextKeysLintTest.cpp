@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/audio/AudioSource.hpp"
 #include "support/TestHost.hpp"
 
 namespace dk::test {
@@ -121,6 +122,34 @@ TEST(TextKeysLint, TheSystemsLanguageIsMatchedToAShippedOne) {
                         Case{{"pt"}, "pt-BR"}, Case{{"sv", "de-AT"}, "de"}, Case{{"C"}, "en"},
                         Case{{"ar-EG"}, "ar"}, Case{{}, "en"}, Case{{"fr-CA", "en"}, "fr"}})
     EXPECT_EQ(lang.Match(c.wanted), c.expect) << testing::PrintToString(c.wanted);
+}
+
+}  // namespace
+}  // namespace dk::test
+
+namespace dk::test {
+namespace {
+
+TEST(TextKeysLint, PraiseIsSpokenInTheGamesLanguage) {
+  std::vector<std::string> codes;
+  {
+    Host probe(ShippedConfig());
+    codes = probe.language().Codes();
+  }
+  for (const std::string& code : codes) {
+    Host host(ShippedConfig(code));
+    AudioClips::Current().LoadManifest(std::string(DK_SOURCE_DIR) + "/content/audio/clips.json");
+    ObjectRef o = host.world().Create("Great job");
+    AudioSource& a = host.world().AddComponent<AudioSource>(o);
+    for (const char* clip : {"praise_great_job", "praise_splendid"}) {
+      a.clip = clip;
+      a.Play();
+      EXPECT_EQ(a.clip, code == "en" ? clip : std::string(clip) + "." + code) << code;
+    }
+    a.clip = "click_03";  // other sounds have no language
+    a.Play();
+    EXPECT_EQ(a.clip, "click_03");
+  }
 }
 
 }  // namespace
