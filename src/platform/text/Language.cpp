@@ -18,11 +18,13 @@ nlohmann::json ReadJson(const std::string& path) {
 }
 
 // "es_ES.UTF-8" -> "es-ES"; "C" and "POSIX" say nothing.
-std::string Normalise(std::string s) {
-  if (auto dot = s.find_first_of(".@"); dot != std::string::npos) s.resize(dot);
-  for (char& c : s)
-    if (c == '_') c = '-';
-  if (s == "C" || s == "POSIX") return {};
+std::string Normalise(const std::string& in) {
+  std::string s;
+  for (char c : in) {
+    if (c == '.' || c == '@') break;
+    s.push_back(c == '_' ? '-' : c);
+  }
+  if (s == "C" || s == "POSIX") s.clear();
   return s;
 }
 
@@ -152,7 +154,9 @@ std::string Tr(std::string_view key) {
 std::string Trf(std::string_view key, const std::vector<std::string>& args) {
   std::string s = Tr(key);
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string mark = "{" + std::to_string(i) + "}";
+    std::string mark(1, '{');  // built a piece at a time: GCC 12 misreads "{" + ... + "}"
+    mark += std::to_string(i);
+    mark += '}';
     for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + args[i].size()))
       s.replace(at, mark.size(), args[i]);
   }
