@@ -26,7 +26,9 @@ Vec2 Drawn(sdl::SdlDecoders& d, const std::string& text, float fontSize, float s
   std::string why;
   auto font = d.OpenFont(path, int(fontSize * kPixelsPerUnit + 0.5f), why);
   if (!font) return {};
-  if (gl::FontOf(script).rightToLeft) d.SetRightToLeft(*font);
+  if (gl::FontOf(script).rightToLeft) {
+    EXPECT_TRUE(d.SetRightToLeft(*font)) << "no shaping";
+  }
   gl::Image img;
   if (!d.Text(*font, text, gl::TextAlign::Center, img)) return {};
   return {img.w / kPixelsPerUnit * scale, img.h / kPixelsPerUnit * scale};
@@ -135,6 +137,22 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguage) {
   for (const Misfit& m : misfits)
     ADD_FAILURE() << m.what << " is " << m.drawn.x << " x " << m.drawn.y << ", its box " << m.box.x
                   << " x " << m.box.y;
+}
+
+}  // namespace
+}  // namespace dk::test
+
+namespace dk::test {
+namespace {
+
+TEST(TextFit, NumbersInRightToLeftTextReadLeftToRight) {
+  EXPECT_EQ(gl::ScriptOf("100٪"), gl::TextScript::Arabic);
+  EXPECT_EQ(gl::ScriptOf("按住横条 2 秒"), gl::TextScript::Han);
+  EXPECT_EQ(gl::ScriptOf("¡Muy bien!"), gl::TextScript::Latin);
+  // The layout reverses the run again: what is drawn reads "45" and "100".
+  EXPECT_EQ(gl::NumbersForRightToLeft("45 دقيقة"), "54 دقيقة");
+  EXPECT_EQ(gl::NumbersForRightToLeft("100٪"), "001٪");
+  EXPECT_EQ(gl::NumbersForRightToLeft("للكبار"), "للكبار");
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ std::unique_ptr<gl::Font> SdlDecoders::OpenFont(const std::string& path, int px,
   return std::make_unique<TtfFont>(f);
 }
 
-void SdlDecoders::SetRightToLeft(gl::Font& font) {
+bool SdlDecoders::SetRightToLeft(gl::Font& font) {
   // SDL_ttf shapes with HarfBuzz; without it (an old build) this fails and
   // the text stays left to right, which is warned about once.
   TTF_Font* f = static_cast<TtfFont&>(font).font;
@@ -78,7 +78,9 @@ void SdlDecoders::SetRightToLeft(gl::Font& font) {
     static bool warned = false;
     if (!warned) LogWarn(std::string("right-to-left text is not shaped: ") + TTF_GetError());
     warned = true;
+    return false;
   }
+  return true;
 }
 
 bool SdlDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign align,
