@@ -15,7 +15,7 @@ namespace {
 constexpr ScriptFont kFonts[] = {
     {"label.ttf", false},               // DejaVu Sans Bold: Latin (and Greek, Cyrillic)
     {"NotoSansArabic-Bold.ttf", true},  // shaped and laid out right to left
-    {"wqy-microhei.ttc", false},        // Simplified Chinese
+    {"wqy-microhei-zh.ttf", false},     // Simplified Chinese (tools/gen_fonts.py)
 };
 
 // The code point at `i` (advanced past it); malformed bytes read as themselves.
