@@ -31,6 +31,7 @@ def main():
         chars |= set(t)
     chars.discard("\n")
     font = TTCollection(SOURCE).fonts[0]
+    font.recalcTimestamp = False  # the same bytes on every run
     opts = subset.Options()
     opts.name_IDs = ["*"]  # keep the names and the licence notice
     opts.name_languages = ["*"]
