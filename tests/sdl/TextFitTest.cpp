@@ -84,6 +84,11 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguage) {
     host.LoadBuildOrder();
     for (const std::string& scene : scenes) {
       host.LoadSceneNow(scene);
+      struct Span {
+        float left, right, y;
+        std::string text, root;  // the top object: popups overlap others of the menu
+      };
+      std::vector<Span> spans;  // the free-standing labels on screen so far
       for (Component* c : host.world().ComponentsOf(TypeOf<UIText>())) {
         auto* t = static_cast<UIText*>(c);
         if (!t || t->key.empty()) continue;
@@ -98,6 +103,17 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguage) {
           if (right > 2.95f || leftEdge < -2.95f)
             misfits.push_back(
                 {code + " " + scene + "/" + o.Name() + " \"" + t->text + "\"", {w, 0}, {5.9f, 0}});
+          // Nor does it run into a neighbour on its line (captions side by side).
+          ObjectRef root = o;
+          while (root.Parent().IsValid()) root = root.Parent();
+          for (const Span& n : spans)
+            if (n.root == root.Name() && std::abs(n.y - o.Position().y) < t->fontSize &&
+                leftEdge < n.right + 0.1f && n.left < right + 0.1f)
+              misfits.push_back({code + " " + scene + "/" + o.Name() + " \"" + t->text +
+                                     "\" against \"" + n.text + "\"",
+                                 {w, 0},
+                                 {0, 0}});
+          spans.push_back({leftEdge, right, o.Position().y, t->text, root.Name()});
           ++checked;
           continue;
         }
