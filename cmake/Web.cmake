@@ -22,5 +22,4 @@ target_link_options(dk PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS']"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_dk_web_back','_dk_web_frames']"
   -lopenal
-  "--preload-file=${DK_WEB_STAGE}/content@/content"
-  "--preload-file=${DK_WEB_STAGE}/fonts@/usr/share/fonts/truetype/dejavu")
+  "--preload-file=${DK_WEB_STAGE}/content@/content")

@@ -115,8 +115,9 @@ say_in() { # say_in CODE ESPEAK_VOICE NAME "text"
     espeak-ng -v "$2" -s 150 -p 60 -w "$TMP/v_$1_$3.wav" "$4"
     sx "$TMP/v_$1_$3.wav" "${FMT[@]}" "$TMP/v_$1_$3_t.wav" highpass 110 treble 2 \
         silence 1 0.01 0.6% reverse silence 1 0.01 0.6% reverse
-    # 16 kHz: formant speech has nothing above 8 kHz, and the web page downloads it.
-    sx "$TMP/v_$1_$3_t.wav" -r 16000 -c 1 -b 16 "$OUT/praise_$3.$1.wav" gain -n -1 fade q 0.002 -0 0.004
+    # 16 kHz Ogg Vorbis: formant speech has nothing above 8 kHz, and the web page
+    # downloads all 56 clips.
+    sx "$TMP/v_$1_$3_t.wav" -r 16000 -c 1 -C 3 "$OUT/praise_$3.$1.ogg" gain -n -1 fade q 0.002 -0 0.004
 }
 praise_in() { # praise_in CODE VOICE amazing amazing_you_did_it fantastic great_job nice_work very_good outstanding splendid
     local code=$1 voice=$2; shift 2
