@@ -13,6 +13,9 @@ done
 python3 tools/walkthroughs/bowl_orders.py >/dev/null
 python3 tools/walkthroughs/chain.py >/dev/null
 python3 tools/gen_icon.py >/dev/null
+# The font cutter needs Debian's python3-fonttools (the system's python).
+py=/usr/bin/python3; [ -x "$py" ] || py=python3
+"$py" tools/gen_fonts.py >/dev/null
 # The sprites' opaque boxes need the desktop build's decoder: rewritten here
 # when it is built (the ctest content.sprite-boxes checks them either way).
 for bin in build/bin/dk-sprite-boxes build/debug/bin/dk-sprite-boxes; do

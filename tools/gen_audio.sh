@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds every sound the game ships: praise voices (Festival's HTS voice), effects and
+# Builds every sound the game ships: praise voices (Festival's HTS voice in English,
+# espeak-ng in the other languages), effects and
 # menu tunes (sox synth), then rewrites content/audio/clips.json.
 # Deterministic: sox runs with -R and our own random numbers are seeded, so a
 # rerun gives the same files.
@@ -15,8 +16,8 @@ trap 'rm -rf "$TMP"' EXIT
 OUT="$TMP/out"
 mkdir -p "$OUT" "$DEST"
 
-for tool in sox soxi text2wave; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install -y sox libsox-fmt-all festival festvox-us-slt-hts)" >&2; exit 1; }
+for tool in sox soxi text2wave espeak-ng; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install -y sox libsox-fmt-all festival festvox-us-slt-hts espeak-ng)" >&2; exit 1; }
 done
 
 RATE=22050
@@ -105,6 +106,40 @@ say nice_work "Nice work!"
 say very_good "Very good!"
 say outstanding "Outstanding!"
 say splendid "Splendid!"
+
+# The same praise in the other shipped languages, from espeak-ng (the only
+# Debian voices for most of them; deterministic too), a little slower and
+# lifted like the English one. The clip name carries the language code
+# (praise_great_job.es): the game picks the one of the language it speaks.
+say_in() { # say_in CODE ESPEAK_VOICE NAME "text"
+    espeak-ng -v "$2" -s 150 -p 60 -w "$TMP/v_$1_$3.wav" "$4"
+    sx "$TMP/v_$1_$3.wav" "${FMT[@]}" "$TMP/v_$1_$3_t.wav" highpass 110 treble 2 \
+        silence 1 0.01 0.6% reverse silence 1 0.01 0.6% reverse
+    # 16 kHz Ogg Vorbis: formant speech has nothing above 8 kHz, and the web page
+    # downloads all 56 clips.
+    sx "$TMP/v_$1_$3_t.wav" -r 16000 -c 1 -C 3 "$OUT/praise_$3.$1.ogg" gain -n -1 fade q 0.002 -0 0.004
+}
+praise_in() { # praise_in CODE VOICE amazing amazing_you_did_it fantastic great_job nice_work very_good outstanding splendid
+    local code=$1 voice=$2; shift 2
+    local n
+    for n in amazing amazing_you_did_it fantastic great_job nice_work very_good outstanding splendid; do
+        say_in "$code" "$voice" "$n" "$1"; shift
+    done
+}
+praise_in es es "¡Increíble!" "¡Increíble, lo lograste!" "¡Fantástico!" "¡Buen trabajo!" \
+    "¡Qué bien hecho!" "¡Muy bien!" "¡Extraordinario!" "¡Espléndido!"
+praise_in fr fr-fr "Incroyable !" "Incroyable, tu as réussi !" "Fantastique !" "Bravo !" \
+    "Beau travail !" "Très bien !" "Exceptionnel !" "Splendide !"
+praise_in de de "Toll!" "Toll, du hast es geschafft!" "Fantastisch!" "Gut gemacht!" \
+    "Schöne Arbeit!" "Sehr gut!" "Hervorragend!" "Prima!"
+praise_in pt-BR pt-br "Incrível!" "Incrível, você conseguiu!" "Fantástico!" "Bom trabalho!" \
+    "Muito bem feito!" "Muito bem!" "Sensacional!" "Esplêndido!"
+praise_in it it "Incredibile!" "Incredibile, ce l'hai fatta!" "Fantastico!" "Ottimo lavoro!" \
+    "Bel lavoro!" "Molto bene!" "Eccezionale!" "Splendido!"
+praise_in zh-Hans cmn "太棒了！" "太棒了，你做到了！" "好极了！" "做得好！" \
+    "干得漂亮！" "非常好！" "真了不起！" "真精彩！"
+praise_in ar ar "رائع!" "رائع، لقد نجحت!" "مذهل!" "أحسنت!" \
+    "عمل جميل!" "جيد جدًا!" "ممتاز!" "باهر!"
 
 # ---------------------------------------------------------------- clicks
 # Eighteen taps for buttons and picking things up. Everything is low-passed

@@ -8,6 +8,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/services/Comfort.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk::game {
 
@@ -36,7 +37,7 @@ void CornerSlider::Show() {
   fill->SetFillAmount(f);
   dk::Vec3 p = knob.LocalPosition();
   knob.SetLocalPosition({(f - 0.5f) * width, p.y, p.z});
-  valueText->text = std::to_string(percent) + "%";
+  valueText->text = dk::Trf("corner.percent", {std::to_string(percent)});
 }
 
 void CornerSlider::Follow() {

@@ -1,5 +1,6 @@
 #include "core/GrownUpsCorner.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/BrindleAds.hpp"
@@ -11,6 +12,7 @@
 #include "platform/object/ClassInfo.hpp"
 #include "platform/object/World.hpp"
 #include "platform/services/Comfort.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk::game {
 
@@ -21,25 +23,23 @@ namespace {
 // ---- Texts the corner sets from code (the row titles are in the scene's
 // "Corner" object). One place, for the language catalogue.
 struct CornerTexts {
-  const char* on = "On";
-  const char* off = "Off";
-  const char* noReminder = "Off";
-  const char* minutes = "%d min";
-  const char* adsYes = "Yes";
-  const char* adsNo = "No thanks";
+  const char* on = "corner.on";
+  const char* off = "corner.off";
+  const char* noReminder = "corner.off";
+  const char* minutes = "corner.minutes";  // "{0} min"
+  const char* adsYes = "corner.ads_yes";
+  const char* adsNo = "corner.ads_no";
 };
 constexpr CornerTexts kTexts;
 // ----
 
 std::string OnOff(bool on) {
-  return on ? kTexts.on : kTexts.off;
+  return dk::Tr(on ? kTexts.on : kTexts.off);
 }
 
 std::string BreakLabel(int minutes) {
-  if (minutes <= 0) return kTexts.noReminder;
-  std::string s = kTexts.minutes;
-  size_t at = s.find("%d");
-  return at == std::string::npos ? s : s.replace(at, 2, std::to_string(minutes));
+  if (minutes <= 0) return dk::Tr(kTexts.noReminder);
+  return dk::Trf(kTexts.minutes, {std::to_string(minutes)});
 }
 
 dk::PlatformServices& Platform() {
@@ -72,7 +72,8 @@ void GrownUpsCorner::Show() {
   bannersText->text = OnOff(!BannersOff());
   motionText->text = OnOff(dk::comfort::ReducedMotion());
   breakText->text = BreakLabel(BreakMinutes());
-  adsText->text = AdsAllowed() ? kTexts.adsYes : kTexts.adsNo;
+  adsText->text = dk::Tr(AdsAllowed() ? kTexts.adsYes : kTexts.adsNo);
+  languageText->text = dk::Tr("language.name");
   if (dk::World* w = dk::World::Current())
     w->ForEachActive<CornerSlider>([](CornerSlider& s) { s.Show(); });
 }
@@ -93,6 +94,14 @@ void GrownUpsCorner::Toggle(int row) {
       SetConsentAnswer(AdsAllowed() ? Consent::NoThanks : Consent::Yes);
       BrindleAds::ApplyGrownUpChoices();
       break;
+    case 5: {
+      dk::Host& host = dk::Host::Current();
+      const auto& codes = host.language().Codes();
+      auto at = std::find(codes.begin(), codes.end(), host.language().code());
+      if (!codes.empty())
+        host.SetLanguage(at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1));
+      break;
+    }
     default:
       dk::LogWarn("GrownUpsCorner: no row " + std::to_string(row) + "; ignored");
       return;
@@ -113,6 +122,7 @@ DK_REGISTER_CLASS(GrownUpsCorner) {
       .Field("motionText", &GrownUpsCorner::motionText)
       .Field("breakText", &GrownUpsCorner::breakText)
       .Field("adsText", &GrownUpsCorner::adsText)
+      .Field("languageText", &GrownUpsCorner::languageText)
       .Handler("Open", &GrownUpsCorner::Open)
       .Handler("Close", &GrownUpsCorner::Close)
       .Handler("Toggle", &GrownUpsCorner::Toggle)

@@ -10,6 +10,7 @@
 #include "platform/camera/Camera.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk::game {
 
@@ -79,7 +80,8 @@ void LoadingScene::Update() {
     goToNextScene();
   }
   // A bare number means nothing to a child or a parent: "41 %".
-  percentageText->text = std::to_string(std::lround(bar.fillAmount() * 100)) + " %";
+  percentageText->text =
+      dk::Trf("loading.percent", {std::to_string(std::lround(bar.fillAmount() * 100))});
 }
 
 void LoadingScene::AdvertisingMoment() {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ingredients/Drag.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/text/Language.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/UI.hpp"
 
@@ -27,7 +29,8 @@ bool Continues(char c) {
 std::string RecipeRow::Typed() const {
   auto* text = Label.GetComponent<dk::UIText>();
   auto* strip = Cover.GetComponent<dk::SpriteRenderer>();
-  if (!text || !strip || Name.empty() || Span <= 0) return Name;
+  const std::string name = Name.empty() ? Name : dk::Tr(Name);
+  if (!text || !strip || name.empty() || Span <= 0) return name;
   float coverLeft = Cover.Position().x - strip->size.x * 0.5f;
   float shown = (coverLeft - Label.Position().x) / Span;
   // Typed by characters, not bytes: a name in any language is cut only

@@ -16,7 +16,7 @@ class RecipeRow : public dk::Behaviour {
   std::vector<dk::ObjectRef> Items;  // the containers this line asks for
   dk::ObjectRef Tick;                // shown once all of them are in the bowl
   dk::ObjectRef Label;               // a UIText; its text is written here
-  std::string Name;                  // what the label says when fully typed
+  std::string Name;                  // a catalogue key: what the label says when fully typed
   dk::ObjectRef Cover;               // the strip whose left edge types the name (may be empty)
   float Span = 2;  // how far past the label's start the edge goes to show all of Name
 

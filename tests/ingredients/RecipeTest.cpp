@@ -9,6 +9,7 @@
 #include "ingredients/RecipeRow.hpp"
 #include "platform/object/World.hpp"
 #include "platform/render/Sprites.hpp"
+#include "platform/text/Language.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace dk::test {
@@ -84,7 +85,7 @@ TEST(RecipeRow, TheEggLineWaitsForBothEggs) {
   GameRun run("0.Mixing", {}, "shipped");
   run.Frames(2);
   RecipeRow* eggs = Rows().at(4);
-  ASSERT_EQ(eggs->Name, "2 eggs");
+  ASSERT_EQ(dk::Tr(eggs->Name), "2 eggs");
   ObjectRef::Find("egg0").RemoveComponent<Drag>();
   run.Frames(2);
   EXPECT_FALSE(eggs->Added());

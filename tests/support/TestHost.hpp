@@ -17,6 +17,14 @@ inline HostConfig FixtureConfig(const std::string& fixture = "basic") {
   return c;
 }
 
+// The shipped content folder (its text catalogues), in language `lang`.
+inline HostConfig ShippedConfig(const std::string& lang = "en") {
+  HostConfig c;
+  c.contentDir = std::string(DK_SOURCE_DIR) + "/content";
+  c.lang = lang;
+  return c;
+}
+
 // The host with its build order read and `scene` loaded (if given).
 struct TestHost {
   explicit TestHost(const std::string& scene = "", const std::string& fixture = "basic")

@@ -9,7 +9,7 @@ OUT = os.path.join(ROOT, "content", "scenes")
 
 # Every end screen's prompt and its banner: one wording, small enough to sit
 # inside the banner, and the banner right of the wall's clock.
-EAT_PROMPT, EAT_FONT, EAT_BANNER, EAT_BANNER_X = "Yummy! Take a bite!", 0.3, (3.9, 0.8), 0.4
+EAT_PROMPT, EAT_FONT, EAT_BANNER, EAT_BANNER_X = "eat.prompt", 0.3, (3.9, 0.8), 0.4
 
 
 def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):

@@ -341,7 +341,7 @@ def cosmetics_end():
         obj("Fill", comps=[spr(C + f"fill_{sh}_{SHADES[i % 4]}", (0.8, 0.8), 6)])])
         for i, sh in enumerate(SOAPS)]
     canvas = obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
-        obj("Title", (0, 2.7, -0.01), [{"type": "UIText", "text": "My make-up kit!", "fontSize": 0.42,
+        obj("Title", (0, 2.7, -0.01), [{"type": "UIText", "key": "cosmetics.end", "fontSize": 0.42,
                                         "sortingOrder": 2, "color": "#3b2a3a"}]),
         button("HomeBtn", (-1.6, -2.6, -0.1), "ui/btn_home", F, "home", size=1.3),
         button("ReplayBtn", (0, -2.6, -0.1), "ui/btn_replay", F, "replay", size=1.3),

@@ -108,7 +108,7 @@ def end_ui(script, next_name, line, subjects):
     return [
         obj("EndCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 110}], [
             # Right of the wall's clock; the words sit inside the banner with a margin.
-            obj("text", [EAT_BANNER_X, 7.2, 0], [{"type": "UIText", "text": EAT_PROMPT,
+            obj("text", [EAT_BANNER_X, 7.2, 0], [{"type": "UIText", "key": EAT_PROMPT,
                                                   "fontSize": EAT_FONT, "sortingOrder": 2, "color": "#3b2a3a"}],
                 [obj("Plate", [0, 0, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
                                               "size": list(EAT_BANNER), "sortingOrder": 1}])]),
@@ -130,7 +130,7 @@ def end_ui(script, next_name, line, subjects):
                                              "color": [0.23, 0.16, 0.23, 0.55]}, box([6, 9])]),
                 obj("Card", [0, 0.4, 0],
                     [{"type": "UIImage", "sprite": "ui/popup_panel", "size": [5, 3.9], "sortingOrder": 1}]),
-                obj("Ask", [0, 1.3, -0.01], [{"type": "UIText", "text": "Do you love baking with us?",
+                obj("Ask", [0, 1.3, -0.01], [{"type": "UIText", "key": "rate.ask",
                                               "fontSize": 0.3, "sortingOrder": 3, "color": "#3b2a3a"}]),
                 no_hint(ui_button("RateYes", [-0.9, -0.2, -0.1], "ui/btn_rate", [1.2, 1.2], "RateDialog",
                                   "RateUs")),

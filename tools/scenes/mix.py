@@ -246,10 +246,12 @@ def mixer_choice():
 
 
 # What a recipe line calls a container, by its object name.
-RECIPE_NAMES = {"Floor": "Flour", "Milk": "Milk", "Milk1": "Milk", "BakingPowder": "Baking powder",
-                "BakingPowder1": "Baking powder", "Butter": "Butter", "Butter1": "Butter", "Sugar": "Sugar",
-                "SugarC": "Sugar", "Sugar1": "Sugar", "Oil": "Oil", "Oil1": "Oil", "Vanila": "Vanilla",
-                "Salt": "Salt", "egg0": "2 eggs"}
+# (catalogue keys: the line types out the name in the game's language)
+RECIPE_NAMES = {"Floor": "recipe.flour", "Milk": "recipe.milk", "Milk1": "recipe.milk",
+                "BakingPowder": "recipe.baking_powder", "BakingPowder1": "recipe.baking_powder",
+                "Butter": "recipe.butter", "Butter1": "recipe.butter", "Sugar": "recipe.sugar",
+                "SugarC": "recipe.sugar", "Sugar1": "recipe.sugar", "Oil": "recipe.oil", "Oil1": "recipe.oil",
+                "Vanila": "recipe.vanilla", "Salt": "recipe.salt", "egg0": "recipe.eggs"}
 EGG = ("kitchen/egg", (0.55, 0.69))
 JAR = ("kitchen/sugar_jar", (0.98, 1.28))  # the sugar spoon comes out of its jar
 COVER_W, COVERS_AT = 3.0, -0.6  # each cover slides 3.27 to the right from here

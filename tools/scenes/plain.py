@@ -318,7 +318,7 @@ def scene5():
                                       "Scene_5", "replay")]),
         no_hint(ui_button("rateus", (1.1, 6, 0), "ui/btn_rate", (0.95, 0.95), "Scene_5", "rate")),
         # The same prompt and banner as every other line's end screen.
-        obj("text", (EAT_BANNER_X, 6, 0), [{"type": "UIText", "text": EAT_PROMPT,
+        obj("text", (EAT_BANNER_X, 6, 0), [{"type": "UIText", "key": EAT_PROMPT,
                                             "fontSize": EAT_FONT, "sortingOrder": 3, "color": "#3b2a3a"}],
             children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
                                                      "size": list(EAT_BANNER), "sortingOrder": 2}])]),

@@ -8,6 +8,7 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/ContentNames.hpp"
 #include "platform/content/JsonText.hpp"
+#include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
 #include "platform/services/Comfort.hpp"
 
@@ -71,7 +72,22 @@ void AudioSource::SetSink(AudioSink* sink) {
   g_sink = sink;
 }
 
+namespace {
+// Spoken praise in the game's language: "praise_great_job" plays
+// "praise_great_job.es" in Spanish when the content has it, else the English.
+std::string VoicedClip(const std::string& clip) {
+  if (clip.rfind("praise_", 0) != 0) return clip;
+  const std::string base = clip.substr(0, clip.find('.'));
+  Host* host = Host::CurrentOrNull();
+  const std::string code = host ? host->language().code() : "en";
+  if (code == "en") return base;
+  const std::string local = base + "." + code;
+  return AudioClips::Current().Has(local) ? local : base;
+}
+}  // namespace
+
 void AudioSource::Play() {
+  clip = VoicedClip(clip);
   playing_ = true;
   paused_ = false;
   time_ = 0;

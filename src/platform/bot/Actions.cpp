@@ -1,4 +1,4 @@
-// The bot's gestures: tap, drag, trace, hold, back, restart, wait, screenshot,
+// The bot's gestures: tap, drag, trace, hold, back, restart, setLanguage, wait, screenshot,
 // tapping the numbers a label spells out in words, and (for tests) answering
 // the grown-ups' gate.
 // A gesture first waits (up to its timeout) until its object can be pressed
@@ -18,6 +18,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/Picking.hpp"
 #include "platform/services/Platform.hpp"
+#include "platform/text/Language.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace dk {
@@ -179,17 +180,26 @@ StepOutcome DoHold(Player& p, const Step& s) {
   return Stroke(p, s, path, s.moveSeconds.value_or(0.5f), hold);
 }
 
-// The digits a label spells out in words ("seven, two, ..."), in order.
-std::vector<int> DigitsInWords(std::string text) {
-  static const std::map<std::string, int> kWords = {
-      {"zero", 0}, {"one", 1}, {"two", 2},   {"three", 3}, {"four", 4},
-      {"five", 5}, {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9}};
-  for (char& c : text)
-    c = std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
+// The digits a label spells out in words ("seven, two, ..." in the game's
+// language: the words after the question's first line, between its separators).
+std::vector<int> DigitsInWords(const std::string& text) {
+  const std::string comma = Tr("gate.separator");
+  std::string list = text.substr(text.find('\n') == std::string::npos ? 0 : text.find('\n') + 1);
+  auto trim = [](std::string w) {
+    while (!w.empty() && (w.back() == ' ' || w.back() == '.')) w.pop_back();
+    while (!w.empty() && w.front() == ' ') w.erase(0, 1);
+    return w;
+  };
   std::vector<int> digits;
-  std::istringstream words(text);
-  for (std::string w; words >> w;)
-    if (auto it = kWords.find(w); it != kWords.end()) digits.push_back(it->second);
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = comma.empty() ? std::string::npos : list.find(comma, start);
+    std::string w = trim(list.substr(start, end == std::string::npos ? end : end - start));
+    for (int d = 0; d <= 9; ++d)
+      if (w == trim(ParentalGateQuestion::Word(d))) digits.push_back(d);
+    if (end == std::string::npos) break;
+    start = end + comma.size();
+  }
   return digits;
 }
 
@@ -291,6 +301,16 @@ StepOutcome DoRestart(Player& p, const Step& s) {
   return {};
 }
 
+// The language a grown-up would pick in the corner (saved, so a restart keeps it).
+StepOutcome DoSetLanguage(Player& p, const Step& s) {
+  Host& host = p.session().host();
+  if (!host.language().Ships(s.name))
+    return StepOutcome::Fail("no shipped language \"" + s.name + "\"");
+  host.SetLanguage(s.name);
+  p.session().Frame();
+  return {};
+}
+
 StepOutcome DoWait(Player& p, const Step& s) {
   p.session().RunFor(*s.seconds);
   return {};
@@ -305,9 +325,16 @@ StepOutcome DoScreenshot(Player& p, const Step& s) {
 
 StepFn FindActionStep(const std::string& kind) {
   static const std::map<std::string, StepFn> table = {
-      {"tap", DoTap},         {"drag", DoDrag}, {"trace", DoTrace},
-      {"hold", DoHold},       {"back", DoBack}, {"closeAd", DoCloseAd},
-      {"restart", DoRestart}, {"wait", DoWait}, {"screenshot", DoScreenshot},
+      {"tap", DoTap},
+      {"drag", DoDrag},
+      {"trace", DoTrace},
+      {"hold", DoHold},
+      {"back", DoBack},
+      {"closeAd", DoCloseAd},
+      {"restart", DoRestart},
+      {"wait", DoWait},
+      {"screenshot", DoScreenshot},
+      {"setLanguage", DoSetLanguage},
   };
   if (kind == "tapNumbers") return DoTapNumbers;
   if (kind == "answerGate") return DoAnswerGate;

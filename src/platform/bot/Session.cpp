@@ -118,6 +118,7 @@ void Session::NewRun(const std::string& scene) {
   cfg.settingsSync = SettingsSync::Scratch;  // its folder goes with the session
   cfg.seed = options_.seed;
   cfg.echoLog = options_.log;
+  cfg.lang = options_.lang;
   host_ = std::make_unique<Host>(cfg);
   historySeen_ = 0;
   down_ = false;

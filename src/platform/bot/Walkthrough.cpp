@@ -34,6 +34,7 @@ const std::vector<StepKeys>& Kinds() {
       {"back", {}, {}},
       {"closeAd", {}, {"timeout", "ifShowing"}},
       {"restart", {}, {"scene"}},
+      {"setLanguage", {"name"}, {}},
       {"wait", {"seconds"}, {}},
       {"waitScene", {"scene"}, {"timeout"}},
       {"waitLog", {"text"}, {"count", "timeout"}},

@@ -5,6 +5,7 @@
 
 #include "platform/host/Host.hpp"
 #include "platform/physics/Colliders.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk::gl {
 
@@ -75,7 +76,9 @@ class Painter {
 
 void DrawAdTag(Painter& p, float x, float y, float unit) {
   p.Rect(x, y, unit * 1.6f, unit, kInk);
-  p.Label("Ad", unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center);
+  // Shrunk to the tag where the word is long ("Pubblicità").
+  p.Label(Tr("ad.tag"), unit * 0.6f, x + unit * 0.8f, y + unit * 0.5f, kCream, TextAlign::Center,
+          unit * 1.4f);
 }
 
 struct PanelText {
@@ -87,15 +90,15 @@ PanelText TextOf(Host& host, PanelKind k) {
   switch (k) {
     case PanelKind::Interstitial: {
       const HouseAd& a = host.ads().InterstitialAd();
-      return {true, a.interstitial, a.headline, host.ads().copy().interstitialLine};
+      return {true, a.interstitial, Tr(a.headline), Tr(host.ads().copy().interstitialLine)};
     }
     case PanelKind::CrossPromotion: {
       const PanelCopy& c = host.ads().copy().crossPromotion;
-      return {true, c.picture, c.headline, c.line};
+      return {true, c.picture, Tr(c.headline), Tr(c.line)};
     }
     case PanelKind::RatePopup: {
       const PanelCopy& c = host.ads().copy().ratePopup;
-      return {false, c.picture, c.headline, c.line};
+      return {false, c.picture, Tr(c.headline), Tr(c.line)};
     }
     case PanelKind::None:
       break;
@@ -142,7 +145,7 @@ void DrawBanner(Painter& p, const HouseAd& ad, BannerPosition at, int w, int h) 
   p.Picture(ad.banner, 0, y, fw, bh);
   DrawAdTag(p, unit * 0.4f, y + (bh - unit) / 2, unit);
   float k = fw / kBannerW;
-  p.Label(ad.headline, unit * 0.8f, kBannerPlateX * k, y + bh / 2, kInk, TextAlign::Center,
+  p.Label(Tr(ad.headline), unit * 0.8f, kBannerPlateX * k, y + bh / 2, kInk, TextAlign::Center,
           kBannerTextW * k);
 }
 

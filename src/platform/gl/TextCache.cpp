@@ -1,6 +1,8 @@
 #include "platform/gl/TextCache.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/base/Log.hpp"
@@ -8,9 +10,25 @@
 namespace dk::gl {
 
 namespace {
-// The game ships its own label font, so that it looks the same on every
-// system and never reads fonts from outside its content.
-constexpr const char* kLabelFont = "/fonts/label.ttf";
+// The game ships its own label fonts, so that it looks the same on every
+// system and never reads fonts from outside its content. Indexed by TextScript.
+constexpr ScriptFont kFonts[] = {
+    {"label.ttf", false},               // DejaVu Sans Bold: Latin (and Greek, Cyrillic)
+    {"NotoSansArabic-Bold.ttf", true},  // shaped and laid out right to left
+    {"wqy-microhei-zh.ttf", false},     // Simplified Chinese (tools/gen_fonts.py)
+};
+
+// The code point at `i` (advanced past it); malformed bytes read as themselves.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+  const auto b = [&](size_t k) { return uint32_t(static_cast<unsigned char>(s[k])); };
+  uint32_t c = b(i);
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  if (i + size_t(extra) >= s.size()) extra = 0;
+  if (extra) c &= 0x3Fu >> extra;
+  for (int k = 1; k <= extra; ++k) c = (c << 6) | (b(i + size_t(k)) & 0x3F);
+  i += size_t(extra) + 1;
+  return c;
+}
 
 // A regular file only: opening a FIFO there would stall the first label.
 bool Readable(const std::string& path) {
@@ -25,6 +43,41 @@ TextAlign ParseAlign(const std::string& s) {
   return TextAlign::Center;
 }
 
+std::string NumbersForRightToLeft(const std::string& utf8) {
+  // The font lays a whole run out right to left and knows no bidi rules, but
+  // numbers read left to right even in Arabic ("100٪"): each run of digits
+  // goes in reversed, so that the layout turns it back.
+  std::string out = utf8;
+  for (size_t i = 0; i < out.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(out[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) ++end;
+    std::reverse(out.begin() + long(i), out.begin() + long(end));
+    i = end;
+  }
+  return out;
+}
+
+TextScript ScriptOf(const std::string& utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const uint32_t c = NextCodePoint(utf8, i);
+    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+        (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+      return TextScript::Arabic;
+    if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0xFF00 && c <= 0xFFEF))
+      return TextScript::Han;
+  }
+  return TextScript::Latin;
+}
+
+const ScriptFont& FontOf(TextScript script) {
+  return kFonts[int(script)];
+}
+
 TextCache::TextCache() : atlas_(std::make_unique<Atlas>(1024)) {}
 
 TextCache::~TextCache() = default;
@@ -33,8 +86,8 @@ void TextCache::SetContentDir(const std::string& dir) {
   if (dir == contentDir_) return;
   contentDir_ = dir;
   fonts_.clear();
-  fontPath_.clear();
-  fontMissing_ = false;
+  rightToLeft_.clear();
+  fontMissing_.clear();
   labels_.clear();
   atlas_->Clear();
 }
@@ -46,27 +99,26 @@ void TextCache::BeginFrame() {
   }
 }
 
-Font* TextCache::Font(int px) {
-  auto it = fonts_.find(px);
+Font* TextCache::Font(TextScript script, int px) {
+  auto it = fonts_.find({script, px});
   if (it != fonts_.end()) return it->second.get();
-  if (fontMissing_) return nullptr;
-  if (fontPath_.empty()) {
-    const std::string p = contentDir_ + kLabelFont;
-    if (!Readable(p)) {
-      fontMissing_ = true;
-      LogWarn("text cannot be drawn: the content has no label font (" + p + ")");
-      return nullptr;
-    }
-    fontPath_ = p;
-  }
-  std::string why;
-  std::unique_ptr<gl::Font> f = GetDecoders().OpenFont(fontPath_, px, why);
-  if (!f) {
-    fontMissing_ = true;
-    LogWarn("text cannot be drawn: " + fontPath_ + ": " + why);
+  if (fontMissing_[script]) return nullptr;
+  const ScriptFont& sf = FontOf(script);
+  const std::string path = contentDir_ + "/fonts/" + sf.file;
+  if (!Readable(path)) {
+    fontMissing_[script] = true;
+    LogWarn("text cannot be drawn: the content has no label font (" + path + ")");
     return nullptr;
   }
-  return (fonts_[px] = std::move(f)).get();
+  std::string why;
+  std::unique_ptr<gl::Font> f = GetDecoders().OpenFont(path, px, why);
+  if (!f) {
+    fontMissing_[script] = true;
+    LogWarn("text cannot be drawn: " + path + ": " + why);
+    return nullptr;
+  }
+  if (sf.rightToLeft && GetDecoders().SetRightToLeft(*f)) rightToLeft_.insert(f.get());
+  return (fonts_[{script, px}] = std::move(f)).get();
 }
 
 const AtlasRegion* TextCache::Get(const std::string& text, int px, TextAlign align) {
@@ -78,10 +130,11 @@ const AtlasRegion* TextCache::Get(const std::string& text, int px, TextAlign ali
   key += char('0' + int(align));
   auto it = labels_.find(key);
   if (it != labels_.end()) return &it->second;
-  gl::Font* f = Font(px);
+  gl::Font* f = Font(ScriptOf(text), px);
   if (!f) return nullptr;
   Image s;
-  if (!GetDecoders().Text(*f, text, align, s)) return nullptr;
+  const std::string& drawn = rightToLeft_.count(f) ? NumbersForRightToLeft(text) : text;
+  if (!GetDecoders().Text(*f, drawn, align, s)) return nullptr;
   AtlasRegion r;
   if (!atlas_->Add(s, r)) return nullptr;
   return &labels_.emplace(std::move(key), r).first->second;

@@ -9,6 +9,7 @@
 #include "platform/content/ContentError.hpp"
 #include "platform/content/SceneLoader.hpp"
 #include "platform/services/Album.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk {
 
@@ -34,6 +35,9 @@ const char* UsageText() {
          "                        the program, else ./content)\n"
          "  --log                 the debug log on stdout\n"
          "  --list-scenes         the build order, one \"index name\" a line\n"
+         "  --lang CODE           play in this language (else the saved choice or\n"
+         "                        the system's languages; English when none ships)\n"
+         "  --languages           the shipped language codes, one \"code name\" a line\n"
          "  --help                this text\n"
          "exit status: 0 done, 1 a walkthrough or the monkey found a fault,\n"
          "             2 bad usage or bad content\n";
@@ -78,6 +82,12 @@ std::optional<AppOptions> ParseCommandLine(const std::vector<std::string>& args,
       o.log = true;
     } else if (a == "--list-scenes") {
       o.listScenes = true;
+    } else if (a == "--languages") {
+      o.listLanguages = true;
+    } else if (a == "--lang") {
+      auto v = value("a language code (see --languages)");
+      if (!v) return std::nullopt;
+      o.lang = *v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--scene") {
@@ -220,6 +230,24 @@ std::optional<int> PrepareRun(const std::vector<std::string>& args,
       auto order = ContentStore(opts->contentDir).LoadBuildOrder();
       for (size_t i = 0; i < order.size(); ++i) std::printf("%zu %s\n", i, order[i].c_str());
       return 0;
+    }
+    if (opts->listLanguages || !opts->lang.empty()) {
+      Language lang;
+      lang.Load(opts->contentDir);
+      if (opts->listLanguages) {
+        for (const auto& code : lang.Codes()) {
+          const std::string* name = lang.Find(code, "language.name");
+          std::printf("%s %s\n", code.c_str(), name ? name->c_str() : code.c_str());
+        }
+        return 0;
+      }
+      if (!lang.Ships(opts->lang)) {
+        std::string codes;
+        for (const auto& code : lang.Codes()) codes += " " + code;
+        std::fprintf(stderr, "dessert-kitchen: --lang: no language %s; shipped:%s\n",
+                     Quoted(opts->lang).c_str(), codes.c_str());
+        return 2;
+      }
     }
     if (!ResolveSceneOption(*opts, ContentStore(opts->contentDir), error)) {
       std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());

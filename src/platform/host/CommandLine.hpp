@@ -34,6 +34,8 @@ struct AppOptions {
   bool contentGiven = false;  // --content DIR was on the command line
   bool log = false;
   bool listScenes = false;
+  bool listLanguages = false;  // --languages
+  std::string lang;            // --lang CODE (else the setting or the system's)
   bool help = false;
 };
 

@@ -15,6 +15,8 @@ std::unique_ptr<Host> MakeHost(const AppOptions& o, bool loadFirstScene) {
   cfg.settingsPath = o.settingsPath.empty() ? Settings::DefaultPath() : o.settingsPath;
   cfg.albumDir = AlbumDirFor(o);
   cfg.seed = o.seed;
+  cfg.lang = o.lang;
+  cfg.systemLanguage = true;
   cfg.echoLog = o.log;
   auto host = std::make_unique<Host>(cfg);
   host->LoadBuildOrder();

@@ -5,6 +5,7 @@
 
 #include "platform/content/AdCopyFile.hpp"
 #include "platform/script/Behaviour.hpp"
+#include "platform/ui/UI.hpp"
 
 namespace dk {
 
@@ -16,6 +17,14 @@ Host::Host(HostConfig cfg)
   if (config_.echoLog) log_.echoLevel = LogLevel::Debug;
   settings_ = std::make_unique<Settings>(config_.settingsPath, config_.settingsSync);
   context_.settings = settings_.get();
+  language_.Load(config_.contentDir);
+  if (!config_.lang.empty()) {
+    language_.Select(language_.Match({config_.lang}));
+  } else if (std::string saved = settings_->GetString("lang"); language_.Ships(saved)) {
+    language_.Select(saved);
+  } else if (config_.systemLanguage) {
+    language_.Select(language_.Match(PreferredLocales()));
+  }
   ads_ = std::make_unique<AdMediation>();
   ads_->SetCopy(LoadAdCopy(config_.contentDir));
   crossPromo_ = std::make_unique<CrossPromotion>();
@@ -91,6 +100,18 @@ bool Host::RequestLoad(int buildIndex) {
   return true;
 }
 
+void Host::WriteKeyedLabels() {
+  for (Component* c : world_.ComponentsOf(TypeOf<UIText>()))
+    if (auto* t = static_cast<UIText*>(c); t && !t->key.empty()) t->text = language_.Text(t->key);
+}
+
+void Host::SetLanguage(const std::string& code) {
+  language_.Select(code);
+  settings_->SetString("lang", language_.code());
+  LogInfo("language: " + language_.code());
+  WriteKeyedLabels();
+}
+
 void Host::LoadSceneNow(std::string_view scene) {
   pendingScene_ = std::string(scene);
   ApplySceneLoad();
@@ -108,6 +129,7 @@ void Host::ApplySceneLoad() {
   pendingScene_.clear();
   world_.UnloadScene();
   LoadedScene loaded = LoadSceneFile(world_, content_, scene);
+  WriteKeyedLabels();
   activeScene_ = scene;
   if (history_.size() == kMaxSceneHistory) history_.pop_front();
   history_.push_back(scene);

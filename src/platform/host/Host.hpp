@@ -30,6 +30,7 @@
 #include "platform/services/Platform.hpp"
 #include "platform/services/Settings.hpp"
 #include "platform/services/SettingsFile.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk {
 
@@ -43,6 +44,11 @@ struct HostConfig {
   SettingsSync settingsSync = SettingsSync::Durable;
   uint32_t seed = 12345;
   bool echoLog = false;  // every line to stdout (the --log option)
+  // --lang CODE; else the saved "lang" setting, else the system's languages.
+  std::string lang;
+  // Whether, with neither, the system's languages choose (the game does; tests
+  // and the bot stay English, whatever the machine speaks).
+  bool systemLanguage = false;
 };
 
 class Host {
@@ -58,6 +64,10 @@ class Host {
   World& world() { return world_; }
   Log& log() { return log_; }
   Settings& settings() { return *settings_; }
+  Language& language() { return language_; }
+  // Speaks `code` from now on (a shipped one, else English), saves it as the
+  // setting "lang" and rewrites every keyed label of the scene.
+  void SetLanguage(const std::string& code);
   Input& input() { return input_; }
   RoutineScheduler& routines() { return routines_; }
   Time& time() { return time_; }
@@ -104,6 +114,7 @@ class Host {
   std::vector<std::function<void()>> onSceneLoaded;
 
  private:
+  void WriteKeyedLabels();  // each UIText with a key gets its text in the language
   void ApplySceneLoad();
   void RunStarts();
   void RunUpdates();
@@ -118,6 +129,7 @@ class Host {
   Time time_;
   ContentStore content_;
   std::unique_ptr<Settings> settings_;
+  Language language_;
   std::unique_ptr<AdMediation> ads_;
   std::unique_ptr<CrossPromotion> crossPromo_;
   std::unique_ptr<RatePopup> ratePopup_;

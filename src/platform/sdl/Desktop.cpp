@@ -5,16 +5,30 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Headless.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/SdlPresenter.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk {
 
 namespace {
+
+// The system's languages, most wanted first ("es_MX" reads as "es-MX").
+std::vector<std::string> SdlLocales() {
+  std::vector<std::string> out;
+  if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+    for (SDL_Locale* l = list; l->language; ++l)
+      out.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : ""));
+    SDL_free(list);
+  }
+  return out;
+}
 
 std::string ShotName(const Host& host, int n) {
   std::string scene = host.activeScene();
@@ -112,6 +126,7 @@ int RunDesktop(const AppOptions& o) {
     }
   } wiring(presenter.get(), audio->ok() ? audio.get() : nullptr);
   // The host goes first: its sources stop through the sink on the way out.
+  SetPreferredLocalesSource(&SdlLocales);
   auto host = MakeHost(o, false);
   host->platform().opener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
   presenter->Attach(*host);

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <string>
+
+#include "platform/base/Log.hpp"
 
 namespace dk::sdl {
 
@@ -66,6 +69,19 @@ std::unique_ptr<gl::Font> SdlDecoders::OpenFont(const std::string& path, int px,
     return nullptr;
   }
   return std::make_unique<TtfFont>(f);
+}
+
+bool SdlDecoders::SetRightToLeft(gl::Font& font) {
+  // SDL_ttf shapes with HarfBuzz; without it (an old build) this fails and
+  // the text stays left to right, which is warned about once.
+  TTF_Font* f = static_cast<TtfFont&>(font).font;
+  if (TTF_SetFontDirection(f, TTF_DIRECTION_RTL) != 0 || TTF_SetFontScriptName(f, "Arab") != 0) {
+    static bool warned = false;
+    if (!warned) LogWarn(std::string("right-to-left text is not shaped: ") + TTF_GetError());
+    warned = true;
+    return false;
+  }
+  return true;
 }
 
 bool SdlDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign align,

@@ -11,6 +11,7 @@ class SdlDecoders : public gl::Decoders {
  public:
   bool Svg(const std::string& path, std::string_view svg, int w, int h, gl::Image& out) override;
   bool Png(std::string_view bytes, gl::Image& out) override;
+  bool SetRightToLeft(gl::Font& font) override;
   std::unique_ptr<gl::Font> OpenFont(const std::string& path, int pixelSize,
                                      std::string& error) override;
   bool Text(gl::Font& font, const std::string& utf8, gl::TextAlign align, gl::Image& out) override;

@@ -13,7 +13,7 @@ namespace dk {
 // the headline is drawn over the picture's plate).
 struct HouseAd {
   std::string line;
-  std::string headline;
+  std::string headline;      // a catalogue key (content/lang/)
   std::string banner;        // the full-width strip
   std::string interstitial;  // the panel's picture
 };

@@ -8,13 +8,12 @@
 
 #include "platform/base/Log.hpp"
 #include "platform/services/Settings.hpp"
+#include "platform/text/Language.hpp"
 
 namespace dk {
 
-const char* ParentalGateQuestion::Word(int digit) {
-  static const char* const kWords[] = {"zero", "one", "two",   "three", "four",
-                                       "five", "six", "seven", "eight", "nine"};
-  return digit >= 0 && digit <= 9 ? kWords[digit] : "?";
+std::string ParentalGateQuestion::Word(int digit) {
+  return digit >= 0 && digit <= 9 ? Tr("gate.number." + std::to_string(digit)) : "?";
 }
 
 int ParentalGateQuestion::answer() const {
@@ -24,9 +23,10 @@ int ParentalGateQuestion::answer() const {
 }
 
 std::string ParentalGateQuestion::Text() const {
-  std::string s = "Tap these numbers:\n";
-  for (size_t i = 0; i < digits.size(); ++i) s += (i ? ", " : "") + std::string(Word(digits[i]));
-  return s;
+  std::string words;
+  const std::string comma = Tr("gate.separator");
+  for (size_t i = 0; i < digits.size(); ++i) words += (i ? comma : "") + Word(digits[i]);
+  return Trf("gate.question", {words});
 }
 
 PlatformServices::PlatformServices() : questions_(std::random_device{}()) {}

@@ -25,7 +25,7 @@ struct ParentalGateQuestion {
   std::array<int, kDigits> digits{};   // each 0 to 9, all equally likely
   int answer() const;                  // the digits as one number: 7294
   std::string Text() const;            // "Tap these numbers:\nseven, two, nine, four"
-  static const char* Word(int digit);  // "seven"; "?" outside 0 to 9
+  static std::string Word(int digit);  // "seven" in the game's language; "?" outside 0 to 9
 };
 
 class PlatformServices {

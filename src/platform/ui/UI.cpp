@@ -25,6 +25,7 @@ DK_REGISTER_CLASS(UIImage) {
 
 DK_REGISTER_CLASS(UIText) {
   c.Field("text", &UIText::text)
+      .Field("key", &UIText::key)
       .Field("color", &UIText::color)
       .Field("fontSize", &UIText::fontSize)
       .Field("sortingOrder", &UIText::sortingOrder)

@@ -34,6 +34,9 @@ class UIImage : public Component {
 class UIText : public Component {
  public:
   std::string text;
+  // A catalogue key: when set, the scene load writes its text in the
+  // current language into `text` (content never holds words itself).
+  std::string key;
   Color color{0.23f, 0.16f, 0.23f, 1};
   float fontSize = 0.4f;  // world units
   int sortingOrder = 1;

@@ -20,6 +20,7 @@
 #include "platform/host/Headless.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/services/Platform.hpp"
+#include "platform/text/Language.hpp"
 #include "platform/web/OpenAlAudio.hpp"
 #include "platform/web/WebPresenter.hpp"
 #include "platform/web/WebStorage.hpp"
@@ -44,6 +45,30 @@ EM_JS(char*, dk_query, (const char* name), {
   return p;
 });
 // clang-format on
+
+// The browser's languages, most wanted first, as "es-MX,es,en" (freed by the caller).
+// clang-format off
+EM_JS(char*, dk_browser_languages, (), {
+  const list = (navigator.languages && navigator.languages.length) ? navigator.languages
+                                                                   : [navigator.language || ""];
+  return stringToNewUTF8(list.join(","));
+});
+// clang-format on
+
+std::vector<std::string> BrowserLocales() {
+  std::vector<std::string> out;
+  char* raw = dk_browser_languages();
+  std::string s = raw ? raw : "";
+  std::free(raw);
+  size_t start = 0;
+  while (start < s.size()) {
+    size_t end = s.find(',', start);
+    if (end == std::string::npos) end = s.size();
+    if (end > start) out.push_back(s.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
 
 // A link out, in a new tab with no hold on this page.
 // clang-format off
@@ -149,6 +174,7 @@ int Play(Page& p) {
     if (p.audio->ok()) p.audio->Unlock();
   };
   p.storage.Restore();
+  SetPreferredLocalesSource(&BrowserLocales);
   p.host = MakeHost(p.options, false);
   p.host->platform().opener = [](const std::string& url) {
     // The parental gate has passed; still, only plain https addresses leave.

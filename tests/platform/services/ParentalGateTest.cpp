@@ -27,6 +27,7 @@ struct ClockedPlatform {
 };
 
 TEST(ParentalGate, OpensALinkOnlyAfterAHoldAndTheRightCode) {
+  Host host(ShippedConfig());
   ClockedPlatform c;
   PlatformServices& p = c.p;
   std::vector<std::string> opened;
@@ -51,14 +52,28 @@ TEST(ParentalGate, OpensALinkOnlyAfterAHoldAndTheRightCode) {
 }
 
 TEST(ParentalGate, TheCodeIsDigitsInWordsThatNoRuleGuessesBetterThanChance) {
-  // A pre-reader sees words, not dots to count: no digit in the text.
-  for (int d = 0; d <= 9; ++d) {
-    std::string w = ParentalGateQuestion::Word(d);
-    EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
-        << w;
+  // A pre-reader sees words, not dots to count: no digit in the text, in
+  // any language, and ten different words.
+  std::vector<std::string> langs;
+  {
+    Host probe(ShippedConfig());
+    langs = probe.language().Codes();
   }
-  EXPECT_STREQ(ParentalGateQuestion::Word(7), "seven");
-  EXPECT_STREQ(ParentalGateQuestion::Word(10), "?");
+  ASSERT_GE(langs.size(), 8u);
+  for (const std::string& lang : langs) {
+    Host h(ShippedConfig(lang));
+    std::set<std::string> seen;
+    for (int d = 0; d <= 9; ++d) {
+      std::string w = ParentalGateQuestion::Word(d);
+      EXPECT_FALSE(w.empty() || w.find_first_of("0123456789.") != std::string::npos)
+          << lang << ": " << w;
+      seen.insert(w);
+    }
+    EXPECT_EQ(seen.size(), 10u) << lang;
+  }
+  Host host(ShippedConfig());
+  EXPECT_EQ(ParentalGateQuestion::Word(7), "seven");
+  EXPECT_EQ(ParentalGateQuestion::Word(10), "?");
 
   constexpr int kCodes = 40000;
   PlatformServices p;

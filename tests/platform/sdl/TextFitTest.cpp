@@ -1,0 +1,175 @@
+// Every keyed label, in every shipped language, drawn by the desktop's font
+// decoder at its scene size, fits the picture it sits on (the button, plate
+// or banner under it), and the texts the code writes into the corner's and
+// the gate's boxes fit them too.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/gl/TextCache.hpp"
+#include "platform/sdl/SdlDecoders.hpp"
+#include "platform/text/Language.hpp"
+#include "platform/ui/UI.hpp"
+#include "support/TestHost.hpp"
+
+namespace dk::test {
+namespace {
+
+constexpr float kPixelsPerUnit = 100;  // sizes scale alike; any density will do
+
+// The world size of `text` at `fontSize`, or {0, 0} when it cannot be drawn.
+Vec2 Drawn(sdl::SdlDecoders& d, const std::string& text, float fontSize, float scale) {
+  const gl::TextScript script = gl::ScriptOf(text);
+  const std::string path = std::string(DK_SOURCE_DIR) + "/content/fonts/" + gl::FontOf(script).file;
+  std::string why;
+  auto font = d.OpenFont(path, int(fontSize * kPixelsPerUnit + 0.5f), why);
+  if (!font) return {};
+  if (gl::FontOf(script).rightToLeft) {
+    EXPECT_TRUE(d.SetRightToLeft(*font)) << "no shaping";
+  }
+  gl::Image img;
+  if (!d.Text(*font, text, gl::TextAlign::Center, img)) return {};
+  return {img.w / kPixelsPerUnit * scale, img.h / kPixelsPerUnit * scale};
+}
+
+// The picture a label sits on: a UI image on its own object, its parent, or
+// a child at its centre; nullptr for a free-standing title.
+const UIImage* BoxOf(ObjectRef o) {
+  if (auto* img = o.GetComponent<UIImage>()) return img;
+  // The parent's picture, when the label is on it (not a caption under it).
+  if (ObjectRef p = o.Parent(); p.IsValid())
+    if (auto* img = p.GetComponent<UIImage>()) {
+      Vec3 at = o.LocalPosition();
+      if (std::abs(at.x) < img->size.x / 2 && std::abs(at.y) < img->size.y / 2) return img;
+    }
+  for (ObjectRef c : o.Get()->children) {
+    Vec3 at = c.LocalPosition();
+    if (std::abs(at.x) < 0.01f && std::abs(at.y) < 0.01f)
+      if (auto* img = c.GetComponent<UIImage>()) return img;
+  }
+  return nullptr;
+}
+
+struct Misfit {
+  std::string what;
+  Vec2 drawn, box;
+};
+
+void Check(sdl::SdlDecoders& d, const std::string& what, const std::string& text, float fontSize,
+           float scale, Vec2 box, std::vector<Misfit>& out) {
+  Vec2 s = Drawn(d, text, fontSize, scale);
+  ASSERT_GT(s.x, 0) << what << ": \"" << text << "\" was not drawn";
+  // A little margin inside the picture's outline.
+  if (s.x > box.x * 0.94f || s.y > box.y * 1.05f)
+    out.push_back({what + " \"" + text + "\"", s, box});
+}
+
+TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguage) {
+  sdl::SdlDecoders d;
+  std::vector<std::string> codes;
+  std::vector<std::string> scenes;
+  {
+    Host probe(ShippedConfig());
+    probe.LoadBuildOrder();
+    codes = probe.language().Codes();
+    scenes = probe.buildOrder();
+  }
+  ASSERT_GE(codes.size(), 8u);
+  std::vector<Misfit> misfits;
+  int checked = 0;
+  for (const std::string& code : codes) {
+    Host host(ShippedConfig(code));
+    host.LoadBuildOrder();
+    for (const std::string& scene : scenes) {
+      host.LoadSceneNow(scene);
+      struct Span {
+        float left, right, y;
+        std::string text, root;  // the top object: popups overlap others of the menu
+      };
+      std::vector<Span> spans;  // the free-standing labels on screen so far
+      for (Component* c : host.world().ComponentsOf(TypeOf<UIText>())) {
+        auto* t = static_cast<UIText*>(c);
+        if (!t || t->key.empty()) continue;
+        ObjectRef o = t->gameObject();
+        const UIImage* box = BoxOf(o);
+        if (!box) {
+          // A free-standing title stays on the 6-unit-wide screen.
+          const float x = o.Position().x, w = Drawn(d, t->text, t->fontSize, 1).x;
+          if (std::abs(x) > 3) continue;  // a panel parked off screen until it slides in
+          const bool left = t->align == "left";
+          const float right = left ? x + w : x + w / 2, leftEdge = left ? x : x - w / 2;
+          if (right > 2.95f || leftEdge < -2.95f)
+            misfits.push_back(
+                {code + " " + scene + "/" + o.Name() + " \"" + t->text + "\"", {w, 0}, {5.9f, 0}});
+          // Nor does it run into a neighbour on its line (captions side by side).
+          ObjectRef root = o;
+          while (root.Parent().IsValid()) root = root.Parent();
+          for (const Span& n : spans)
+            if (n.root == root.Name() && std::abs(n.y - o.Position().y) < t->fontSize &&
+                leftEdge < n.right + 0.1f && n.left < right + 0.1f)
+              misfits.push_back({code + " " + scene + "/" + o.Name() + " \"" + t->text +
+                                     "\" against \"" + n.text + "\"",
+                                 {w, 0},
+                                 {0, 0}});
+          spans.push_back({leftEdge, right, o.Position().y, t->text, root.Name()});
+          ++checked;
+          continue;
+        }
+        const float scale = o.LossyScale().y / (box->gameObject().LossyScale().y);
+        Vec2 size{box->size.x, box->size.y};
+        Check(d, code + " " + scene + "/" + o.Name(), t->text, t->fontSize, scale, size, misfits);
+        ++checked;
+      }
+      // What the code writes into the menu's boxes.
+      if (scene != "MainMenu") continue;
+      const Language& lang = host.language();
+      struct Written {
+        const char* object;
+        std::string text;
+      };
+      std::vector<Written> written = {
+          {"AdsLabel", lang.Text("corner.ads_no")},
+          {"BreakLabel", Trf("corner.minutes", {"45"})},
+          {"MusicValue", Trf("corner.percent", {"100"})},
+      };
+      for (const std::string& other : codes)
+        if (const std::string* name = lang.Find(other, "language.name"))
+          written.push_back({"LanguageLabel", *name});
+      for (const Written& w : written) {
+        ObjectRef o = ObjectRef::Find(w.object);
+        ASSERT_TRUE(o.IsValid()) << w.object;
+        const UIText* t = o.GetComponent<UIText>();
+        if (const UIImage* box = BoxOf(o)) {
+          Check(d, code + " " + w.object, w.text, t->fontSize, 1, {box->size.x, box->size.y},
+                misfits);
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 100);
+  for (const Misfit& m : misfits)
+    ADD_FAILURE() << m.what << " is " << m.drawn.x << " x " << m.drawn.y << ", its box " << m.box.x
+                  << " x " << m.box.y;
+}
+
+}  // namespace
+}  // namespace dk::test
+
+namespace dk::test {
+namespace {
+
+TEST(TextFit, NumbersInRightToLeftTextReadLeftToRight) {
+  EXPECT_EQ(gl::ScriptOf("100٪"), gl::TextScript::Arabic);
+  EXPECT_EQ(gl::ScriptOf("按住横条 2 秒"), gl::TextScript::Han);
+  EXPECT_EQ(gl::ScriptOf("¡Muy bien!"), gl::TextScript::Latin);
+  // The layout reverses the run again: what is drawn reads "45" and "100".
+  EXPECT_EQ(gl::NumbersForRightToLeft("45 دقيقة"), "54 دقيقة");
+  EXPECT_EQ(gl::NumbersForRightToLeft("100٪"), "001٪");
+  EXPECT_EQ(gl::NumbersForRightToLeft("للكبار"), "للكبار");
+}
+
+}  // namespace
+}  // namespace dk::test
