@@ -36,12 +36,12 @@ std::string RecipeRow::Typed() const {
   // Typed by characters, not bytes: a name in any language is cut only
   // between its letters, so the label never holds half a character.
   size_t letters =
-      size_t(std::count_if(Name.begin(), Name.end(), [](char c) { return !Continues(c); }));
+      size_t(std::count_if(name.begin(), name.end(), [](char c) { return !Continues(c); }));
   size_t n = size_t(std::lround(std::clamp(shown, 0.0f, 1.0f) * float(letters)));
   size_t end = 0;
-  for (size_t seen = 0; end < Name.size(); ++end)
-    if (!Continues(Name[end]) && seen++ == n) break;
-  return Name.substr(0, end);
+  for (size_t seen = 0; end < name.size(); ++end)
+    if (!Continues(name[end]) && seen++ == n) break;
+  return name.substr(0, end);
 }
 
 void RecipeRow::Update() {

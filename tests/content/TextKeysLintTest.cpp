@@ -77,7 +77,7 @@ TEST(TextKeysLint, ShippedLabelsNameKeysThatEveryCatalogueHas) {
                                 << testing::PrintToString(literals);
   // Keys the code names (Tr("..."), Trf("...") and the key tables).
   static const std::regex literal(
-      R"re("((?:gate|corner|loading|ad|promo|rate|eat|menu|select|break|exit|consent|pause|recipe|cosmetics)\.[a-z_.]+)")re");
+      R"re("((?:gate|corner|loading|ad|promo|rate|eat|menu|select|break|exit|consent|pause|recipe|cosmetics|album)\.[a-z_.]+)")re");
   for (const auto& e : fs::recursive_directory_iterator(fs::path(DK_SOURCE_DIR) / "src")) {
     if (e.path().extension() != ".cpp") continue;
     const std::string code = Read(e.path());

@@ -11,8 +11,10 @@ INK = "#3b2a3a"
 SCRIPT = "Photo"  # the photo takes the swipes, so the album's script sits on it
 
 
-def label(name, pos, text, size, order=3):
-    return obj(name, pos, [{"type": "UIText", "text": text, "fontSize": size, "sortingOrder": order,
+def label(name, pos, key, size, order=3):
+    """A label worded from the catalogue (`key`), or one the album writes itself (no key)."""
+    words = {"key": key} if key else {"text": ""}
+    return obj(name, pos, [{"type": "UIText", **words, "fontSize": size, "sortingOrder": order,
                             "color": INK}])
 
 
@@ -33,7 +35,7 @@ def main():
     canvas = obj("AlbumCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], [
         obj("TitleBack", [0, 3.85, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [3.2, 0.8],
                                             "sortingOrder": 1}]),
-        label("Title", [0, 3.85, 0], "My desserts", 0.4),
+        label("Title", [0, 3.85, 0], "album.title", 0.4),
         # The idle hand shows the way to the next photo, not out of the album.
         button("AlbumHome", [-2.35, 3.85, 0], "ui/btn_home", 0.95, "Home", [hint(skip=True)]),
         button("DeletePhoto", [2.35, 3.85, 0], "ui/btn_bin", 0.95, "Delete", [hint(skip=True)]),
@@ -51,7 +53,7 @@ def main():
                                           "sortingOrder": 4}], [
             obj("EmptyIcon", [0, 0.7, -0.01], [{"type": "UIImage", "sprite": "ui/btn_camera", "size": [1.3, 1.3],
                                                 "sortingOrder": 5}]),
-            label("EmptyText", [0, -0.6, -0.01], "Take a photo of your dessert\non the last screen!", 0.28, 6),
+            label("EmptyText", [0, -0.6, -0.01], "album.empty", 0.28, 6),
         ], active=False),
     ])
     objects = [

@@ -16,7 +16,7 @@ namespace {
 
 // A platform on a clock the test moves (inside a host, whose log the gate writes to).
 struct ClockedPlatform {
-  TestHost host;
+  Host host{ShippedConfig()};  // the question is worded from the shipped catalogue
   double now = 0;
   PlatformServices p;
   ClockedPlatform() {
