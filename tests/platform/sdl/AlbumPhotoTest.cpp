@@ -5,8 +5,8 @@
 
 #include "platform/host/Presenter.hpp"
 #include "platform/render/Sprites.hpp"
-#include "platform/services/AlbumPhoto.hpp"
 #include "platform/sdl/RenderFixture.hpp"
+#include "platform/services/AlbumPhoto.hpp"
 
 namespace dk::test {
 namespace {
