@@ -29,7 +29,7 @@ bool Continues(char c) {
 std::string RecipeRow::Typed() const {
   auto* text = Label.GetComponent<dk::UIText>();
   auto* strip = Cover.GetComponent<dk::SpriteRenderer>();
-  const std::string name = Name.empty() ? Name : dk::Tr(Name);
+  std::string name = Name.empty() ? Name : dk::Tr(Name);
   if (!text || !strip || name.empty() || Span <= 0) return name;
   float coverLeft = Cover.Position().x - strip->size.x * 0.5f;
   float shown = (coverLeft - Label.Position().x) / Span;

@@ -77,7 +77,7 @@ namespace {
 // "praise_great_job.es" in Spanish when the content has it, else the English.
 std::string VoicedClip(const std::string& clip) {
   if (clip.rfind("praise_", 0) != 0) return clip;
-  const std::string base = clip.substr(0, clip.find('.'));
+  std::string base = clip.substr(0, clip.find('.'));
   Host* host = Host::CurrentOrNull();
   const std::string code = host ? host->language().code() : "en";
   if (code == "en") return base;

@@ -330,9 +330,13 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
     // that stays the same, so does the box.
     const Vec3 local[4] = {T::Center(col), T::Size(col), o->localPosition, o->localScale};
     bool rooted = !o->parentObject();
+    // Bit for bit on purpose: any changed bit (even -0 for 0) re-files the
+    // box, so a kept box is always the one the full search would make.
+    // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
     bool kept = rooted && t.rooted && t.seen + 1 == m.step &&
                 std::memcmp(local, t.local, sizeof local) == 0 &&
                 std::memcmp(&o->localRotation(), &t.rotation, sizeof(Quat)) == 0;
+    // NOLINTEND(bugprone-suspicious-memory-comparison)
     if (!kept) {
       WorldBox box = col.worldBox();
       if (!Finite(box.bounds)) continue;  // a NaN position would poison the sort

@@ -195,6 +195,7 @@ std::vector<std::string> Album::Names() {
     return a.second < b.second;
   });
   std::vector<std::string> names;
+  names.reserve(found.size());
   for (auto& f : found) names.push_back(std::move(f.second));
   return names;
 }
