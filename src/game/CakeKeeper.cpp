@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/EndScreens.hpp"
 #include "game/GameManager.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassInfo.hpp"
@@ -69,7 +70,7 @@ void CakeKeeper::Dress(const KeptCake& cake) {
     sr->size = p.size;
     // On an end screen the bitten edge shows only inside the dessert's
     // outline: the slot's outline follows the piece it now shows.
-    if (dk::ObjectRef outline = slot.FindChild("BiteShape"))
+    if (dk::ObjectRef outline = slot.FindChild(kBiteShape))
       if (auto* mask = outline.GetComponent<dk::SpriteMask>()) {
         mask->sprite = p.sprite;
         mask->size = p.size;

@@ -4,6 +4,21 @@
 
 namespace dk {
 
+BoxSpread SpreadOf(const std::vector<Bounds>& boxes) {
+  BoxSpread s;
+  if (boxes.empty()) return s;
+  s.ox = boxes[0].min.x, s.oy = boxes[0].min.y, s.ex = boxes[0].max.x, s.ey = boxes[0].max.y;
+  for (const Bounds& b : boxes) {
+    s.ox = std::min<double>(s.ox, b.min.x);
+    s.oy = std::min<double>(s.oy, b.min.y);
+    s.ex = std::max<double>(s.ex, b.max.x);
+    s.ey = std::max<double>(s.ey, b.max.y);
+    s.meanSide += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+  }
+  s.meanSide /= double(boxes.size());
+  return s;
+}
+
 namespace {
 
 constexpr int kMaxCellsPerBox = 64;
@@ -52,16 +67,9 @@ bool Broadphase::FindPairs(const std::vector<Bounds>& boxes, bool planar,
   }
 
   // Cell size: the mean of each box's larger side, so a box spans few cells.
-  double ox = boxes[0].min.x, oy = boxes[0].min.y, ex = boxes[0].max.x, ey = boxes[0].max.y;
-  double side = 0;
-  for (const Bounds& b : boxes) {
-    ox = std::min<double>(ox, b.min.x);
-    oy = std::min<double>(oy, b.min.y);
-    ex = std::max<double>(ex, b.max.x);
-    ey = std::max<double>(ey, b.max.y);
-    side += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
-  }
-  double cell = side / double(n);
+  const BoxSpread spread = SpreadOf(boxes);
+  const double ox = spread.ox, oy = spread.oy, ex = spread.ex, ey = spread.ey;
+  double cell = spread.meanSide;
   double extent = std::max(ex - ox, ey - oy);
   cell = std::max({cell, extent / kMaxCellsPerAxis, 1e-6});
   // Every coordinate lies at or past the origin, so truncation is floor.

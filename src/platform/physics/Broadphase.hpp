@@ -21,6 +21,14 @@
 
 namespace dk {
 
+// Where a set of boxes lies in the xy plane: their joint extent and the mean
+// of each box's larger side, which both grids size their cells from.
+struct BoxSpread {
+  double ox = 0, oy = 0, ex = 1, ey = 1;  // min and max corners; a unit square for no boxes
+  double meanSide = 0;
+};
+BoxSpread SpreadOf(const std::vector<Bounds>& boxes);
+
 class Broadphase {
  public:
   // Fills `out` with index pairs (i < j) of `boxes` whose bounds overlap;

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/physics/Broadphase.hpp"
+
 namespace dk {
 
 namespace {
@@ -24,18 +26,8 @@ void Remove(std::vector<T>& list, uint32_t id, Id&& idOf) {
 void TriggerGrid::Reset(const std::vector<Bounds>& boxes) {
   large_.clear();
   outside_ = 0;
-  double ox = 0, oy = 0, ex = 1, ey = 1, side = 0;
-  if (!boxes.empty()) {
-    ox = boxes[0].min.x, oy = boxes[0].min.y, ex = boxes[0].max.x, ey = boxes[0].max.y;
-    for (const Bounds& b : boxes) {
-      ox = std::min<double>(ox, b.min.x);
-      oy = std::min<double>(oy, b.min.y);
-      ex = std::max<double>(ex, b.max.x);
-      ey = std::max<double>(ey, b.max.y);
-      side += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
-    }
-    side /= double(boxes.size());
-  }
+  const BoxSpread spread = SpreadOf(boxes);
+  double ox = spread.ox, oy = spread.oy, ex = spread.ex, ey = spread.ey, side = spread.meanSide;
   // Room for things to wander a little before they leave the area.
   double margin = std::max(side, 0.05 * std::max(ex - ox, ey - oy));
   ox -= margin, oy -= margin, ex += margin, ey += margin;
