@@ -36,6 +36,17 @@ std::vector<dk::Vec3> Stroke(int n) {
 }
 
 #ifdef DK_HAVE_SDL
+// An offscreen GL presenter and a quiet host on the render content's empty
+// scene: what the drawn-line benches start from.
+struct OffscreenScene {
+  std::string why;
+  std::unique_ptr<dk::sdl::SdlPresenter> presenter =
+      dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
+  decltype(dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT)) host =
+      dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT);
+  OffscreenScene() { host->LoadSceneNow("Empty"); }
+};
+
 void BM_LineMesh10k(benchmark::State& state) {
   std::vector<dk::Vec2> pts;
   for (dk::Vec3 q : Stroke(kPoints)) pts.push_back(q.xy());
@@ -59,12 +70,11 @@ BENCHMARK(BM_LineMesh10k)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMicr
 
 // 10k points as the bag leaves them: `lines` copies under a mask, textured.
 void BM_DrawCream10k(benchmark::State& state) {
-  std::string why;
-  auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
-  if (!presenter) return state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
-  auto owned = dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT);
-  dk::Host& host = *owned;
-  host.LoadSceneNow("Empty");
+  OffscreenScene scene;
+  if (!scene.presenter)
+    return state.SkipWithError(("no offscreen GL ES driver: " + scene.why).c_str());
+  auto& presenter = scene.presenter;
+  dk::Host& host = *scene.host;
   int lines = int(state.range(0));
   std::vector<dk::Vec3> all = Stroke(kPoints);
   dk::ObjectRef mask = host.world().Create("CakeMask");
@@ -106,12 +116,11 @@ BENCHMARK(BM_DrawCream10k)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinT
 // A stroke being piped: N points down, then one more each frame, drawn
 // offscreen. It should cost what the newest point costs, whatever N.
 void BM_CreamGrowing(benchmark::State& state) {
-  std::string why;
-  auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
-  if (!presenter) return state.SkipWithError(("no offscreen GL ES driver: " + why).c_str());
-  auto owned = dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT);
-  dk::Host& host = *owned;
-  host.LoadSceneNow("Empty");
+  OffscreenScene scene;
+  if (!scene.presenter)
+    return state.SkipWithError(("no offscreen GL ES driver: " + scene.why).c_str());
+  auto& presenter = scene.presenter;
+  dk::Host& host = *scene.host;
   const int n = int(state.range(0));
   // Waves across the cake, a small step a frame, as a finger leaves them.
   auto at = [](int i) {
