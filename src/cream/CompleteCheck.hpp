@@ -8,12 +8,13 @@
 
 #include <string>
 
+#include "game/Doors.hpp"
 #include "platform/hint/HintGuide.hpp"
 #include "platform/script/Behaviour.hpp"
 
 namespace dk::game {
 
-class CompleteCheck : public dk::Behaviour, public dk::HintGuide {
+class CompleteCheck : public dk::Behaviour, public dk::HintGuide, public PassCheck {
  public:
   int triggeredObjs = 0;
   dk::ObjectRef nextObj;          // the object carrying the step script
@@ -24,7 +25,9 @@ class CompleteCheck : public dk::Behaviour, public dk::HintGuide {
 
   // Points the check at the next pass: its handler and its group. The group's
   // boxes are armed again, so boxes touched before their pass still count.
-  void Point(std::string handler, dk::ObjectRef group);
+  void Point(std::string handler, dk::ObjectRef group) override;
+  const std::string& NextHandler() const override { return nextEvent; }
+  dk::ObjectRef Group() const override { return completeCheckGO; }
 
   // The idle hint traces the current group.
   dk::ObjectRef HintGuideGroup() const override { return completeCheckGO; }

@@ -38,6 +38,7 @@ class DragDrop2D : public CreamLine, public HeldDrag {
   void Release() override;
   void SetDragging(bool on) override { enabled = on; }
   void TintLine(const dk::Color& tint) override;
+  void SetCream(const dk::Color& cream) override { color = cream; }
 
   // Samples the tip: a point further than `threshold` from the last one joins the line.
   void DrawLine();

@@ -2,9 +2,9 @@
 
 #include "cream/CompleteCheck.hpp"
 #include "cream/CreamStrokes.hpp"
-#include "cream/PipingBag.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
+#include "game/PipingBag.hpp"
 #include "game/SceneFlow.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"

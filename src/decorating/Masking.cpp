@@ -1,6 +1,5 @@
 #include "decorating/Masking.hpp"
 
-#include "cream/CompleteCheck.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
@@ -46,8 +45,8 @@ const Variant* VariantOf(int shapesInt) {
   return &kVariants[shapesInt - 1];
 }
 
-CompleteCheck* TheCheck() {
-  CompleteCheck* cc = dk::FindObjectOfType<CompleteCheck>();
+PassCheck* TheCheck() {
+  PassCheck* cc = FindPassCheck();
   if (!cc) dk::LogWarn("Masking: the scene has no CompleteCheck; the pass is not armed");
   return cc;
 }
@@ -69,19 +68,19 @@ void Masking::Start() {
 
 void Masking::ArmPass(int group, const char* event) {
   dk::ObjectRef* g = ContentAt(Allcolliders, group, "Masking.Allcolliders");
-  CompleteCheck* cc = TheCheck();
+  PassCheck* cc = TheCheck();
   if (!g || !cc) return;
   g->SetActive(true);
-  cc->Point(event ? std::string(event) : cc->nextEvent, *g);
+  cc->Point(event ? std::string(event) : cc->NextHandler(), *g);
 }
 
 // The same group again: the check deactivated it and turned off each box it
 // counted.
 void Masking::RearmPass(const char* event) {
-  CompleteCheck* cc = TheCheck();
+  PassCheck* cc = TheCheck();
   if (!cc) return;
-  cc->completeCheckGO.SetActive(true);
-  cc->Point(event, cc->completeCheckGO);
+  cc->Group().SetActive(true);
+  cc->Point(event, cc->Group());
 }
 
 void Masking::MoveTool(float x, dk::Ease ease) {

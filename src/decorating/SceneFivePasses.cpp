@@ -3,12 +3,11 @@
 // calling Done1..Done7 and the last by FinalDone.
 #include <array>
 
-#include "cream/CompleteCheck.hpp"
-#include "cream/PipingBag.hpp"
 #include "decorating/SceneFive.hpp"
 #include "feedback/brindle.hpp"
 #include "game/ContentList.hpp"
 #include "game/GameManager.hpp"
+#include "game/PipingBag.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/host/Host.hpp"
@@ -54,7 +53,7 @@ void SceneFive::ClosePass(int row) {
     if (auto* s = self.GetComponent<SceneFive>()) s->Done();
   });
   const Pass& pass = kPasses[size_t(row)];
-  if (auto* check = dk::FindObjectOfType<CompleteCheck>()) {
+  if (auto* check = FindPassCheck()) {
     if (const dk::ObjectRef* group = ContentAt(ColliderAll, c, "SceneFive.ColliderAll"))
       check->Point(pass.next, *group);
   }

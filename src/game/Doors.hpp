@@ -121,7 +121,29 @@ class HeldDrag {
   virtual void SetDragging(bool on) = 0;
   // The colour of the line the drag draws.
   virtual void TintLine(const dk::Color& tint) = 0;
+  // The colour of the lines it pipes from now on.
+  virtual void SetCream(const dk::Color& cream) = 0;
 };
+
+// The piping bag's completion check (cream's CompleteCheck), which the
+// painting and the plain cake's passes point at their next group. Found by
+// its class name, not by this face: the second bag's check (CompleteCheck1,
+// a subclass) must not answer for it.
+class PassCheck {
+ public:
+  virtual ~PassCheck() = default;
+  // Arms `group`'s boxes; once they are passed `handler` runs on the step script.
+  virtual void Point(std::string handler, dk::ObjectRef group) = 0;
+  virtual const std::string& NextHandler() const = 0;
+  virtual dk::ObjectRef Group() const = 0;
+};
+inline PassCheck* FindPassCheck() {
+  if (World* w = World::Current())
+    if (const ClassInfo* info = ClassRegistry::Get().Find("CompleteCheck"))
+      for (Component* c : w->ComponentsOf(info->type))
+        if (c && !c->IsBeingDestroyed()) return dynamic_cast<PassCheck*>(c);
+  return nullptr;
+}
 
 // The oven of the baking scene the filled glass goes into.
 class Oven {

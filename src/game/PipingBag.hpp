@@ -1,7 +1,8 @@
 // PipingBag: the bag of the pass scripts between passes. A holder is child 0
 // of a LineDraw group and carries the bag's 2D box and DragDrop2D; its child 0
-// is the bag picture. After a pass the bag flies off, and it comes back into
-// the holder (often in the next colour) for the pass after.
+// is the bag picture. The cream passes and the plain cake's passes both send it
+// off and back; its drag (cream's) is reached through the HeldDrag door. After a pass the bag flies
+// off, and it comes back into the holder (often in the next colour) for the pass after.
 #pragma once
 
 #include <functional>

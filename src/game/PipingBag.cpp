@@ -1,6 +1,6 @@
-#include "cream/PipingBag.hpp"
+#include "game/PipingBag.hpp"
 
-#include "cream/DragDrop2D.hpp"
+#include "game/Doors.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics/Colliders.hpp"
 #include "platform/render/Sprites.hpp"
@@ -15,7 +15,7 @@ constexpr dk::Vec3 kBagInHolder{0.68f, 1.45f, 0};
 
 void SetBagEnabled(dk::ObjectRef holder, bool on) {
   if (auto* box = holder.GetComponent<dk::BoxCollider2D>()) box->enabled = on;
-  if (auto* drag = holder.GetComponent<DragDrop2D>()) drag->enabled = on;
+  if (auto* drag = DoorIn<HeldDrag>(holder)) drag->SetDragging(on);
 }
 
 void SendBagOff(dk::ObjectRef holder, std::function<void()> gone) {
@@ -26,7 +26,7 @@ void SendBagOff(dk::ObjectRef holder, std::function<void()> gone) {
 void BringBagBack(dk::ObjectRef holder, const std::string* look, const dk::Color* cream) {
   dk::ObjectRef picture = holder.Child(0);
   if (look) picture.Get<dk::SpriteRenderer>().sprite = *look;
-  if (auto* drag = cream ? holder.GetComponent<DragDrop2D>() : nullptr) drag->color = *cream;
+  if (auto* drag = cream ? DoorIn<HeldDrag>(holder) : nullptr) drag->SetCream(*cream);
   dk::Tween::LocalMove(picture, kBagInHolder, 1);
   SetBagEnabled(holder, true);
 }
