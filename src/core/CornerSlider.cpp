@@ -41,7 +41,7 @@ void CornerSlider::Show() {
 }
 
 void CornerSlider::Follow() {
-  auto touch = TouchWorldPoint(kTouchDepth);
+  auto touch = TouchWorldPoint(input(), kTouchDepth);
   if (!touch || width <= 0) return;
   float f = std::clamp((touch->x - gameObject().Position().x) / width + 0.5f, 0.0f, 1.0f);
   int percent = int(std::lround(f * 100 / kStep)) * kStep;

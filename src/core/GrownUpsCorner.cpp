@@ -42,10 +42,6 @@ std::string BreakLabel(int minutes) {
   return dk::Trf(kTexts.minutes, {std::to_string(minutes)});
 }
 
-dk::PlatformServices& Platform() {
-  return dk::Host::Current().platform();
-}
-
 }  // namespace
 
 void GrownUpsCorner::Start() {
@@ -53,14 +49,14 @@ void GrownUpsCorner::Start() {
 }
 
 void GrownUpsCorner::Update() {
-  if (!Platform().TakeGrownUpPass(kCornerPurpose)) return;
+  if (!host().platform().TakeGrownUpPass(kCornerPurpose)) return;
   panel.SetActive(true);
   Show();
 }
 
 void GrownUpsCorner::Open() {
   brindle::click();
-  Platform().RequestGrownUp(kCornerPurpose);
+  host().platform().RequestGrownUp(kCornerPurpose);
 }
 
 void GrownUpsCorner::Close() {
@@ -74,8 +70,7 @@ void GrownUpsCorner::Show() {
   breakText->text = BreakLabel(BreakMinutes());
   adsText->text = dk::Tr(AdsAllowed() ? kTexts.adsYes : kTexts.adsNo);
   languageText->text = dk::Tr("language.name");
-  if (dk::World* w = dk::World::Current())
-    w->ForEachActive<CornerSlider>([](CornerSlider& s) { s.Show(); });
+  world().ForEachActive<CornerSlider>([](CornerSlider& s) { s.Show(); });
 }
 
 void GrownUpsCorner::Toggle(int row) {
@@ -95,11 +90,10 @@ void GrownUpsCorner::Toggle(int row) {
       BrindleAds::ApplyGrownUpChoices();
       break;
     case 5: {
-      dk::Host& host = dk::Host::Current();
-      const auto& codes = host.language().Codes();
-      auto at = std::find(codes.begin(), codes.end(), host.language().code());
+      const auto& codes = host().language().Codes();
+      auto at = std::find(codes.begin(), codes.end(), host().language().code());
       if (!codes.empty())
-        host.SetLanguage(at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1));
+        host().SetLanguage(at == codes.end() || at + 1 == codes.end() ? codes.front() : *(at + 1));
       break;
     }
     default:

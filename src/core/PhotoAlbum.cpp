@@ -33,7 +33,7 @@ void PhotoAlbum::Start() {
 }
 
 void PhotoAlbum::Reload(int index) {
-  photos_ = dk::Host::Current().album().Photos();
+  photos_ = host().album().Photos();
   Show(index);
 }
 
@@ -62,7 +62,7 @@ void PhotoAlbum::Show(int index) {
 }
 
 void PhotoAlbum::OnTouchDown() {
-  if (auto at = TouchWorldPoint(0)) {
+  if (auto at = TouchWorldPoint(input(), 0)) {
     downX_ = at->x;
     down_ = true;
   }
@@ -71,7 +71,7 @@ void PhotoAlbum::OnTouchDown() {
 void PhotoAlbum::OnTouchUp() {
   if (!down_) return;
   down_ = false;
-  auto at = TouchWorldPoint(0);
+  auto at = TouchWorldPoint(input(), 0);
   if (!at) return;
   float dx = at->x - downX_;
   if (dx <= -kSwipe) Next();  // the next photo comes in from the right
@@ -93,17 +93,17 @@ void PhotoAlbum::Previous() {
 void PhotoAlbum::Delete() {
   if (photos_.empty()) return;
   brindle::click();
-  if (!dk::Host::Current().platform().RequestGrownUp(kDeletePurpose)) return;
+  if (!host().platform().RequestGrownUp(kDeletePurpose)) return;
   asked_ = photos_[size_t(shown_)].name;
   askedAt_ = shown_;
 }
 
 void PhotoAlbum::Update() {
-  if (asked_.empty() || !dk::Host::Current().platform().TakeGrownUpPass(kDeletePurpose)) return;
+  if (asked_.empty() || !host().platform().TakeGrownUpPass(kDeletePurpose)) return;
   std::string name = std::move(asked_);
   asked_.clear();
   for (const dk::AlbumPhoto& p : photos_)
-    if (p.name == name && dk::Host::Current().album().Remove(name))
+    if (p.name == name && host().album().Remove(name))
       dk::LogInfo("album: deleted a photo of " + p.line);
   Reload(askedAt_);
 }

@@ -15,9 +15,9 @@ float Range(const dk::UIScrollView& v) {
   return std::max(0.0f, along);
 }
 
-float PointerWorldY() {
+float PointerWorldY(const dk::Input& input) {
   dk::Camera* cam = dk::Camera::Main();
-  return cam ? cam->ScreenToWorld(dk::Input::Current().pointer().position).y : 0;
+  return cam ? cam->ScreenToWorld(input.pointer().position).y : 0;
 }
 }  // namespace
 
@@ -42,7 +42,7 @@ void ScrollPanel::Update() {
 void ScrollPanel::OnTouchDown() {
   auto* view = gameObject().GetComponent<dk::UIScrollView>();
   if (!view) return;
-  grabY_ = PointerWorldY();
+  grabY_ = PointerWorldY(input());
   grabPos_ = view->Clamped();
 }
 
@@ -50,7 +50,7 @@ void ScrollPanel::OnTouchDrag() {
   auto* view = gameObject().GetComponent<dk::UIScrollView>();
   if (!view || !view->vertical || Range(*view) <= 0) return;
   // Dragging up shows the lower part of the list.
-  float moved = PointerWorldY() - grabY_;
+  float moved = PointerWorldY(input()) - grabY_;
   view->normalizedPosition = dk::Clamp01(grabPos_ - moved / Range(*view));
 }
 

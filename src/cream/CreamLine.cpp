@@ -12,9 +12,8 @@ void CreamLine::Awake() {
 }
 
 bool CreamLine::OpenLine(dk::Vec3 first) {
-  dk::World* w = dk::World::Current();
-  if (!w || !line) return false;
-  currLine = w->Instantiate(line);
+  if (!line) return false;
+  currLine = world().Instantiate(line);
   currLine.SetParent(lineParent, true);
   if (auto* r = currLine.GetComponent<dk::LineRenderer>()) {
     r->SetPositionCount(1);

@@ -37,8 +37,8 @@ void Play(const char* n) {
 }
 
 // The sprite name ("collection/name" → "name") on the UI button under the finger.
-std::string PressedButtonSprite() {
-  auto top = dk::TopmostUnderPointer(dk::Input::Current().pointer().position);
+std::string PressedButtonSprite(const dk::Input& input) {
+  auto top = dk::TopmostUnderPointer(input.pointer().position);
   if (!top || !top->ui) return {};
   auto* image = top->object.GetComponent<dk::UIImage>();
   if (!image) return {};
@@ -86,11 +86,11 @@ void SceneFive::Tab(int k) {
 
 void SceneFive::ToppingSelect() {
   Play("top");
-  if (std::string pressed = PressedButtonSprite(); !pressed.empty()) name = pressed;
+  if (std::string pressed = PressedButtonSprite(input()); !pressed.empty()) name = pressed;
   dk::ObjectRef a = Named("a");
   if (!a.Require()) return;
   dk::Vec3 from = a.Position();
-  dk::ObjectRef copy = dk::World::Current()->Instantiate(a, {from.x, from.y, 0});
+  dk::ObjectRef copy = world().Instantiate(a, {from.x, from.y, 0});
   copy.SetEulerAngles({0, 0, 0});
   copy.Get<dk::ToolkitSprite>().SetSprite(name);
   copy.SetParent(Named("Holder"), true);

@@ -77,7 +77,7 @@ const std::string* ToppingFamily::ChosenSprite(int slot) {
 }
 
 void ToppingFamily::Place() {
-  if (auto p = TouchWorldPoint(screenPoint.z)) {
+  if (auto p = TouchWorldPoint(input(), screenPoint.z)) {
     offset = *p;
     bool inside = p->x > -kBox && p->x < kBox && p->y > -kBox && p->y < kBox;
     for (int s = 0; inside && s < int(kSlots.size()); ++s) {
@@ -86,10 +86,9 @@ void ToppingFamily::Place() {
       brindle::click();
       this->*slot.pending = false;
       const std::string* sprite = ChosenSprite(s);
-      dk::World* world = dk::World::Current();
-      if (!sprite || !world || !TemplateMain.Require()) continue;
+      if (!sprite || !TemplateMain.Require()) continue;
       dk::ObjectRef copy =
-          world->Instantiate(TemplateMain, {p->x, p->y, 0}, dk::ObjectRef::Find("ToppingParent"));
+          world().Instantiate(TemplateMain, {p->x, p->y, 0}, dk::ObjectRef::Find("ToppingParent"));
       copy.SetEulerAngles({0, 0, 0});
       auto& r = copy.Get<dk::SpriteRenderer>();
       r.sprite = *sprite;

@@ -22,7 +22,7 @@ class BiteTouch : public dk::Behaviour {
   Maker fsScript;
 
   void OnTouchDown() override {
-    if (auto p = TouchWorldPoint(screenPoint.z)) {
+    if (auto p = TouchWorldPoint(input(), screenPoint.z)) {
       offset = *p;
       fsScript.AddMask(p->x, p->y);
     }

@@ -19,7 +19,7 @@ constexpr int kCandiesBeforeEating = 20;  // Topping starts at 10
 }
 
 void EatRect::OnTouchDown() {
-  if (auto p = TouchWorldPoint(0)) AddMask(p->x, p->y);
+  if (auto p = TouchWorldPoint(input(), 0)) AddMask(p->x, p->y);
 }
 
 void EatRect::AddMask(float x, float y) {

@@ -15,14 +15,14 @@ void FancyDrag3::Grow(bool on) {
 }
 
 void FancyDrag3::OnTouchDown() {
-  if (auto p = TouchWorldPoint(screenPoint.z)) offset = gameObject().Position() - *p;
+  if (auto p = TouchWorldPoint(input(), screenPoint.z)) offset = gameObject().Position() - *p;
   input().cursorVisible = false;
   ActionDownEvent.Invoke();
   defPos = gameObject().Position();
 }
 
 void FancyDrag3::OnTouchDrag() {
-  auto p = TouchWorldPoint(screenPoint.z);
+  auto p = TouchWorldPoint(input(), screenPoint.z);
   if (!p) return;
   dk::Vec3 to = *p + offset;
   to.x = kX;

@@ -22,7 +22,7 @@ void RaycastCheck6::Update() {
   // A finger held still would pile a stamp on the same spot every frame.
   if (stamped_ && at == lastStamp_) return;
   dk::ObjectRef holder = dk::ObjectRef::Find("Holder");
-  dk::ObjectRef stamp = dk::World::Current()->Instantiate(dk::ObjectRef::Find("DPM"), at);
+  dk::ObjectRef stamp = world().Instantiate(dk::ObjectRef::Find("DPM"), at);
   if (!stamp) return;
   stamp.SetEulerAngles({0, 0, 0});
   stamp.SetParent(holder, true);

@@ -6,13 +6,13 @@
 
 namespace dk::game {
 
-std::optional<dk::Vec3> TouchWorldPoint(float depth) {
+std::optional<dk::Vec3> TouchWorldPoint(const dk::Input& input, float depth) {
   dk::Camera* cam = dk::Camera::Main();
   if (!cam) {
     dk::LogWarn("touch: the scene has no camera; the touch is ignored");
     return std::nullopt;
   }
-  return cam->ScreenToWorld(dk::Input::Current().pointer().position, depth);
+  return cam->ScreenToWorld(input.pointer().position, depth);
 }
 
 }  // namespace dk::game

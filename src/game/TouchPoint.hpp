@@ -6,10 +6,14 @@
 
 #include "platform/math/Vec.hpp"
 
+namespace dk {
+class Input;
+}
+
 namespace dk::game {
 
-// The main camera's world point of the pointer at `depth`; empty (after a
-// warning) when the scene has no camera.
-std::optional<dk::Vec3> TouchWorldPoint(float depth);
+// The main camera's world point of `input`'s pointer at `depth`; empty (after
+// a warning) when the scene has no camera.
+std::optional<dk::Vec3> TouchWorldPoint(const dk::Input& input, float depth);
 
 }  // namespace dk::game

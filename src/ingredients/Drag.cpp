@@ -125,7 +125,7 @@ void DragBehaviour::OnTouchDown() {
   dk::ObjectRef self = gameObject();
   TakeOffset();
   PST = self.Position();
-  drag::SetCursorVisible(true);
+  drag::SetCursorVisible(input(), true);
   ReactToPress();
   ActionDownEvent.Invoke();
 }
@@ -249,7 +249,7 @@ void DragBehaviour::MixingStart() {
 }
 
 void DragBehaviour::OnTouchUp() {
-  drag::SetCursorVisible(true);
+  drag::SetCursorVisible(input(), true);
   gameObject().SetPosition(PST);
   ReactToRelease();
   ActionUpEvent.Invoke();

@@ -64,7 +64,7 @@ int IngredientTag(const std::string& tag) {
 void FancyDrag::OnTouchDown() {
   drag::SetColor(dk::ObjectRef::Find("hand"), {1, 1, 1, 1});
   TakeOffset();
-  drag::SetCursorVisible(true);
+  drag::SetCursorVisible(input(), true);
   ActionDownEvent.Invoke();
   defpost = gameObject().Position();
 }
@@ -161,7 +161,7 @@ void FancyDrag::OnTouchUp() {
   dk::ObjectRef::Find("Mix").Get<dk::ToolkitSpriteAnimator>().Pause();
   gameObject().SetPosition(defpost);
   if (gameObject().Get()->name == "S") gameObject().Get<dk::Animator>().enabled = false;
-  drag::SetCursorVisible(true);
+  drag::SetCursorVisible(input(), true);
   ActionUpEvent.Invoke();
 }
 

@@ -42,7 +42,7 @@ void RemoveLater(dk::ObjectRef o, Component* self, float delay) {
 void FancyDrag1::OnTouchDown() {
   drag::SetColor(Named("hand"), {1, 1, 1, 1});
   TakeOffset();
-  drag::SetCursorVisible(false);
+  drag::SetCursorVisible(input(), false);
   ActionDownEvent.Invoke();
   defPos = gameObject().Position();
 }
@@ -133,7 +133,7 @@ void FancyDrag1::OnTouchUp() {
   drag::SetAlpha(Named("hand"), 0);
   const std::string tag = gameObject().Tag();
   if (tag == "1" || tag == "2") dk::Tween::Move(gameObject(), defPos, kReturnSeconds);
-  drag::SetCursorVisible(true);
+  drag::SetCursorVisible(input(), true);
   ActionUpEvent.Invoke();
 }
 

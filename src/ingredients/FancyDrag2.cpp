@@ -6,7 +6,7 @@ namespace dk::game {
 
 void FancyDrag2::OnTouchDown() {
   TakeOffset();
-  drag::SetCursorVisible(false);
+  drag::SetCursorVisible(input(), false);
   ActionDownEvent.Invoke();
   defPos = gameObject().Position();
 }
@@ -18,7 +18,7 @@ void FancyDrag2::OnTouchDrag() {
 }
 
 void FancyDrag2::OnTouchUp() {
-  drag::SetCursorVisible(true);
+  drag::SetCursorVisible(input(), true);
   ActionUpEvent.Invoke();
 }
 

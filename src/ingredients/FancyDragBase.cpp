@@ -15,7 +15,7 @@ namespace dk::game {
 
 dk::Vec3 FancyDragBase::TouchWorld() const {
   // Without a camera the object stays where it is.
-  return TouchWorldPoint(screenPoint.z).value_or(gameObject().Position() - offset);
+  return TouchWorldPoint(input(), screenPoint.z).value_or(gameObject().Position() - offset);
 }
 
 void FancyDragBase::TakeOffset() {
@@ -63,8 +63,8 @@ void RemoveWobble(dk::ObjectRef o) {
   o.RemoveComponent<dk::HashTween>();
 }
 
-void SetCursorVisible(bool visible) {
-  dk::Input::Current().cursorVisible = visible;
+void SetCursorVisible(dk::Input& input, bool visible) {
+  input.cursorVisible = visible;
 }
 
 }  // namespace drag

@@ -41,7 +41,7 @@ void PlayParticles(std::string_view name);
 void RemoveBoxCollider(dk::ObjectRef o);
 // Removes the wobble: the Rotstion and its hash-argument tween.
 void RemoveWobble(dk::ObjectRef o);
-void SetCursorVisible(bool visible);
+void SetCursorVisible(dk::Input& input, bool visible);
 }  // namespace drag
 
 }  // namespace dk::game

@@ -30,10 +30,9 @@ void CollectNamed(ObjectRef o, const std::string& name, std::vector<ObjectRef>& 
   if (o.Name() == name) out.push_back(o);
   for (int i = 0, n = o.ChildCount(); i < n; ++i) CollectNamed(o.Child(i), name, out);
 }
-std::vector<ObjectRef> AllNamed(const std::string& name) {
+std::vector<ObjectRef> AllNamed(const dk::World& w, const std::string& name) {
   std::vector<ObjectRef> out;
-  if (dk::World* w = dk::World::Current())
-    for (ObjectRef r : w->Roots()) CollectNamed(r, name, out);
+  for (ObjectRef r : w.Roots()) CollectNamed(r, name, out);
   return out;
 }
 }  // namespace
@@ -89,7 +88,7 @@ void StopAni::StopMixing(BowlState* bowl) {
   brindle::particles_1();
   ObjectRef::Find("ParticleSystem111").Destroy();
   // The mixer not chosen has the same name and waits inactive: both go.
-  for (ObjectRef m : AllNamed("Mixer-1")) m.Destroy();
+  for (ObjectRef m : AllNamed(world(), "Mixer-1")) m.Destroy();
   if (auto* a = ObjectRef::Find("MixingAni").GetComponent<dk::Animator>()) a->enabled = false;
   ObjectRef bowlObject = ObjectRef::Find("bowl");
   Tween::PunchScale(bowlObject, {0.3f, 0.3f, 0}, 0.5f, 1, 0.5f).SetEase(Ease::InBack);

@@ -26,6 +26,11 @@ Input& Behaviour::input() const {
 Settings& Behaviour::settings() const {
   return *Running().settings;
 }
+World& Behaviour::world() const {
+  Context& c = Running();
+  assert(c.world && "a script runs without a world");
+  return *c.world;
+}
 
 uint64_t Behaviour::StartRoutine(Routine&& r) {
   RoutineScheduler* s = RoutineScheduler::Current();

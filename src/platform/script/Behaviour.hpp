@@ -14,6 +14,7 @@ class Collider3D;
 class Host;
 class Input;
 class Settings;
+class World;
 
 class Behaviour : public Component {
  public:
@@ -52,6 +53,7 @@ class Behaviour : public Component {
   Host& host() const;
   Input& input() const;
   Settings& settings() const;
+  World& world() const;
 
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
