@@ -4,8 +4,8 @@ scroll and the oven's knob, glow and bar. Collection "mixing".
 
 Bowl contents share the kitchen bowl's 300x200 canvas (draw them between
 kitchen/bowl_back and kitchen/bowl)."""
-from sprites.bowl import RIM_CX, RIM_CY, RIM_RX, RIM_RY, pool
-from sprites.ingredients import EGG, egg_d
+from sprites.bowl import RIM_CX, RIM_CY, pool
+from sprites.ingredients import EGG
 from sprites.style import *  # noqa: F401,F403
 from sprites.utensils import mixer_beater, mixer_body
 
