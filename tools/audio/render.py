@@ -5,9 +5,9 @@ line), so no recipe text can change what runs.
 
 A recipe is a Sound: layers made one by one, mixed, given an optional last
 effect chain and an ending (a peak level, a seamless loop or a song). A layer
-is a dict made by the helpers below; each step writes a file, in the same
-order of sox calls that the sounds were first tuned with, since every write
-to 16-bit rounds.
+is a dict made by the helpers below. Every step writes its own 16-bit file
+and each write rounds, so a layer keeps exactly the steps it was tuned with
+(folding two steps into one sox call would change the sound).
 """
 import os
 import shutil
@@ -22,6 +22,15 @@ WAVES = {"sine", "square", "triangle", "sawtooth", "trapezium", "exp", "whitenoi
 NOTES = {"C": 0, "C#": 1, "D": 2, "D#": 3, "E": 4, "F": 5, "F#": 6, "G": 7, "G#": 8, "A": 9, "A#": 10, "B": 11}
 NOISE_BEDS = ("white", "pink", "brown")
 TOOLS = ("sox", "soxi", "text2wave", "espeak-ng")
+# note-track voices: tone ({0}: the note) and envelope ({n}: the note's length
+# in samples, {secs}: in seconds, {tail}: 4 ms short of it, {rel}: the release)
+VOICES = {
+    "lead": ("triangle {0} sine mix {0}", "fade q 0.01 {n}s {rel}"),
+    "mallet": ("triangle {0} sine mix {0}", "fade t 0.003 {n}s {tail}"),
+    "bell": ("sine {0}", "fade t 0.003 {n}s {tail}"),
+    "bass": ("triangle {0}", "lowpass 500 fade q 0.01 {n}s {rel}"),
+    "pluck": ("pluck {0}", "lowpass 3000 fade l 0 {n}s {secs}"),  # rendered at twice the rate
+}
 
 
 # ---------------------------------------------------------------- recipe vocabulary
@@ -174,19 +183,9 @@ class Renderer:
         assert name in NOTES, f"bad note {note}"
         return f"%{(octave - 4) * 12 + NOTES[name] - 9}"
 
-    @staticmethod
-    def envelope(voice, samples, release):
-        s = calc(samples / RATE / 2 if voice == "pluck" else samples / RATE)
-        return {"lead": f"fade q 0.01 {samples}s {release}",
-                "bell": f"fade t 0.003 {samples}s {calc(float(s) - 0.004)}",
-                "mallet": f"fade t 0.003 {samples}s {calc(float(s) - 0.004)}",
-                "bass": f"lowpass 500 fade q 0.01 {samples}s {release}",
-                "pluck": f"lowpass 3000 fade l 0 {samples}s {s}"}[voice]
-
     def track(self, path, notes, unit, voice):
         """Lengths are whole samples so parallel tracks stay in step."""
-        waves = {"lead": "triangle {0} sine mix {0}", "bell": "sine {0}", "mallet": "triangle {0} sine mix {0}",
-                 "bass": "triangle {0}", "pluck": "pluck {0}"}[voice]
+        waves, envelope = VOICES[voice]
         parts = []
         for tok in notes.split():
             note, units = tok.split(":")
@@ -195,14 +194,16 @@ class Renderer:
             if note == "R":
                 self.sox(*GEN, *FMT, part, "trim", "0", f"{length}s")
             else:
-                release = calc(length / RATE * 0.7)
-                samples = length * 2 if voice == "pluck" else length
+                pluck = voice == "pluck"
+                n = length * 2 if pluck else length
+                secs = calc(n / RATE / 2 if pluck else n / RATE)
+                fx = envelope.format(n=n, rel=calc(length / RATE * 0.7), secs=secs,
+                                     tail=calc(float(secs) - 0.004)).split()
                 tones = []
-                for n in note.split("+"):
+                for name in note.split("+"):
                     t = self.file("n")
-                    self.sox(*(GEN2 if voice == "pluck" else GEN), *FMT, t,
-                             *self.chain(f"{samples}s " + waves.format(self.semi(n))),
-                             *self.envelope(voice, samples, release).split())
+                    self.sox(*(GEN2 if pluck else GEN), *FMT, t, *self.chain(f"{n}s " + waves.format(self.semi(name))),
+                             *fx)
                     tones.append(t)
                 self.mixdown(part, tones)
             parts.append(part)
