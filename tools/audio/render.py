@@ -101,6 +101,9 @@ class BashRandom:
 
 # ---------------------------------------------------------------- the renderer
 class Renderer:
+    """Writes shipped sounds into out/, its working files into tmp/. The
+    noise beds (beds()) come first: grains are cut from them."""
+
     def __init__(self, tmp, out, seed=1234):
         self.tmp, self.out = tmp, out
         self.rnd = BashRandom(seed)
@@ -211,6 +214,7 @@ class Renderer:
 
     # -- sounds
     def sound(self, s, music_ext="wav"):
+        """Renders one Sound into out/NAME.wav (a song: NAME.music_ext)."""
         files = self.layers(s["layers"])
         path = self.file("m")
         if s["then"]:
