@@ -5,7 +5,7 @@
 # generated files by hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/gen_audio.sh >/dev/null
+python3 tools/gen_audio.py >/dev/null
 python3 tools/gen_sprites.py >/dev/null
 for gen in tools/scenes/*.py; do
   [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null

@@ -11,7 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from sprites.front import card, cupcake  # noqa: E402
+from sprites.selection import card  # noqa: E402
+from sprites.shapes import cupcake  # noqa: E402
 from sprites.style import PEACH, PEACH_D, PEACH_L, ROOT, Canvas  # noqa: E402
 
 OUT = os.path.join(ROOT, "data", "org.example.dessertkitchen.svg")

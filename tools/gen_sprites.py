@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws every game sprite as SVG into content/sprites/<collection>/<name>.svg.
 
-The house style lives in tools/sprites/style.py; every other module in
-tools/sprites/ draws the sprites of one line or scene (front.py: the front
-screens and the shared kitchen set). Standard library only; output is
-deterministic, so rerunning is safe.
+The house style lives in tools/sprites/style.py and the kitchen shapes
+several families draw in shapes.py; every other module in tools/sprites/
+draws one family of sprites (a front screen, the shared kitchen set, a line
+or scene). Standard library only; output is deterministic, so rerunning
+is safe.
 
   python3 tools/gen_sprites.py            # everything
   python3 tools/gen_sprites.py kitchen    # one folder or sprite name

@@ -4,9 +4,9 @@ drawn by the engine over the white plates left here, at the places
 src/platform/gl/Overlays.cpp names (kInter*, kBanner*)."""
 import random
 
+from sprites.selection import (line_cookies, line_cosmetics, line_frozen_dessert, line_superhero_cake,
+                               line_unicorn_cake)
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
-from sprites.front import (line_cookies, line_cosmetics, line_frozen_dessert, line_superhero_cake,
-                           line_unicorn_cake)
 
 ADS = "ads"
 ICON = 240  # the line icons' canvas

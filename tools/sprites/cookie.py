@@ -6,9 +6,9 @@ mixed in the kitchen bowl."""
 import math
 import random
 
+from sprites.bowl import BOWL_RIM, pool
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
-from sprites.front import BOWL_RIM, OVEN_MOUTH_WIDE, oven_body, oven_door_shape
-from sprites.mix import pool
+from sprites.utensils import OVEN_MOUTH_WIDE, oven_body, oven_door_shape
 
 DOUGH, DOUGH_D, DOUGH_L = "#f6d6a8", "#d9a86c", "#fff0d8"
 BAKED, BAKED_D = "#e3a35f", "#b8733a"

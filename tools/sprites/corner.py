@@ -1,6 +1,6 @@
 """Sprites of the grown-ups' corner: its menu button (a padlock), the consent
 popup's "no thanks" button, the sliders' knob and the break screen's moon."""
-from sprites.front import icon_x, round_button
+from sprites.buttons import icon_x, round_button
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
 
 

@@ -4,20 +4,10 @@ scroll and the oven's knob, glow and bar. Collection "mixing".
 
 Bowl contents share the kitchen bowl's 300x200 canvas (draw them between
 kitchen/bowl_back and kitchen/bowl)."""
+from sprites.bowl import RIM_CX, RIM_CY, pool
+from sprites.ingredients import EGG
 from sprites.style import *  # noqa: F401,F403
-from sprites.front import BOWL_RIM, EGG, egg_d, mixer_beater, mixer_body
-
-RIM_CX, RIM_CY, RIM_RX, RIM_RY = BOWL_RIM
-
-
-def pool(c, fill, top_fill, depth=0, shrink=0):
-    """A flat layer filling the bowl up to a level (depth 0 = near the rim)."""
-    cy = RIM_CY + 14 + depth
-    rx = RIM_RX - 16 - shrink
-    c.path(f"M{f(RIM_CX - rx)},{f(cy)} C{f(RIM_CX - rx)},{f(cy + 60 - depth)} {f(RIM_CX - 50)},{f(RIM_CY + 112)} "
-           f"{RIM_CX},{RIM_CY + 112} C{f(RIM_CX + 50)},{f(RIM_CY + 112)} {f(RIM_CX + rx)},{f(cy + 60 - depth)} "
-           f"{f(RIM_CX + rx)},{f(cy)} Z", fill=fill, stroke=None)
-    c.ellipse(RIM_CX, cy, rx, RIM_RY - 12, fill=top_fill, sw=4)
+from sprites.utensils import mixer_beater, mixer_body
 
 
 def mound(c, cx, cy, w, h, fill, dots=None, rng=None):

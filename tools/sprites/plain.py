@@ -5,7 +5,7 @@ and the seven-piece cake to colour."""
 import math
 import random
 
-from sprites import front
+from sprites import buttons, utensils
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
 
 # ---------------------------------------------------------------- scene 1: ingredients
@@ -198,12 +198,12 @@ def bar_frame(c):
 
 @sprite("plain", "tin_batter", 260, 160)
 def tin_batter(c):
-    front.pot_batter(c)
+    utensils.pot_batter(c)
 
 
 @sprite("plain", "afterbaked", 260, 160)
 def afterbaked(c):
-    front.pot_baked(c)
+    utensils.pot_baked(c)
 
 
 # ---------------------------------------------------------------- scene 4: cutting
@@ -261,7 +261,7 @@ def cut_stamp(c):
 
 @sprite("plain", "knife", 240, 60, sw=5)
 def knife(c):
-    front.knife(c)
+    utensils.knife(c)
 
 
 @sprite("plain", "knife_spot", 240, 60, sw=5)
@@ -359,6 +359,6 @@ def tab(c):
 
 @sprite("plain", "eat_again", 120, 120)
 def eat_again(c):
-    front.round_button(c, MINT, MINT_D, lambda c, cx, cy, r: (
+    buttons.round_button(c, MINT, MINT_D, lambda c, cx, cy, r: (
         c.rect(cx - r * 0.45, cy - r * 0.1, r * 0.9, r * 0.5, rx=6, fill=PEACH_L, sw=c.sw * 0.8),
         frosting_top(c, cx, cy - r * 0.18, r * 0.9, r * 0.16, PINK, n=4)))
