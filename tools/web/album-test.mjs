@@ -1,0 +1,66 @@
+// The album in the browser's storage, on a Chromium profile of its own (the
+// other pages' visits stay first visits): the bot takes two photos of the
+// album line and deletes one through the gate with the page's stored album;
+// two corrupt entries are put beside the photo left; a new page (a reload)
+// shows the photo in the album, warns about each corrupt entry by name and
+// leaves all three in storage.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { Browser } from './cdp.mjs';
+
+const db = "indexedDB.open('dessert-kitchen.album', 1)";
+// [name, bytes] of every stored entry (bytes -1: not bytes).
+const readAll = `new Promise((ok, fail) => { const r = ${db}; r.onerror = () => fail(String(r.error));
+  r.onsuccess = () => { const out = [], c = r.result.transaction('photos').objectStore('photos').openCursor();
+    c.onsuccess = () => { const x = c.result; if (!x) { r.result.close(); return ok(out); }
+      out.push([x.key, ArrayBuffer.isView(x.value) ? x.value.byteLength : -1]); x.continue(); }; }; })`;
+const cutShort = 'berry-cake 2026-12-31 10-00.png', notBytes = 'frozen-cake 2026-12-31 10-01.png';
+const corrupt = (photo) => `new Promise((ok, fail) => { const r = ${db}; r.onsuccess = () => {
+  const tx = r.result.transaction('photos', 'readwrite'), s = tx.objectStore('photos');
+  s.get(${JSON.stringify(photo)}).onsuccess = (e) => {
+    s.put(e.target.result.slice(0, 64), ${JSON.stringify(cutShort)});
+    s.put('not a picture', ${JSON.stringify(notBytes)}); };
+  tx.oncomplete = () => { r.result.close(); ok(true); }; tx.onerror = () => fail(String(tx.error)); }; })`;
+
+export async function albumTest(base, out, check) {
+  const dir = join(out, 'album');
+  mkdirSync(dir, { recursive: true });
+  const browser = await Browser.launch();
+  try {
+    let t0 = Date.now();
+    const page = await browser.newPage(600, 900, 1);
+    await page.goto(`${base}?autoplay=album&album=stored&nosw`);
+    const code = Number(await page.until('window.dkReport && "done" in window.dkReport ? String(window.dkReport.done) : ""',
+                                         300, 'the bot on album').catch(() => -1));
+    const summary = page.console.find((t) => /^\d+ passed, \d+ failed$/.test(t)) || 'no summary';
+    for (const t of page.console) if (/FAIL|^ {2}|warn|album/.test(t) && !t.startsWith('dk ')) console.log(`  album | ${t}`);
+    const stored = await page.eval(readAll).catch((e) => [['error ' + e.message, 0]]);
+    const photo = stored.length === 1 && /^unicorn-cake \d{4}-\d\d-\d\d \d\d-\d\d\.png$/.test(stored[0][0]) ? stored[0][0] : '';
+    check(code === 0 && / 0 failed$/.test(summary) && photo !== '' && stored[0][1] > 0,
+          'album: the photos the bot took are in browser storage, the deleted one gone',
+          `${summary} in ${((Date.now() - t0) / 1000).toFixed(1)} s; stored ${JSON.stringify(stored)}`);
+    if (photo) await page.eval(corrupt(photo));
+    await page.close();
+
+    // A reload: the album scene on a playing page, from storage alone.
+    t0 = Date.now();
+    const again = await browser.newPage(600, 900, 1);
+    await again.goto(`${base}?scene=Album&nosw`);
+    const shown = await again.until('window.dkReport && window.dkReport.firstFrame && Module.UTF8ToString(Module._dk_web_album_photos())',
+                                    60, 'the album after a reload').catch(() => '');
+    const ms = Date.now() - t0;
+    await new Promise((ok) => setTimeout(ok, 1000));  // the album's opening moves
+    writeFileSync(join(dir, 'album-after-reload.png'), await again.screenshot());
+    check(photo !== '' && shown === photo + '\n', 'album: the photo is in the album after a reload',
+          `${JSON.stringify(shown)} in ${ms} ms`);
+    const warned = [`album: skipped "${cutShort}": not a whole PNG picture`,
+                    `album: left the stored entry "${notBytes}" out: it holds no file's bytes`]
+        .filter((w) => !again.console.some((t) => t.includes(w)));
+    const left = await again.eval(readAll).catch(() => []);
+    check(warned.length === 0 && left.length === 3, 'album: corrupt entries are skipped with a warning each, and kept',
+          (warned.length ? 'no warning ' + warned.join('; ') + '; ' : '') + `${left.length} entries in storage`);
+    await again.close();
+  } finally {
+    await browser.close();
+  }
+}
