@@ -3,7 +3,7 @@
 // album line and deletes one through the gate with the page's stored album;
 // two corrupt entries are put beside the photo left; a new page (a reload)
 // shows the photo in the album, warns about each corrupt entry by name and
-// leaves all three in storage.
+// leaves all three in storage. Then a page whose storage is turned off.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Browser } from './cdp.mjs';
@@ -60,6 +60,17 @@ export async function albumTest(base, out, check) {
     check(warned.length === 0 && left.length === 3, 'album: corrupt entries are skipped with a warning each, and kept',
           (warned.length ? 'no warning ' + warned.join('; ') + '; ' : '') + `${left.length} entries in storage`);
     await again.close();
+
+    // Storage turned off (as some private windows have it): the page plays, warned once.
+    const off = await browser.newPage(600, 900, 1);
+    await off.send('Page.addScriptToEvaluateOnNewDocument', { source:
+      "Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('off', 'SecurityError'); } })" });
+    await off.goto(`${base}?scene=Album&nosw`);
+    const first = await off.until('window.dkReport && window.dkReport.firstFrame', 30, 'the page without storage').catch(() => 0);
+    const notKept = off.console.filter((t) => t.includes('album: the browser would not keep the photos')).length;
+    check(first > 0 && notKept === 1, 'album: without browser storage the page plays, warned once',
+          `first frame ${first.toFixed(0)} ms, ${notKept} warnings`);
+    await off.close();
   } finally {
     await browser.close();
   }

@@ -199,7 +199,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dk_web_album_entry(const char* name, int ki
 extern "C" EMSCRIPTEN_KEEPALIVE void dk_web_album_restored(int ok) {
   if (!restoring || !restoring->ready) return;
   if (!ok) dk::web::NotKept();
-  std::printf("album: %d stored files restored\n", restoring->kept);
+  if (restoring->kept > 0) std::printf("album: %d stored files restored\n", restoring->kept);
   auto ready = std::move(restoring->ready);
   restoring->ready = nullptr;
   ready();
