@@ -175,6 +175,9 @@ TEST(Album, AHostKeepsItsPhotosInThePlatformsStoreForItsFolder) {
   TempDir tmp;
   std::vector<std::string> asked;
   AlbumStore* made = nullptr;
+  struct Reset {
+    ~Reset() { SetAlbumStoreMaker(nullptr); }
+  } reset;
   SetAlbumStoreMaker([&](const std::string& dir) -> std::unique_ptr<AlbumStore> {
     asked.push_back(dir);
     if (asked.size() > 1) return nullptr;  // declined: the folder store
@@ -196,7 +199,6 @@ TEST(Album, AHostKeepsItsPhotosInThePlatformsStoreForItsFolder) {
     h.album().Add("plain-cake", PlaceholderPhotoPng(), At());
     EXPECT_TRUE(fs::exists(cfg.albumDir));
   }
-  SetAlbumStoreMaker(nullptr);
   EXPECT_EQ(asked, (std::vector<std::string>{cfg.albumDir, cfg.albumDir}));
 }
 
