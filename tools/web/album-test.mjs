@@ -7,6 +7,7 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Browser } from './cdp.mjs';
+import { decodePng } from './png.mjs';
 
 const db = "indexedDB.open('dessert-kitchen.album', 1)";
 // [name, bytes] of every stored entry (bytes -1: not bytes).
@@ -14,6 +15,12 @@ const readAll = `new Promise((ok, fail) => { const r = ${db}; r.onerror = () => 
   r.onsuccess = () => { const out = [], c = r.result.transaction('photos').objectStore('photos').openCursor();
     c.onsuccess = () => { const x = c.result; if (!x) { r.result.close(); return ok(out); }
       out.push([x.key, ArrayBuffer.isView(x.value) ? x.value.byteLength : -1]); x.continue(); }; }; })`;
+// The stored bytes of `name`, base64.
+const readOne = (name) => `new Promise((ok, fail) => { const r = ${db}; r.onsuccess = () => {
+  r.result.transaction('photos').objectStore('photos').get(${JSON.stringify(name)}).onsuccess = (e) => {
+    const d = e.target.result; let s = '';
+    for (let i = 0; i < d.length; i += 32768) s += String.fromCharCode.apply(null, d.subarray(i, i + 32768));
+    r.result.close(); ok(btoa(s)); }; }; r.onerror = () => fail(String(r.error)); })`;
 const cutShort = 'berry-cake 2026-12-31 10-00.png', notBytes = 'frozen-cake 2026-12-31 10-01.png';
 const corrupt = (photo) => `new Promise((ok, fail) => { const r = ${db}; r.onsuccess = () => {
   const tx = r.result.transaction('photos', 'readwrite'), s = tx.objectStore('photos');
@@ -39,7 +46,15 @@ export async function albumTest(base, out, check) {
     check(code === 0 && / 0 failed$/.test(summary) && photo !== '' && stored[0][1] > 0,
           'album: the photos the bot took are in browser storage, the deleted one gone',
           `${summary} in ${((Date.now() - t0) / 1000).toFixed(1)} s; stored ${JSON.stringify(stored)}`);
-    if (photo) await page.eval(corrupt(photo));
+    // The picture itself: the dessert drawn by the page's renderer, kept to look at.
+    if (photo) {
+      const png = Buffer.from(await page.eval(readOne(photo)), 'base64');
+      writeFileSync(join(dir, photo), png);
+      const img = decodePng(png);
+      check(img.w >= 200 && img.h >= 200, 'album: the page takes a picture of the dessert',
+            `${img.w}x${img.h}, ${png.length} bytes`);
+      await page.eval(corrupt(photo));
+    }
     await page.close();
 
     // A reload: the album scene on a playing page, from storage alone.
