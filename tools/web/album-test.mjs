@@ -1,9 +1,10 @@
 // The album in the browser's storage, on a Chromium profile of its own (the
 // other pages' visits stay first visits): the bot takes two photos of the
 // album line and deletes one through the gate with the page's stored album;
-// two corrupt entries are put beside the photo left; a new page (a reload)
-// shows the photo in the album, warns about each corrupt entry by name and
-// leaves all three in storage. Then a page whose storage is turned off.
+// three corrupt entries are put beside the photo left (a PNG cut short, a
+// value that is no bytes, a name that is a path); a new page (a reload) shows
+// the photo in the album, warns about each corrupt entry by name and leaves
+// all four in storage. Then a page whose storage is turned off.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { Browser } from './cdp.mjs';
@@ -22,11 +23,13 @@ const readOne = (name) => `new Promise((ok, fail) => { const r = ${db}; r.onsucc
     for (let i = 0; i < d.length; i += 32768) s += String.fromCharCode.apply(null, d.subarray(i, i + 32768));
     r.result.close(); ok(btoa(s)); }; }; r.onerror = () => fail(String(r.error)); })`;
 const cutShort = 'berry-cake 2026-12-31 10-00.png', notBytes = 'frozen-cake 2026-12-31 10-01.png';
+const notAName = '../settings/settings.json';
 const corrupt = (photo) => `new Promise((ok, fail) => { const r = ${db}; r.onsuccess = () => {
   const tx = r.result.transaction('photos', 'readwrite'), s = tx.objectStore('photos');
   s.get(${JSON.stringify(photo)}).onsuccess = (e) => {
     s.put(e.target.result.slice(0, 64), ${JSON.stringify(cutShort)});
-    s.put('not a picture', ${JSON.stringify(notBytes)}); };
+    s.put('not a picture', ${JSON.stringify(notBytes)});
+    s.put(e.target.result, ${JSON.stringify(notAName)}); };
   tx.oncomplete = () => { r.result.close(); ok(true); }; tx.onerror = () => fail(String(tx.error)); }; })`;
 
 export async function albumTest(base, out, check) {
@@ -69,10 +72,11 @@ export async function albumTest(base, out, check) {
     check(photo !== '' && shown === photo + '\n', 'album: the photo is in the album after a reload',
           `${JSON.stringify(shown)} in ${ms} ms`);
     const warned = [`album: skipped "${cutShort}": not a whole PNG picture`,
-                    `album: left the stored entry "${notBytes}" out: it holds no file's bytes`]
+                    `album: left the stored entry "${notBytes}" out: it holds no file's bytes`,
+                    `album: left the stored entry "${notAName}" out: its name is no file name`]
         .filter((w) => !again.console.some((t) => t.includes(w)));
     const left = await again.eval(readAll).catch(() => []);
-    check(warned.length === 0 && left.length === 3, 'album: corrupt entries are skipped with a warning each, and kept',
+    check(warned.length === 0 && left.length === 4, 'album: corrupt entries are skipped with a warning each, and kept',
           (warned.length ? 'no warning ' + warned.join('; ') + '; ' : '') + `${left.length} entries in storage`);
     await again.close();
 

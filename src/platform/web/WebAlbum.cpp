@@ -37,11 +37,12 @@ EM_JS(void, dk_album_open, (double maxBytes, int timeoutMs), {
     _dk_web_album_restored(ok);
   }
   function entry(key, kind, bytes) {
-    var name = stringToNewUTF8(String(key));
+    var text = String(key);
+    var name = stringToNewUTF8(text);
     var n = bytes ? bytes.length : 0;
     var p = n ? _malloc(n) : 0;
     if (n) HEAPU8.set(bytes, p);
-    _dk_web_album_entry(name, kind, p, n);
+    _dk_web_album_entry(name, lengthBytesUTF8(text), kind, p, n);
     if (p) _free(p);
     _free(name);
   }
@@ -175,9 +176,11 @@ std::unique_ptr<AlbumStore> MakeWebAlbumStore(const std::string& dir) {
 using dk::web::restoring;
 
 // One stored record, while restoring (see dk_album_open for the kinds).
-extern "C" EMSCRIPTEN_KEEPALIVE void dk_web_album_entry(const char* name, int kind,
+// `nameBytes` is the key's whole length: a key with a NUL in it is no name.
+extern "C" EMSCRIPTEN_KEEPALIVE void dk_web_album_entry(const char* key, int nameBytes, int kind,
                                                         const char* bytes, int n) {
   if (!restoring) return;
+  const std::string_view name(key, size_t(nameBytes));
   const std::string shown = dk::Quoted(name);
   const char* why = kind == 1                         ? "it holds no file's bytes"
                     : kind == 2                       ? "it is over 16 MB"
@@ -187,7 +190,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dk_web_album_entry(const char* name, int ki
     std::fprintf(stderr, "[warn] album: left the stored entry %s out: %s\n", shown.c_str(), why);
     return;
   }
-  std::ofstream out(std::filesystem::path(restoring->dir) / name, std::ios::binary);
+  std::ofstream out(std::filesystem::path(restoring->dir) / std::string(name), std::ios::binary);
   out.write(bytes, n);
   if (out.flush())
     ++restoring->kept;
