@@ -19,7 +19,7 @@ target_link_options(dk PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=1
   -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_RUNTIME_METHODS=['FS']"
-  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_dk_web_back','_dk_web_frames']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_dk_web_back','_dk_web_frames','_dk_web_album_entry','_dk_web_album_restored','_dk_web_album_failed','_dk_web_album_photos']"
   -lopenal
   "--preload-file=${DK_WEB_STAGE}/content@/content")

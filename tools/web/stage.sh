@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Stages what the web build packs into dk.data: content/ as it is, except the
 # sprites, which become rasters made by the desktop's SVG decoder
-# (dk-sprite-raster, at PIXELS_PER_UNIT) beside their root elements. The label
-# font comes with content/fonts/.
+# (dk-sprite-raster, at PIXELS_PER_UNIT) beside their root elements, and their
+# visible boxes (opaque.json). The label font comes with content/fonts/.
 #   tools/web/stage.sh RASTER_TOOL STAGE_DIR [PIXELS_PER_UNIT]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,5 +17,8 @@ for entry in content/*; do
 done
 find "$stage.new/content" -name README.md -delete
 "$raster" sprites content "$stage.new/content" "$ppu" >/dev/null
+# The sprites' visible boxes: where hints point, the bot presses and the
+# album's camera cuts, the same as on the desktop.
+cp content/sprites/opaque.json "$stage.new/content/sprites/"
 rm -rf "$stage"
 mv "$stage.new" "$stage"

@@ -9,13 +9,16 @@
 //     landscape), screenshots kept; on the phone a hidden tab, a finger and
 //     the stored settings; then offline, from the service worker, with the
 //     first visit's settings.
-//  4. The budgets: download size, first frame, the heaviest scene's frame
+//  4. The album in browser storage: photos taken, a reload, corrupt entries
+//     (album-test.mjs).
+//  5. The budgets: download size, first frame, the heaviest scene's frame
 //     time against the desktop's in the same run.
 // Everything it keeps goes to build/web-test/.
 import { spawnSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { albumTest } from './album-test.mjs';
 import { Browser } from './cdp.mjs';
 import { decodePng, comparePixels } from './png.mjs';
 import { serve } from './serve.mjs';
@@ -189,7 +192,10 @@ try {
     await page.close();
   }
 
-  // 4. The heaviest scene's frame, in the browser and on the desktop, taken
+  // 4. The album.
+  await albumTest(base, out, check);
+
+  // 5. The heaviest scene's frame, in the browser and on the desktop, taken
   //    in turns, three times each, the best of each side kept: the machine
   //    may be busy with others, and so both sides see the same load.
   {

@@ -30,8 +30,8 @@ Host::Host(HostConfig cfg)
   crossPromo_ = std::make_unique<CrossPromotion>();
   ratePopup_ = std::make_unique<RatePopup>();
   platform_ = std::make_unique<PlatformServices>();
-  album_ = std::make_unique<Album>(
-      config_.albumDir.empty() ? MakeMemoryAlbumStore() : MakeFolderAlbumStore(config_.albumDir));
+  album_ = std::make_unique<Album>(config_.albumDir.empty() ? MakeMemoryAlbumStore()
+                                                            : MakeAlbumStore(config_.albumDir));
   platform_->clock = [this] { return double(time_.unscaledTime); };
   world_.onComponentDestroyed = [this](Component& c) { routines_.StopAll(c); };
   InstallSystems(*this);

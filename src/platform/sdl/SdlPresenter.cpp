@@ -1,11 +1,8 @@
 #include "platform/sdl/SdlPresenter.hpp"
 
-#include <algorithm>
-#include <cmath>
-
-#include "platform/camera/Camera.hpp"
 #include "platform/content/ContentError.hpp"
 #include "platform/gl/GlApi.hpp"
+#include "platform/gl/PictureCut.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/sdl/SdlDecoders.hpp"
 
@@ -134,25 +131,8 @@ bool SdlPresenter::TakePicture(Host& host, const std::vector<ObjectRef>& subject
   gl::Image frame = fbo_.Read();
   gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   RedrawAll();
-
-  Camera* cam = Camera::Main();
-  Vec2 c = cam ? cam->gameObject().Position().xy() : Vec2{0, 0};
-  Vec2 view = cam ? cam->ViewSize() : Vec2{6, 9};
-  if (view.x <= 0 || view.y <= 0) view = {6, 9};
-  auto px = [&](float x) { return int(std::lround((x - (c.x - view.x / 2)) * w / view.x)); };
-  auto py = [&](float y) { return int(std::lround(((c.y + view.y / 2) - y) * h / view.y)); };
-  int x0 = std::clamp(px(area.min.x), 0, w), x1 = std::clamp(px(area.max.x), 0, w);
-  int y0 = std::clamp(py(area.max.y), 0, h), y1 = std::clamp(py(area.min.y), 0, h);
-  if (x1 - x0 < 2 || y1 - y0 < 2 || frame.w != w || frame.h != h) {
-    error = "the dessert is not on screen";
-    return false;
-  }
   gl::Image cut;
-  cut.w = x1 - x0;
-  cut.h = y1 - y0;
-  cut.rgba.resize(size_t(cut.w) * size_t(cut.h) * 4);
-  for (int y = 0; y < cut.h; ++y)
-    std::copy_n(frame.At(x0, y0 + y), size_t(cut.w) * 4, cut.rgba.data() + size_t(y) * cut.w * 4);
+  if (!gl::CutWorldArea(frame, area, cut, error)) return false;
   return gl::GetDecoders().EncodePng(cut, png, error);
 }
 

@@ -133,6 +133,11 @@ class MemoryStore : public AlbumStore {
   std::map<std::string, std::string> files_;
 };
 
+AlbumStoreMaker& StoreMaker() {
+  static AlbumStoreMaker maker;
+  return maker;
+}
+
 uint32_t Be32(const std::string& b, size_t at) {
   auto u = [&](size_t i) { return uint32_t(uint8_t(b[at + i])); };
   return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
@@ -145,6 +150,15 @@ std::unique_ptr<AlbumStore> MakeFolderAlbumStore(const std::string& dir) {
 }
 std::unique_ptr<AlbumStore> MakeMemoryAlbumStore() {
   return std::make_unique<MemoryStore>();
+}
+
+void SetAlbumStoreMaker(AlbumStoreMaker maker) {
+  StoreMaker() = std::move(maker);
+}
+std::unique_ptr<AlbumStore> MakeAlbumStore(const std::string& dir) {
+  if (StoreMaker())
+    if (auto store = StoreMaker()(dir)) return store;
+  return MakeFolderAlbumStore(dir);
 }
 
 std::string DefaultAlbumDir() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ class AlbumStore {
 std::unique_ptr<AlbumStore> MakeFolderAlbumStore(const std::string& dir);
 // Kept in memory only (tests, the monkey).
 std::unique_ptr<AlbumStore> MakeMemoryAlbumStore();
+// The store a host keeps its album in for the folder `dir`: the folder store,
+// unless the platform set a maker of its own (the web keeps the photos in
+// browser storage). An empty maker sets the folder store back.
+using AlbumStoreMaker = std::function<std::unique_ptr<AlbumStore>(const std::string& dir)>;
+void SetAlbumStoreMaker(AlbumStoreMaker maker);
+std::unique_ptr<AlbumStore> MakeAlbumStore(const std::string& dir);
 // $XDG_DATA_HOME/dessert-kitchen/album, else ~/.local/share/dessert-kitchen/album.
 std::string DefaultAlbumDir();
 

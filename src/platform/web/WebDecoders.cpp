@@ -189,6 +189,23 @@ bool WebDecoders::SavePng(const gl::Image& img, const std::string& path, std::st
   return true;
 }
 
+bool WebDecoders::EncodePng(const gl::Image& img, std::string& bytes, std::string& error) {
+  bytes.clear();
+  if (img.w <= 0 || img.h <= 0 || img.rgba.size() != size_t(img.w) * size_t(img.h) * 4) {
+    error = "nothing was drawn";
+    return false;
+  }
+  auto append = [](void* to, void* data, int n) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(data), size_t(n));
+  };
+  if (!stbi_write_png_to_func(append, &bytes, img.w, img.h, 4, img.rgba.data(), img.w * 4)) {
+    error = "the picture could not be written as a PNG";
+    bytes.clear();
+    return false;
+  }
+  return true;
+}
+
 void UseWebDecoders() {
   static WebDecoders decoders;
   gl::SetDecoders(&decoders);

@@ -2,7 +2,7 @@
 // all in wasm with stb: sprites from the rasters made at build time from
 // each SVG (<name>.svg.png beside it, see platform/sdl/SpriteRaster.hpp),
 // resized to the density asked for; PNGs; labels with stb_truetype;
-// screenshots written with stb_image_write.
+// screenshots and the album's pictures written with stb_image_write.
 #pragma once
 
 #include "platform/gl/Decoders.hpp"
@@ -17,6 +17,7 @@ class WebDecoders : public gl::Decoders {
                                      std::string& error) override;
   bool Text(gl::Font& font, const std::string& utf8, gl::TextAlign align, gl::Image& out) override;
   bool SavePng(const gl::Image& img, const std::string& path, std::string& error) override;
+  bool EncodePng(const gl::Image& img, std::string& bytes, std::string& error) override;
 };
 
 // The one instance, installed as the renderer's decoders.

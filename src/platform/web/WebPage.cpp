@@ -22,6 +22,7 @@
 #include "platform/services/Platform.hpp"
 #include "platform/text/Language.hpp"
 #include "platform/web/OpenAlAudio.hpp"
+#include "platform/web/WebAlbum.hpp"
 #include "platform/web/WebPresenter.hpp"
 #include "platform/web/WebStorage.hpp"
 
@@ -223,6 +224,28 @@ int Bench(Page& p, const std::string& scene, int frames) {
   return 0;
 }
 
+// After the stored album is back: what the query string asked for.
+void Run(Page& p, const std::string& autoplay, const std::string& bench) {
+  int code = 0;
+  try {
+    if (!autoplay.empty()) {
+      p.options.autoplay = autoplay;
+      p.options.screenshotDir = kShotsDir;
+      code = RunAutoplay(p.options);
+    } else if (!bench.empty()) {
+      code = Bench(p, bench, std::clamp(std::atoi(Query("frames").c_str()), 1, 1000));
+    } else {
+      Play(p);
+      return;
+    }
+  } catch (const ContentError& e) {
+    std::fprintf(stderr, "dessert-kitchen: bad content: %s\n", e.what());
+    code = 2;
+  }
+  std::fflush(stdout);
+  dk_report("done", code);
+}
+
 }  // namespace
 
 int RunPage() {
@@ -233,6 +256,8 @@ int RunPage() {
   p.options.scene = Query("scene");
   const std::string autoplay = Query("autoplay"), bench = Query("bench");
   const bool canvas = autoplay.empty() && bench.empty();
+  // The child's album is the stored one; the bot's is its own unless asked.
+  if (autoplay.empty() || Query("album") == "stored") p.options.albumDir = kAlbumDir;
   std::string error;
   p.presenter = WebPresenter::Create(
       kCanvas, canvas ? WebPresenter::Mode::Canvas : WebPresenter::Mode::OnRequest, error);
@@ -242,7 +267,6 @@ int RunPage() {
     return 1;
   }
   SetPresenter(p.presenter.get());
-  int code = 0;
   try {
     // From the address bar: only a scene of the build order (by name or index).
     if (!p.options.scene.empty() &&
@@ -250,22 +274,16 @@ int RunPage() {
       std::fprintf(stderr, "dessert-kitchen: %s\n", error.c_str());
       p.options.scene.clear();
     }
-    if (!autoplay.empty()) {
-      p.options.autoplay = autoplay;
-      p.options.screenshotDir = kShotsDir;
-      code = RunAutoplay(p.options);
-    } else if (!bench.empty()) {
-      code = Bench(p, bench, std::clamp(std::atoi(Query("frames").c_str()), 1, 1000));
-    } else {
-      return Play(p);
-    }
   } catch (const ContentError& e) {
     std::fprintf(stderr, "dessert-kitchen: bad content: %s\n", e.what());
-    code = 2;
+    dk_report("done", 2);
+    return 2;
   }
-  std::fflush(stdout);
-  dk_report("done", code);
-  return code;
+  SetAlbumStoreMaker([](const std::string& dir) -> std::unique_ptr<AlbumStore> {
+    return dir == kAlbumDir ? MakeWebAlbumStore(dir) : nullptr;
+  });
+  RestoreAlbum(kAlbumDir, [&p, autoplay, bench] { Run(p, autoplay, bench); });
+  return 0;
 }
 
 }  // namespace dk::web
@@ -273,6 +291,16 @@ int RunPage() {
 // Frames the game has played (the test checks that a hidden tab plays none).
 extern "C" EMSCRIPTEN_KEEPALIVE double dk_web_frames() {
   return dk::web::page ? double(dk::web::page->frames) : 0;
+}
+
+// The names of the photos the album shows now, newest first, one a line (the
+// test looks for a photo after a reload).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dk_web_album_photos() {
+  static std::string names;
+  names.clear();
+  if (dk::Host* host = dk::Host::CurrentOrNull())
+    for (const dk::AlbumPhoto& photo : host->album().Photos()) names += photo.name + "\n";
+  return names.c_str();
 }
 
 // The page's history trap calls this when the browser's back button is pressed.

@@ -5,6 +5,7 @@
 
 #include "platform/base/Log.hpp"
 #include "platform/gl/GlApi.hpp"
+#include "platform/gl/PictureCut.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/web/WebDecoders.hpp"
 
@@ -114,6 +115,23 @@ bool WebPresenter::SaveScreenshot(Host& host, const std::string& path) {
     Show(host);
   }
   return true;
+}
+
+bool WebPresenter::TakePicture(Host& host, const std::vector<ObjectRef>& subjects,
+                               const Rect2& area, std::string& png, std::string& error) {
+  constexpr int kScale = 2;
+  const int w = 600 * kScale, h = 900 * kScale;
+  emscripten_webgl_make_context_current(context_);
+  if (!fbo_.Ensure(w, h, error)) return false;
+  renderer_.SetOnly(&subjects);
+  renderer_.Draw(host, gl::RenderTarget{fbo_.id(), 0, 0, w, h});
+  renderer_.SetOnly(nullptr);
+  gl::Image frame = fbo_.Read();
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The canvas is drawn whole again: the renderer's damage was this picture's.
+  game_.RedrawAll();
+  gl::Image cut;
+  return gl::CutWorldArea(frame, area, cut, error) && gl::GetDecoders().EncodePng(cut, png, error);
 }
 
 }  // namespace dk::web

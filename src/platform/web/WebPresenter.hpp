@@ -27,6 +27,9 @@ class WebPresenter : public Presenter {
 
   void Attach(Host& host) override;
   bool SaveScreenshot(Host& host, const std::string& pngPath) override;
+  // The album's picture: only `subjects`, drawn at twice the design size.
+  bool TakePicture(Host& host, const std::vector<ObjectRef>& subjects, const Rect2& area,
+                   std::string& png, std::string& error) override;
 
   // Draws what changed onto the canvas; false when the frame repeats the
   // one shown (the canvas keeps showing it).

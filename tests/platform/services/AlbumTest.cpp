@@ -171,6 +171,37 @@ TEST(Album, TheFolderIsMadeOnTheFirstPhotoAndWrittenWhole) {
   for (auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".tmp");
 }
 
+TEST(Album, AHostKeepsItsPhotosInThePlatformsStoreForItsFolder) {
+  TempDir tmp;
+  std::vector<std::string> asked;
+  AlbumStore* made = nullptr;
+  struct Reset {
+    ~Reset() { SetAlbumStoreMaker(nullptr); }
+  } reset;
+  SetAlbumStoreMaker([&](const std::string& dir) -> std::unique_ptr<AlbumStore> {
+    asked.push_back(dir);
+    if (asked.size() > 1) return nullptr;  // declined: the folder store
+    auto store = MakeMemoryAlbumStore();
+    made = store.get();
+    return store;
+  });
+  HostConfig cfg = FixtureConfig();
+  cfg.albumDir = (tmp.path / "album").string();
+  {
+    Host h(cfg);
+    h.album().Add("plain-cake", PlaceholderPhotoPng(), At());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->List().size(), 1u);
+    EXPECT_FALSE(fs::exists(cfg.albumDir)) << "the platform's store, not the folder";
+  }
+  {
+    Host h(cfg);
+    h.album().Add("plain-cake", PlaceholderPhotoPng(), At());
+    EXPECT_TRUE(fs::exists(cfg.albumDir));
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{cfg.albumDir, cfg.albumDir}));
+}
+
 TEST(Album, FolderFollowsTheOptions) {
   AppOptions o;
   o.settingsPath = "/x/run/settings.json";
