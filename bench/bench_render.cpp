@@ -3,7 +3,9 @@
 // sprites from one atlas, alone and under four sprite masks with sorting
 // ranges, flat and at mixed depths; and SDL's own renderer drawing the very
 // same sprites with SDL_RenderGeometry on the same GL ES stack in the same
-// run (it has no masks, so it is measured against the unmasked case).
+// run (it has no masks, so it is measured against the unmasked case). The
+// translucent pair draws the same sprites at alpha 0.8: nothing covers
+// anything, so every sprite is drawn by both.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -34,6 +36,9 @@ using dk::bench::Median;
 using dk::bench::QuietHost;
 
 enum Layout { kFlat = 0, kMixedDepth = 1, kNoMasks = 2 };
+
+// The see-through pair's alpha: every sprite blends, none covers.
+constexpr float kTranslucent = 0.8f;
 
 std::unique_ptr<dk::sdl::SdlPresenter>& Presenter() {
   static std::unique_ptr<dk::sdl::SdlPresenter> p;
@@ -67,7 +72,7 @@ bool OffscreenTarget(benchmark::State& state, dk::sdl::SdlPresenter& presenter,
 
 // 10,000 sprites over ten sorting orders; with masks, a quarter are visible
 // inside and a quarter outside four masks whose ranges split the orders.
-void Populate(dk::Host& host, Layout layout) {
+void Populate(dk::Host& host, Layout layout, float alpha = 1) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> x(-2.9f, 2.9f), y(-4.4f, 4.4f), z(-5, 5);
   const char* sprites[] = {"shapes/square", "shapes/circle", "shapes/cupcake", "shapes/stripes"};
@@ -80,7 +85,7 @@ void Populate(dk::Host& host, Layout layout) {
     r.sprite = sprites[i % 4];
     r.size = {0.25f, 0.25f};
     r.sortingOrder = int(rng() % 10);
-    r.color = {float(rng() % 256) / 255, float(rng() % 256) / 255, 1, 1};
+    r.color = {float(rng() % 256) / 255, float(rng() % 256) / 255, 1, alpha};
     if (layout != kNoMasks && i % 4 == 1)
       r.maskInteraction = dk::MaskInteraction::VisibleInsideMask;
     if (layout != kNoMasks && i % 4 == 2)
@@ -116,13 +121,13 @@ void TimeFrames(benchmark::State& state, Frame&& frame) {
 
 // `moving`: a tenth of the sprites step along between frames, so no frame
 // repeats the one before.
-void RenderSprites(benchmark::State& state, Layout layout, bool moving = false) {
+void RenderSprites(benchmark::State& state, Layout layout, bool moving = false, float alpha = 1) {
   dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
   if (!presenter) return;
   auto owned = QuietHost(DK_BENCH_RENDER_CONTENT);
   dk::Host& host = *owned;
   host.LoadSceneNow("Empty");
-  Populate(host, layout);
+  Populate(host, layout, alpha);
   host.Frame(1.0f / 60);
   dk::gl::Framebuffer fbo;
   dk::gl::RenderTarget target;
@@ -148,6 +153,10 @@ void RenderSprites(benchmark::State& state, Layout layout, bool moving = false) 
 void BM_Sprites10k_Ours(benchmark::State& state) {
   RenderSprites(state, kNoMasks);
   state.SetLabel("10k sprites, no masks (what SDL's renderer can draw)");
+}
+void BM_Sprites10kTranslucent_Ours(benchmark::State& state) {
+  RenderSprites(state, kNoMasks, false, kTranslucent);
+  state.SetLabel("10k sprites at alpha 0.8, nothing covered");
 }
 void BM_Sprites10kMoving_Ours(benchmark::State& state) {
   RenderSprites(state, kNoMasks, true);
@@ -180,13 +189,13 @@ SDL_Surface* ReadPage(const dk::gl::AtlasRegion& r, int size) {
 // target texture. It gets the sprites' world placement, colours and atlas
 // corners already sorted into draw order, and each frame only turns them
 // into pixel vertices, queues them in one call and waits for the GPU.
-void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
+void SdlRenderSprites(benchmark::State& state, float alpha) {
   dk::sdl::SdlPresenter* presenter = OffscreenPresenter(state);
   if (!presenter) return;
   auto owned = QuietHost(DK_BENCH_RENDER_CONTENT);
   dk::Host& host = *owned;
   host.LoadSceneNow("Empty");
-  Populate(host, kNoMasks);
+  Populate(host, kNoMasks, alpha);
   host.Frame(1.0f / 60);
   presenter->window().MakeCurrent();
 
@@ -241,7 +250,8 @@ void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
   } else {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(sdl, &info);
-    state.SetLabel(std::string("10k sprites through SDL_RenderGeometry on ") + info.name);
+    state.SetLabel(std::string("10k sprites") + (alpha < 1 ? " at alpha 0.8" : "") +
+                   " through SDL_RenderGeometry on " + info.name);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);  // filtered like our atlas
     SDL_SetRenderTarget(sdl, target);
@@ -281,8 +291,23 @@ void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
   presenter->window().MakeCurrent();
 }
 
+void BM_Sprites10k_SdlRenderer(benchmark::State& state) {
+  SdlRenderSprites(state, 1);
+}
+void BM_Sprites10kTranslucent_SdlRenderer(benchmark::State& state) {
+  SdlRenderSprites(state, kTranslucent);
+}
+
 BENCHMARK(BM_Sprites10k_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Sprites10k_SdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_Sprites10kTranslucent_Ours)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
+BENCHMARK(BM_Sprites10kTranslucent_SdlRenderer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1.0);
 BENCHMARK(BM_Sprites10kMoving_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Sprites10kMasked_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_Sprites10kMixedDepth_Ours)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);

@@ -136,6 +136,49 @@ TEST_F(Coverage, ACrowdUnderOpaqueSpritesAndUiIsLeftOutPixelForPixel) {
   EXPECT_LT(stats.culled, 400) << "only what lies off the target";
 }
 
+TEST_F(Coverage, SeeThroughSpritesAreLeftOutUnderOpaqueOnesAndCoverNothing) {
+  // Two sprites, the front one wholly over the back one, at every mix of
+  // opaque and see-through; and the back one inside a mask.
+  struct Case {
+    const char* what;
+    float front, back;  // alpha
+    bool insideMask;
+    int culled;
+  };
+  const Case cases[] = {
+      {"see-through under opaque", 1, 0.8f, false, 1},
+      {"see-through inside a mask under opaque", 1, 0.8f, true, 1},
+      {"opaque under opaque", 1, 1, false, 1},
+      {"opaque under see-through", 0.8f, 1, false, 0},
+      {"see-through under see-through", 0.8f, 0.8f, false, 0},
+  };
+  for (const Case& c : cases) {
+    TestHost t("Empty", "render");
+    auto& front = t.host.world().Create("Front").AddComponent<SpriteRenderer>();
+    front.sprite = "shapes/square";
+    front.size = {2, 2};
+    front.sortingOrder = 1;
+    front.color = {0.2f, 0.6f, 1, c.front};
+    ObjectRef back = t.host.world().Create("Back");
+    back.SetPosition({0.3f, -0.2f, 0});
+    auto& b = back.AddComponent<SpriteRenderer>();
+    b.sprite = "shapes/cupcake";
+    b.size = {1, 1};
+    b.color = {1, 0.3f, 0.3f, c.back};
+    if (c.insideMask) {
+      b.maskInteraction = MaskInteraction::VisibleInsideMask;
+      ObjectRef mask = t.host.world().Create("Mask");
+      mask.AddComponent<SpriteMask>().sprite = "shapes/circle";
+      mask.SetLocalScale({3, 3, 1});
+    }
+    t.Frames(1);
+    gl::FrameStats stats;
+    gl::Image culled = Render(t.host, &stats);
+    EXPECT_EQ(stats.culled, c.culled) << c.what;
+    EXPECT_EQ(Differ(culled, DrawnWhole(t.host)), 0u) << c.what;
+  }
+}
+
 TEST_F(Coverage, FilteredEdgesOfAMagnifiedSpriteDoNotCover) {
   TestHost t("Empty", "render");
   // The square's 100 texels over 300 pixels: its outer pixel and a half
