@@ -6,6 +6,14 @@ import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "content", "scenes")
+TABLES = os.path.join(ROOT, "tools", "tables")
+
+
+def table(name):
+    """tools/tables/NAME.json: numbers the step scripts build from too
+    (tools/gen_tables.py writes their side), so a scene reads them, never copies."""
+    with open(os.path.join(TABLES, name + ".json"), encoding="utf-8") as fh:
+        return json.load(fh)
 
 # Every end screen's prompt and its banner: one wording, small enough to sit
 # inside the banner, and the banner right of the wall's clock.

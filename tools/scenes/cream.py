@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from common import camera, press, pulse, write as write_scene  # noqa: E402
+from common import camera, press, pulse, table, write as write_scene  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PEACH, PINK, SKY  # noqa: E402
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
@@ -171,14 +171,8 @@ def common_tail():
 # size, turn); kinds as KeptPiece::Kind: 0 base, 1 layer, 2 cream.
 KEPT = {}
 # Where the creaming scripts jump each layer (their cake-jump steps).
-JUMPS = {
-    "unicorn": {"Cake2": (-0.62, -0.16)},
-    "berry": {"Cake2": (-0.59, 0.29)},
-    "captain": {"Cake2": (-0.75, -0.62), "superman": (-0.71, -0.31)},
-    "superhero": {"Cake2": (-0.75, -0.2)},
-    "superman": {"Cake2": (-0.75, -0.4), "Cake3": (-0.75, 0.27), "superman": (-0.69, -0.9)},
-    "frozen": {"Cake2": (-1.06, 0.66), "Cake3": (-1.06, 1.25), "Cake4": (-1.06, 1.87), "Cake5": (-1.06, 2.49)},
-}
+LANDING = table("creaming")
+JUMPS = {line: {name: tuple(at) for name, at in spots.items()} for line, spots in LANDING.items() if line != "about"}
 
 # Pieces the scripts scale up on the way (the captain grows as he lands).
 GROWN = {("captain", "superman"): 1.4}
@@ -415,12 +409,13 @@ def superhero():
 
 # The frozen stack: where FCreaming lands each layer (FROZEN_LAYERS), low
 # enough that the bag piping the top pass stays inside the view.
-FROZEN_LAYERS = [0.2, 0.68, 1.16, 1.64]
+FROZEN_X = JUMPS["frozen"]["Cake2"][0]
+FROZEN_LAYERS = [JUMPS["frozen"][f"Cake{i}"][1] for i in range(2, 6)]
 FROZEN_BAG = 0.85
 
 
 def frozen():
-    cx = -1.06
+    cx = FROZEN_X
     objs = camera_and_room()
     objs.append(sprite("Plate", "kitchen/plate", (cx, -1.35, 0.5), (3.2, 1.1), 0))
     objs.append(sprite("Cake1", "cream/cup", (cx, -0.75, 0.4), (2.4, 1.12), 2))

@@ -9,7 +9,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, album_camera, box, hint, press, pulse, write  # noqa: E402
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, album_camera, box, hint, press, pulse, table, write  # noqa: E402
 from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
@@ -453,6 +453,12 @@ def reloads(looks):
     return {"PipingBags": looks, "CreamColors": [cream_of(b) for b in looks]}
 
 
+# Where the making script jumps the ears into view (they wait right of it, at
+# its height) and lands them on the head.
+MAKING = table("making")
+EAR_IN_VIEW, ON_HEAD = MAKING["earInView"], MAKING["onHead"]
+
+
 def unicorn_making():
     origin = (0, 0.75)
     parts, guides = part_objects("unicorn", (0, 0))
@@ -460,7 +466,7 @@ def unicorn_making():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 4)],
               "CreamSp": [f"Cake/Part{i}" for i in range(4)], **reloads(bags("unicorn", 1)),
               "Parts": ["Cake/Ears", "Cake/Horn"], "Levelnumber": 8}
-    ears = obj("Ears", [4.5, -3.72, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2), box3([3.0, 1.1]),
+    ears = obj("Ears", [4.5, EAR_IN_VIEW[1], 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2), box3([3.0, 1.1]),
                                          press("Making", "Ear"),
                                          {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
                                           "duration": 1.2, "loops": -1}])
@@ -572,7 +578,7 @@ def berry_final():
 
 def main():
     unicorn_made = static_parts("unicorn", (0, 0)) + [
-        obj("Ears", [0.08, 1.6, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)],
+        obj("Ears", [ON_HEAD[0], ON_HEAD[1], 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)],
             [bite_shape("finish/unicorn_ears", [3.0, 1.1])]),
         obj("Horn", [0.08, 1.7, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1, mask=2)],
             [bite_shape("finish/unicorn_horn", [0.8, 1.36])])]

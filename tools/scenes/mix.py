@@ -11,7 +11,7 @@ ingredients 30..45, oven 5..12, bars 60..61, recipe 150..160, dimmer 200.
 """
 import math
 
-from common import box, camera, press, pulse, spr, touch, write
+from common import box, camera, press, pulse, spr, table, touch, write
 from common import obj as plain_obj
 
 BOWL_AT = (-0.95, -0.55)
@@ -96,16 +96,12 @@ KINDS = {
     "Butter": ("kitchen/butter", (1.2, 0.77), (0, 0), None, None, "#ffe38a"),
     "Butter1": ("kitchen/butter", (1.2, 0.77), (0, 0), None, None, "#ffe38a"),
 }
-# The pour rows the scripts use (position P, tilt R, mask, axis, target).
-ROWS = {
-    "Floor": ((0.85, 1.55), 53.949, "MaskFloor", "x", -1.82),
-    "Milk": ((0.85, 1.55), 52.5, "MaskMilk", "x", -1.67),
-    "Milk1": ((0.85, 1.55), 52.5, "MaskMilk", "x", -1.67),
-    "BakingPowder": ((0.85, 1.55), 53.949, "MaskPowder", "x", -1.82),
-    "BakingPowder1": ((0.85, 1.55), 53.949, "MaskPowder1", "x", -1.82),
-    "Sugar": ((0.6, 1.06), 53.35, "MaskSugar", "y", -1.47),
-    "SugarC": ((0.6, 1.06), 53.35, "MaskSugar", "y", -1.47),
-}
+# The pour rows of each line's bowl script that uncover a stream: name ->
+# (position P, tilt R, mask, axis, target).
+POUR = table("pour")
+ROWS = {line: {r["name"]: (tuple(r["P"]), r["R"], r["mask"], "y" if r.get("maskOnY") else "x", r["maskTo"])
+               for r in POUR[line] if "mask" in r}
+        for line in ("BFCol", "UnicornCol")}
 BF_DRAG = {"Floor", "BakingPowder1", "BakingPowder2", "Butter1", "Sugar", "SugarC", "Oil", "Oil1",
            "Sugar1", "Salt", "BowlBaking"}
 
@@ -130,8 +126,9 @@ def ingredient(name, at, line_bf, active=True):
     kids.append(obj("Spare2"))
     kids.append(obj("Scoop", comps=[spr("mixing/sugar_scoop", size, 37)]) if name in ("Sugar", "SugarC")
                 else obj("Spare3"))
-    if name in ROWS and stream:
-        P, R, mask, axis, to = ROWS[name]
+    rows = ROWS["BFCol" if line_bf else "UnicornCol"]
+    if name in rows and stream:
+        P, R, mask, axis, to = rows[name]
         kids.append(frame_stream(mask, axis, to, spout, P, R, "mixing/" + stream, STREAM_ORDER))
     comps = [spr(sprite, size, order), box(touch([size[0] * 0.9, size[1] * 0.9])),
              {"type": drag_of(name, line_bf)}]
@@ -430,9 +427,9 @@ BATTER_SCALE = 0.85
 
 
 def batter_bowl(drag, batter_color):
-    # The mask waits where a first pour (to 0.69) leaves it, showing none of the
-    # stream (the spray does that work); a pour to 3.14 uncovers it from the rim out.
-    P, R = (-1.6, 0.83), -72.27
+    # The mask waits where a first pour leaves it, showing none of the stream
+    # (the spray does that work); the last pour uncovers it from the rim out.
+    P, R = tuple(POUR["pot"]["at"]), POUR["pot"]["tilt"]
     rim = (1.12, 0.36)
     aim = (-0.25, -1.85)
     rx, ry = rotate((rim[0] * BATTER_SCALE, rim[1] * BATTER_SCALE), R)
@@ -444,7 +441,7 @@ def batter_bowl(drag, batter_color):
     ux, uy = math.cos(math.radians(phi)), math.sin(math.radians(phi))
     origin = (rim[0] - s0 * ux, rim[1] - s0 * uy)
     frame = obj("PourFrame", (origin[0], origin[1], 0), rot=phi, children=[
-        obj("Mask", (0.69, 0, 0), [mask_comp((W, 0.8), 22)]),
+        obj("Mask", (POUR["pot"]["firstMaskTo"], 0, 0), [mask_comp((W, 0.8), 22)]),
         obj("Stream", (s0 + L / 2, 0, 0), [spr("mixing/stream_batter", (L, 0.3), 22, color=batter_color, mask=1)])])
     kids = [obj("BBack", comps=[spr("kitchen/bowl_back", (3, 2), 20)]),
             obj("Batter", comps=[spr("kitchen/batter_fill", (3, 2), 21, color=batter_color)]),
