@@ -10,28 +10,25 @@ child must reach goes there.
 """
 import os
 import sys
+from functools import partial
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mix  # noqa: E402  (the mixing kitchen's pieces)
-from common import album_camera, box, camera, hint, obj, press, pulse, spr, touch, write  # noqa: E402
+import common  # noqa: E402
+from common import album_camera, bob, box, camera, hint, obj, press, pulse, spr, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
 
 
 # ---------------------------------------------------------------- building blocks
-def audio(clip, loop=False, play=False):
-    return {"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": play}
+# Every sound here states whether it loops and starts on its own.
+audio = partial(common.audio, loop=False, play=False)
 
 
 def particles(preset, color, count=24, loop=False, duration=1.0, order=50, speed=2.0, size=0.12):
     return {"type": "ParticleEmitter", "preset": preset, "color": color, "count": count, "loop": loop,
             "duration": duration, "sortingOrder": order, "speed": speed, "size": size}
-
-
-def bob(y, duration=0.6):
-    return {"type": "TweenAnimation", "kind": "moveY", "value": y, "duration": duration, "loops": -1,
-            "loopType": "yoyo", "ease": "InOutSine"}
 
 
 def hint_hand(name, pos, active=True):

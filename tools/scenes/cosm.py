@@ -6,7 +6,7 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-from common import box, camera, hint, obj, press, pulse, spr, write
+from common import audio, bob, box, camera, hint, obj, press, pulse, spr, write
 
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
@@ -27,18 +27,6 @@ def box3d(size, center=None, enabled=True):
     return c
 
 
-def bob():
-    return {"type": "TweenAnimation", "kind": "moveY", "value": 0.15, "duration": 0.6,
-            "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
-
-
-def audio(clip, loop=False):
-    c = {"type": "AudioSource", "clip": clip}
-    if loop:
-        c["loop"] = True
-    return c
-
-
 def button(name, pos, sprite, target, handler, arg=None, size=1.3, active=True, enabled=True,
            canvas_order=3):
     return obj(name, pos, [
@@ -51,9 +39,12 @@ def background(extra=None):
                children=extra)
 
 
+HAND_Y = 0.15  # the hint hands bob to this height and back
+
+
 def hint_hand(name, pos, enabled=True):
     c = spr("ui/hint_hand", (0.9, 1.12), 90, enabled=enabled)
-    return obj(name, pos, [c, bob()])
+    return obj(name, pos, [c, bob(HAND_Y)])
 
 
 def sounds():

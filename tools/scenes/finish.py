@@ -6,10 +6,13 @@ content/scenes/. Standard library only, deterministic.
 """
 import os
 import sys
+from functools import partial
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, album_camera, box, hint, press, pulse, table, write  # noqa: E402
+import common  # noqa: E402
+from common import (EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, FINISH, album_camera, box, camera, hint,  # noqa: E402
+                    press, pulse, table, write)
 from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
@@ -22,18 +25,8 @@ CREAM_COL = {"pink": PINK, "lav": LAV, "sky": SKY, "mint": MINT, "butter": BUTTE
              "white": WHITE, "choc": CHOC_L}
 
 
-def obj(name, pos=None, comps=None, children=None, active=True, **extra):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = [round(v, 3) for v in pos]
-    if not active:
-        o["active"] = False
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    o.update(extra)
-    return o
+# These files put an object's flags after its contents.
+obj = partial(common.obj, layout=FINISH)
 
 
 def spr(sprite, size, order, mask=0, color=None, enabled=True):
@@ -60,10 +53,6 @@ def no_hint(o):
     """A button the idle hint never points at (rating leads out of play)."""
     o["components"].append(hint(skip=True))
     return o
-
-
-def camera():
-    return obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
 
 
 def kitchen(bg_name="Background", eat_area=None, spots=()):
@@ -167,7 +156,7 @@ def kept_cake(key, line, dessert, at_key=None, mask=0, record=True, bite=False):
         c = spr(sprite, size, DESSERT + i, mask=mask, color=None if colour == "#ffffff" else colour)
         slots.append(obj(f"Kept{i}", [off[0], off[1], -0.001 * i], [c],
                          [bite_shape(sprite, size)] if bite else [], active=i < len(pieces),
-                         rotation=[0, 0, turn]))
+                         rot=turn))
     holder = obj("Kept", [ax, ay, -0.01], children=slots, scale=[scale, scale, 1])
     keeper = obj("CakeKeeper", comps=[{
         "type": "CakeKeeper", "line": line, "Anchor": f"{dessert}/Kept",
@@ -301,7 +290,7 @@ def cake_topping_scene(name, theme, extras, comment, keep=None):
         look[0]["enabled"] = False
         holder, k = kept_cake(keep[0], keep[1], "Cake2", mask=2, record=False, bite=True)
         kids, keeper = [holder] + extras + displays(shapes), [k]
-    objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
+    objects = [camera(FINISH)] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [0, 0.95, 0], look, kids),
     ] + keeper + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui(
@@ -356,7 +345,7 @@ def frozen_topping_scene():
         obj("Pattern3", [0.1, 0.25, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
                                              enabled=False)]),
         holder] + made)
-    objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
+    objects = [camera(FINISH)] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
         obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [-20, 0, 0]),
         pattern, keeper,
@@ -475,7 +464,7 @@ def unicorn_making():
                                          {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
                                           "duration": 1.2, "loops": -1}])
     holder, keeper = kept_cake("unicorn", "unicorn", "Cake")
-    objects = [camera()] + kitchen() + [
+    objects = [camera(FINISH)] + kitchen() + [
         obj("cake-base", [0, -0.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake", [origin[0], origin[1], 0], [spr("finish/cake_unicorn", [3.4, 3.0], DESSERT, enabled=False)],
             [holder] + parts + [ears, horn]),
@@ -497,7 +486,7 @@ def frozen_making():
               "CreamSp": [f"Dessert/Part{i}" for i in range(5)], **reloads(bags("frozen", 1)[:3] + ["finish/bag_red"]),
               "Levelnumber": 11}
     holder, keeper = kept_cake("frozen", "frozen", "Dessert")
-    objects = [camera()] + kitchen() + [
+    objects = [camera(FINISH)] + kitchen() + [
         obj("cake-base", [0, -1.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Dessert", [origin[0], origin[1], 0], [spr("finish/scoop_vanilla", [2.6, 1.5], DESSERT + 1,
                                                        enabled=False)], [
@@ -528,7 +517,7 @@ def captain_making():
     # layers keep their objects but show nothing of their own over it.
     holder, keeper = kept_cake("captain", "captain", "Cake2")
     holder["position"][1] = round(holder["position"][1] + 1.5, 3)  # Cake2 stands at its foot
-    objects = [camera()] + kitchen() + [
+    objects = [camera(FINISH)] + kitchen() + [
         # The small captain cake stands on its stand and grows upwards from
         # it: the object is at its foot (the picture fills its canvas's top half).
         obj("Stand", [origin[0], CAPTAIN_FOOT - 0.1, 0.2], [spr("finish/cake_stand", [3.6, 0.94], PLATE)]),
@@ -563,7 +552,7 @@ def berry_final():
               "CreamSp": [f"Cake1/Part{i}" for i in range(3)], **reloads(bags("berry", 1)),
               "Levelnumber": 0}
     holder, keeper = kept_cake("berry", "berry", "Cake1", mask=2, record=False, bite=True)
-    objects = [camera()] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
+    objects = [camera(FINISH)] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.95, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2, enabled=False),
                                                  box3([3.4, 3.0])], [holder] + parts),

@@ -10,9 +10,10 @@ orders: table -50, bowl 10..25 (back, layers, batter, front), streams 29,
 ingredients 30..45, oven 5..12, bars 60..61, recipe 150..160, dimmer 200.
 """
 import math
+from functools import partial
 
-from common import box, camera, press, pulse, spr, table, touch, write
-from common import obj as plain_obj
+import common
+from common import ROUNDED, bob, box, camera, press, pulse, spr, table, touch, write
 
 BOWL_AT = (-0.95, -0.55)
 BOWL_MOUTH = (-0.9, -0.05)  # where streams aim
@@ -25,26 +26,16 @@ SOUND_CLIPS = ["chime_1", "chime_2", "chime_3", "sparkle", "pop", "celebrate_1"]
 
 
 # ---------------------------------------------------------------- helpers
-def obj(name, pos=None, *args, **kw):
-    """common.obj with the position rounded: pour frames and bowls are placed by computation."""
-    return plain_obj(name, None if pos is None else [round(v, 4) for v in pos], *args, **kw)
-
-
-def audio(clip, loop=False, volume=1.0):
-    c = {"type": "AudioSource", "clip": clip, "volume": volume}
-    if loop:
-        c["loop"] = True
-    return c
+# Pour frames and bowls are placed by computation: positions rounded. Every
+# sound here states its volume.
+obj = partial(common.obj, layout=ROUNDED)
+audio = partial(common.audio, volume=1.0)
+HAND_BOB = 0.18  # how far the hint hands bob, up from where they stand
 
 
 def particles(color, preset="stream", count=24, loop=False, duration=1.0, size=0.1, order=50):
     return {"type": "ParticleEmitter", "preset": preset, "color": color, "count": count,
             "loop": loop, "duration": duration, "size": size, "sortingOrder": order}
-
-
-def bob(dy=0.18, duration=0.6):
-    return {"type": "TweenAnimation", "kind": "moveY", "value": dy, "relative": True,
-            "duration": duration, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
 
 
 def rotate(v, deg):
@@ -475,8 +466,8 @@ def oven(play_handler):
         obj("KnobBtn", (knob_at[0], knob_at[1], -0.3), [box([0.8, 0.8], enabled=False),
                                                        press("Baking", play_handler)], [
             obj("Dial", comps=[spr("mixing/knob_dial", (0.6, 0.6), 14)])]),
-        obj("HandDoor", (0.3, -1.6, -0.4), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()]),
-        obj("HandKnob", (knob_at[0] + 0.15, knob_at[1] - 0.75, -0.4), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()],
+        obj("HandDoor", (0.3, -1.6, -0.4), [spr("ui/hint_hand", (0.8, 1.0), 80), bob(HAND_BOB, relative=True)]),
+        obj("HandKnob", (knob_at[0] + 0.15, knob_at[1] - 0.75, -0.4), [spr("ui/hint_hand", (0.8, 1.0), 80), bob(HAND_BOB, relative=True)],
             active=False),
         obj("Heat", (0, -0.3, 0), [particles("#ffb36b", "stream", 30, loop=True, duration=1.2, order=15),
                                    audio("oven_tick", loop=True)]),
@@ -510,7 +501,7 @@ def baking_scene(name, col_class, two_pots, batter_color, leave):
     # taps next; with two pots that is "Pot" where the pour left it, and the
     # hand moves on to "Pot1" after the first tap.
     hand_at = (1.41, -2.61) if two_pots else (0.35, -3.1)
-    objs.append(obj("HandPot", (hand_at[0], hand_at[1], -0.5), [spr("ui/hint_hand", (0.8, 1.0), 80), bob()],
+    objs.append(obj("HandPot", (hand_at[0], hand_at[1], -0.5), [spr("ui/hint_hand", (0.8, 1.0), 80), bob(HAND_BOB, relative=True)],
                     active=False))
     objs.append(oven_bar())
     handler, code = leave
