@@ -142,6 +142,13 @@ def bob(value, relative=False, duration=0.6):
     return b
 
 
+def next_button(target, handler, at, look, collider, beat, name="Next", layout=HOUSE):
+    """The step's next button at AT (most steps park it off the right edge and
+    slide it in): LOOK, its sprite, with COLLIDER and a press calling HANDLER
+    on TARGET, beating with BEAT."""
+    return obj(name, at, [dict(look), dict(collider), press(target, handler), dict(beat)], layout=layout)
+
+
 def write(name, objects, comment=None):
     """Writes content/scenes/NAME.json, a scene of OBJECTS, as the loader reads it
     (indent 1, newline at the end); the comment line is left out when there is none."""

@@ -15,7 +15,7 @@ from functools import partial
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mix  # noqa: E402  (the mixing kitchen's pieces)
 import common  # noqa: E402
-from common import album_camera, bob, box, camera, hint, obj, press, pulse, spr, touch, write  # noqa: E402
+from common import album_camera, bob, box, camera, hint, next_button, obj, press, pulse, spr, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
@@ -44,10 +44,9 @@ def camera_and_room(table_y=-2.6, bg="backgrounds/bg_kitchen"):
     ]
 
 
-def next_button(target, handler, y=-2.95, name="Next"):
-    """A next button waiting off the right edge; the step slides it in to x 2.2."""
-    return obj(name, (4.6, y, -1), [spr("ui/btn_next", (1.35, 1.35), 80), box((1.35, 1.35)),
-                                    press(target, handler), pulse()])
+# The next button waits off the right edge (x 4.6); the step slides it in to x 2.2.
+NEXT_AT = (4.6, -2.95, -1)
+NEXT = dict(look=spr("ui/btn_next", (1.35, 1.35), 80), collider=box((1.35, 1.35)), beat=pulse())
 
 
 END_ROW_Y = 3.92  # the end screens' home/replay/rate row (tools/scenes/finish.py)
@@ -91,7 +90,7 @@ def cookies3():
             "Hands": ["HandDoor", "HandTray"],
             "PotChange": ["cookies/tray_cookies_baked"],
             "Effects": ["Heat", "Burst"]}]),
-        next_button("Baking", "Next1"),
+        next_button("Baking", "Next1", NEXT_AT, **NEXT),
     ]
     write("Cookies3", objects + common_tail(),
           "cookie line: tap the oven door, tap the tray in, it bakes and comes out baked")
@@ -159,7 +158,7 @@ def cookies2():
             ]),
         obj("Moulding", comps=[{"type": "CookiesMoulding", "PortionI": ["Dough", "DoughSheet", "CutterGroup"],
                                 "Items": ["CutterGroup/Cutter", "CutCookie"]}]),
-        next_button("Moulding", "Next"),
+        next_button("Moulding", "Next", NEXT_AT, **NEXT),
     ]
     write("Cookies2", objects + common_tail(),
           "cookie line: the flour spreads, roll the dough flat with the pin, press the cutter once")

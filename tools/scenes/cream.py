@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from common import camera, press, pulse, table, write as write_scene  # noqa: E402
+from common import camera, next_button, press, pulse, table, write as write_scene  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PEACH, PINK, SKY  # noqa: E402
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
@@ -146,12 +146,10 @@ def cake_mask(centre, size):
                             "frontSortingOrder": LINE_ORDER + 1}]}
 
 
-def next_button(script, y=-2.75):
-    return {"name": "Next", "position": [4.6, y, -1],
-            "components": [{"type": "SpriteRenderer", "sprite": "ui/btn_next", "size": [1.3, 1.3],
-                            "sortingOrder": 60},
-                           {"type": "BoxCollider3D", "size": [1.3, 1.3, 0.2]},
-                           press(script, "Next"), pulse(1.08, 0.7)]}
+# The next button waits off the right edge until the cake is creamed.
+NEXT_AT = (4.6, -2.75, -1)
+NEXT = dict(look={"type": "SpriteRenderer", "sprite": "ui/btn_next", "size": [1.3, 1.3], "sortingOrder": 60},
+            collider={"type": "BoxCollider3D", "size": [1.3, 1.3, 0.2]}, beat=pulse(1.08, 0.7))
 
 
 def common_tail():
@@ -277,7 +275,7 @@ def unicorn():
     objs.append({"name": "Creaming", "components": [{
         "type": "Creaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"]}]})
-    objs.append(next_button("Creaming"))
+    objs.append(next_button("Creaming", "Next", NEXT_AT, **NEXT))
     objs.append(keeper("unicorn", objs, ["Cake2"], ["CreamSp0", "CreamSp1"]))
     objs += common_tail()
     write("2.Creaming", objs, "unicorn cake: two passes with one bag (made by tools/scenes/cream.py)")
@@ -330,7 +328,7 @@ def two_bag_scene(name, script, cx, base_y, layers, guides, parts, bowl_pos, col
         "ColliderAll": [g for g, _ in guides[1:]], "CreamSp": [p[0] for p in parts],
         "CreamBowl": "CreamBowl", "PipingBags": [f"cream/bag_{c}" for c in reloads],
         "CreamColors": [CREAM_COL[c] for c in reloads]}]})
-    objs.append(next_button(script))
+    objs.append(next_button(script, "Next", NEXT_AT, **NEXT))
     # The parts the passes reveal, and the hero once he has flown onto the cake.
     creams = [p[0] for p in parts if p[0] not in never] + (["superman"] if hero else [])
     objs.append(keeper(line, objs, [n for n, _, _ in layers], creams, shown=creams, key=key, slots=slots))
@@ -457,7 +455,7 @@ def frozen():
         "type": "FCreaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": names[1:], "CreamSp": [f"CreamSp{i}" for i in range(5)],
         "CreamBowl": "CreamBowl"}]})
-    objs.append(next_button("FCreaming"))
+    objs.append(next_button("FCreaming", "Next", NEXT_AT, **NEXT))
     objs.append(keeper("frozen", objs, [f"Cake{i + 2}" for i in range(4)],
                        [f"CreamSp{i}" for i in range(5)] + ["Scrape"], shown=("Scrape",)))
     objs += common_tail()
@@ -532,7 +530,7 @@ def berry():
         "type": "BFCreaming", "Lineparent": "LineDrawer/LineDraw/Lines", "LineDraw": "LineDrawer/LineDraw",
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"],
         "Bowl": "cream/bowl_pink", "Bowl1": "cream/bowl_empty"}]})
-    objs.append(next_button("BFCreaming"))
+    objs.append(next_button("BFCreaming", "Next", NEXT_AT, **NEXT))
     objs.append(keeper("berry", objs, ["Cake2"],
                        ["Cake1/Filling", "Cake1/Cherry", "Cake1/Frosting", "CreamTopBF", "CreamTopBF1",
                         "CreamSp0", "CreamSp1"], shown=("Cake1/Cherry", "CreamTopBF", "CreamTopBF1")))

@@ -11,7 +11,7 @@ from functools import partial
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 import common  # noqa: E402
-from common import (EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, FINISH, album_camera, box, camera, hint,  # noqa: E402
+from common import (EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, FINISH, album_camera, box, camera, hint, next_button,  # noqa: E402
                     press, pulse, table, write)
 from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
@@ -423,9 +423,9 @@ def bag_group(first_bag, area, active=True):
     ]
 
 
-def next_button(target, handler):
-    return obj("Next", [10, -3.1, -2], [spr("ui/btn_next", [1.0, 1.0], BUTTONS), box([1.0, 1.0]),
-                                        press(target, handler), pulse(1.06)])
+# The next button waits off to the right until the step is done.
+NEXT_AT = (10, -3.1, -2)
+NEXT = dict(look=spr("ui/btn_next", [1.0, 1.0], BUTTONS), collider=box([1.0, 1.0]), beat=pulse(1.06), layout=FINISH)
 
 
 def bags(line, start):
@@ -471,7 +471,7 @@ def unicorn_making():
         keeper,
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
-        next_button("Making", "Next"),
+        next_button("Making", "Next", NEXT_AT, **NEXT),
     ] + bag_group(f"finish/bag_{PARTS['unicorn'][0][1]}", draw_area("unicorn", origin)) + tail()
     write("3.Making", objects, "the unicorn cake's making scene: pipe four cream parts, then ears and horn")
 
@@ -495,7 +495,7 @@ def frozen_making():
         keeper,
         guide_groups(guides, origin, extra_empty=True),
         obj("Making", comps=[making]),
-        next_button("Making", "Next"),
+        next_button("Making", "Next", NEXT_AT, **NEXT),
     ] + bag_group("finish/bag_sky", draw_area("frozen", origin)) + tail()
     write("3.FMaking", objects, "the frozen dessert's making scene: four swirls of cream, and a cherry on top")
 
@@ -538,7 +538,7 @@ def captain_making():
                                                  press("Making", "Mold")]),
         guide_groups(guides, origin, all_active=True),
         obj("Making", comps=[making]),
-        next_button("Making", "Next"),
+        next_button("Making", "Next", NEXT_AT, **NEXT),
     ] + bag_group("finish/bag_sky", draw_area("captain", origin), active=False) + tail()
     write("3.CaptainMaking", objects,
           "the captain cake's making scene: slide the base up until the cake is big, open the mould, pipe five parts")
@@ -560,7 +560,7 @@ def berry_final():
         obj("bar", [0, 2.75, -1], [spr("finish/bar_hint", [3.2, 0.6], BUTTONS - 5)]),
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
-        next_button("Making", "Next2"),
+        next_button("Making", "Next2", NEXT_AT, **NEXT),
     ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next", "berry-cake", ["cake-base"]) + tail()
     write("5.BFFinal", objects, "the berry cake's last scene: pipe three cream parts, then eat it")
 

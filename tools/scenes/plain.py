@@ -9,7 +9,7 @@ import math
 from functools import partial
 
 import common
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, PLAIN, album_camera, audio, camera, hint, pulse, write
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, PLAIN, album_camera, audio, camera, hint, next_button, pulse, write
 
 # ---------------------------------------------------------------- pieces
 # This line's files spell out every position.
@@ -46,10 +46,10 @@ def background(name="Background", extra=()):
     return obj(name, (0, 0, 1), [sprite("backgrounds/bg_kitchen", -100, size=[6, 9]), *extra])
 
 
-def next_button(scene_obj, handler="Next", at=(10, -3.15, -1)):
-    return obj("Button", at, [sprite("ui/btn_next", 30, size=[1.2, 1.2]), box3(1.2, 1.2),
-                              {"type": "ToolkitButton", "onPress": press(scene_obj, handler)},
-                              pulse(1.08, 0.7)])
+# Each scene's next button waits off to the right until its step is done.
+NEXT_AT = (10, -3.15, -1)
+NEXT = dict(look=sprite("ui/btn_next", 30, size=[1.2, 1.2]), collider=box3(1.2, 1.2), beat=pulse(1.08, 0.7),
+            name="Button", layout=PLAIN)
 
 
 def hand(pos, order=40, alpha=1.0, name="hand", rot=0):
@@ -111,7 +111,7 @@ def scene1():
         obj("Table", (0, -3.2, 0.5), [sprite("kitchen/table", -50)]),
         *items, bowl, beater, spatula, scene,
         hand((0.55, 0.45, -0.5)),
-        next_button("Scene_1"),
+        next_button("Scene_1", "Next", NEXT_AT, **NEXT),
         sound("Click", "click_05"), sound("Put", "pour_powder"), sound("e", "crack"),
         sound("el", "mixer", loop=True), sound("sp", "squish", loop=True),
         sound("Comp", "celebrate_1"),
@@ -137,7 +137,7 @@ def scene2():
         tin, bowl,
         obj("Scene_2", comps=[{"type": "SceneTwo"}]),
         hand((0.7, -0.5, -0.5)),
-        next_button("Scene_2"),
+        next_button("Scene_2", "Next", NEXT_AT, **NEXT),
         sound("Click", "click_05"), sound("Put", "pour_liquid"),
         obj("P", (0.68, 1.9, -1), [{"type": "ParticleEmitter", "preset": "confetti", "count": 40},
                                    {"type": "AudioSource", "clip": "celebrate_2"}]),
@@ -179,7 +179,7 @@ def scene3():
                                         {"type": "TweenAnimation", "kind": "moveY", "value": 0.6,
                                          "relative": True, "duration": 0.8, "loops": -1,
                                          "loopType": "restart"}]),
-        next_button("Scene_3"),
+        next_button("Scene_3", "Next", NEXT_AT, **NEXT),
         sound("touch", "click_07"), sound("t", "whoosh"), sound("Tick", "oven_timer"),
         sound("Comp", "oven_ding"),
         sparks("effectsPartical", (0, 2.96, -1), "confetti", count=50),
@@ -238,7 +238,7 @@ def scene4():
         obj("Holder"),
         obj("Scene_4", comps=[{"type": "SceneFour"}]),
         hand((2.0, 0.2, -1.5)),
-        next_button("Scene_4"),
+        next_button("Scene_4", "Next", NEXT_AT, **NEXT),
         sound("Click", "click_05"), sound("see", "cutting"), sound("Come", "celebrate_1"),
         obj("P1", (0, -0.6, -1), [{"type": "ParticleEmitter", "preset": "confetti", "count": 50},
                                   {"type": "AudioSource", "clip": "sparkle"}]),
@@ -329,7 +329,7 @@ def scene5():
         obj("Holder", (0, 0, -0.5)),
         canvas, end,
         obj("Scene_5", comps=[fields]),
-        next_button("Scene_5", "Next1", at=(10, 3.3, -1)),
+        next_button("Scene_5", "Next1", (10, 3.3, -1), **NEXT),
         # The bite: a hole through the cake (the plate, below its range, stays whole) and its
         # rim, which shows only inside the cake's outline.
         obj("DepthMask", (20, 0, 0), [{"type": "SpriteMask", "sprite": "plain/bite", "size": [1.1, 1.1],
