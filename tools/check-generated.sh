@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 bash tools/gen_audio.sh >/dev/null
 python3 tools/gen_sprites.py >/dev/null
 python3 tools/gen_tables.py
+# Every scene generator (the shared modules beside them have no main).
 for gen in tools/scenes/*.py; do
-  [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null
+  if grep -q '^if __name__ == "__main__":' "$gen"; then python3 "$gen" >/dev/null; fi
 done
 python3 tools/walkthroughs/bowl_orders.py >/dev/null
 python3 tools/walkthroughs/chain.py >/dev/null

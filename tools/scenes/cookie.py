@@ -13,7 +13,7 @@ import sys
 from functools import partial
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import mix  # noqa: E402  (the mixing kitchen's pieces)
+import mixing_bowl  # noqa: E402  (the mixing kitchen's pieces)
 import common  # noqa: E402
 from common import album_camera, bob, box, camera, hint, next_button, obj, press, pulse, spr, touch, write  # noqa: E402
 
@@ -100,27 +100,13 @@ def cookies3():
 # The unicorn kitchen's mixing scene with the cookie dough: the same bowl
 # script, drags and mixer, so it is built with the mixing generator's pieces.
 def cookies1():
-    layers = [("LayerMilk", "milk"), ("LayerButter", "butter"), ("LayerYolkA", "yolk_a"), ("LayerYolkB", "yolk_b"),
-              ("LayerSugar", "sugar"), ("LayerVanilla", "vanilla"), ("Floorlayer", "flour"),
-              ("BakigpwderLayer", "powder")]
-    # Brought in the order the bowl asks for them: flour first, then each
-    # pour brings the next; the eggs bring the sugar.
-    extra = [mix.ingredient("Floor", mix.off(-2.05), False),
-             mix.ingredient("Milk", mix.off(-2.05), False),
-             mix.ingredient("BakingPowder", mix.off(-1.77), False),
-             mix.ingredient("Butter", mix.off(-2.05), False),
-             mix.eggs((-7.89, 9.5), False),
-             mix.ingredient("Sugar", mix.off(-1.82), False),
-             mix.ingredient("Vanila", mix.off(-1.6), False),
-             mix.ingredient("Salt", mix.off(-1.02), False),
-             # a child may come from another line: the mixer must take the cookie path
-             obj("Line", comps=[{"type": "CookieLine"}])]
-    items = ["Milk", "BakingPowder", "Butter", "EggHolder", "Spoons", "Vanila", "Salt", "MixerChoice"]
-    icons = mix.UNICORN_RECIPE
-    mix.mixing_scene("Cookies1", "UnicornCol", False, "cookies/batter_cookie", layers, ["Floor", "Spoons"],
-                     [[1.95, -2.05], [-2.25, -2.3]], items, extra, icons, controller="cookies_mixing",
-                     comment="cookie line: pour the ingredients into the bowl, crack the eggs, choose a mixer "
-                             "and mix the chocolate-chip cookie dough")
+    k = mixing_bowl.unicorn_kitchen()
+    # a child may come from another line: the mixer must take the cookie path
+    extra = k["extra"] + [obj("Line", comps=[{"type": "CookieLine"}])]
+    mixing_bowl.mixing_scene("Cookies1", "UnicornCol", False, "cookies/batter_cookie", k["layers"], k["movingbj"],
+                             k["psts"], k["items"], extra, k["icons"], controller="cookies_mixing",
+                             comment="cookie line: pour the ingredients into the bowl, crack the eggs, choose a "
+                                     "mixer and mix the chocolate-chip cookie dough")
 
 
 # ---------------------------------------------------------------- Cookies2: flour, dough, rolling pin, cutter
