@@ -116,12 +116,48 @@ def making_spots():
             f"const dk::Vec3 kEarInView{vec(t['earInView'], 3)};\n")
 
 
+def constants(source, about, entries):
+    """An .inl of named constants: ENTRIES are (C++ declaration, value) pairs
+    such as ("constexpr float kSpatulaY", num(-2.84))."""
+    return banner(source) + about + "".join(f"{decl}{'' if value.startswith('{') else ' = '}{value};\n"
+                                              for decl, value in entries)
+
+
+def plain_spots():
+    t = load("plain")
+    return constants("plain", "// Where the pot lands in the oven, the piping bag's rest, the spatula's height.\n", [
+        ("inline constexpr dk::Vec3 kInOven", vec(t["inOven"], 3)),
+        ("inline constexpr dk::Vec3 kPipeHome", vec(t["pipeHome"], 3)),
+        ("inline constexpr float kSpatulaY", num(t["spatulaY"]))])
+
+
+def cookie_tray():
+    return constants("cookie", "// The tray keeps its scale out of the oven.\n",
+                     [("constexpr float kTrayScale", num(load("cookie")["trayScale"]))])
+
+
+def cookie_knife():
+    t = load("cookie")
+    return constants("cookie", "// Where the icing spoon (local) and the cream bowl come back to.\n", [
+        ("constexpr float kSpoonRestX", num(t["spoonRestX"])),
+        ("constexpr float kCreamBowlX", num(t["creamBowlX"]))])
+
+
+def end_row():
+    return constants("end_screen", "// Where the end screens bring the eat-again button in to.\n",
+                     [("inline constexpr dk::Vec3 kEatAgainAt", vec(load("end_screen")["eatAgainAt"], 3))])
+
+
 OUTPUTS = {
     "src/ingredients/BFColRows.inl": lambda: pour_rows("BFCol"),
     "src/ingredients/UnicornColRows.inl": lambda: pour_rows("UnicornCol"),
     "src/ingredients/PotPour.inl": pot_pour,
     "src/cream/CreamLanding.inl": cream_landing,
     "src/cream/MakingSpots.inl": making_spots,
+    "src/ingredients/PlainSpots.inl": plain_spots,
+    "src/baking/CookieTray.inl": cookie_tray,
+    "src/cream/CookieKnife.inl": cookie_knife,
+    "src/game/EndRow.inl": end_row,
 }
 
 

@@ -15,10 +15,14 @@ from functools import partial
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mixing_bowl  # noqa: E402  (the mixing kitchen's pieces)
 import common  # noqa: E402
-from common import album_camera, bob, box, camera, hint, next_button, obj, press, pulse, spr, touch, write  # noqa: E402
+from common import album_camera, bob, box, camera, hint, next_button, obj, press, pulse, spr, table, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
+# The tray's scale, where the spoon and the cream bowl come back to, and
+# where eat-again comes in to: the scripts build from the same tables.
+SPOTS = table("cookie")
+EAT_AGAIN_AT = table("end_screen")["eatAgainAt"]
 
 
 # ---------------------------------------------------------------- building blocks
@@ -69,7 +73,7 @@ def cookies3():
         obj("Tray", (-5, -2.2, -0.2), [
             spr("kitchen/cookie_tray", (2.3, 1.45), 6), box((2.3, 1.45)),
             press("Baking", "PotBtn", enabled=False, script="CookingBaking")],
-            scale=(1.233906, 1.233906, 1), children=[
+            scale=(SPOTS["trayScale"], SPOTS["trayScale"], 1), children=[
             obj("shape-1", (0, 0.02, -0.01), [spr("cookies/tray_cookies_raw", (1.9, 0.95), 7)]),
         ]),
         hint_hand("HandDoor", (0.4, 0.3)),
@@ -166,7 +170,7 @@ PIECES = [
     ("star", (1.1, 1.1), (2.37, 0.25), "blue"),
 ]
 B0_AT = (-2.35, -2.95)  # the red-coated cookie, beside the board
-SPOON_REST = (1.97, 0.3)  # local to "Parent", which sits at (0, 3)
+SPOON_REST = (SPOTS["spoonRestX"], 0.3)  # local to "Parent", which sits at (0, 3)
 PARENT_AT = (0, 3.0)
 TIP = (0, 0.74)  # the spoon's bowl, local to the spoon (turned bowl-down)
 BOX = 0.26
@@ -279,7 +283,7 @@ def cookies4():
         obj("Rack", (RACK_AT[0], RACK_AT[1], 0.5), [spr("cookies/cooling_rack", RACK_SIZE, 4)]),
         obj("cake", children=pieces_loose),
         base,
-        obj("cream-bowl", (1.92, 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),
+        obj("cream-bowl", (SPOTS["creamBowlX"], 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),
         parent,
         obj("knifeCookies", (6.5, 1.0, -0.4), [spr("kitchen/knife", (2.4, 0.6), 75), box(touch((1.6, 0.35)), offset=(0.3, 0)),
                                                 {"type": "KnifeCol"}] + KNIFE_DRAG,
@@ -289,7 +293,7 @@ def cookies4():
         obj("Red", (B0_AT[0], B0_AT[1], -0.05), [spr("cookies/red_sugar", (1.1, 1.1), 34)]),
         obj("btn_NEXT", (4.6, -2.8, -1), [spr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
                                           press("CookieCreaming", "EatingMethod"), pulse()]),
-        obj("eatagain", (-4.6, 1.37, -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
+        obj("eatagain", (-4.6, EAT_AGAIN_AT[1], -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
                                            press("CookieCreaming", "EatAgain"), pulse()]),
         obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
         eat,

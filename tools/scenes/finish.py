@@ -17,6 +17,7 @@ from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
 
+EAT_AGAIN_AT = table("end_screen")["eatAgainAt"]  # where the end screens bring it in to, from above
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
 # to EDGE is eaten, the flying copies and buttons sit above.
 PLATE, DESSERT, PARTS_AT, TOPPINGS, EDGE, BUTTONS = -5, 5, 20, 30, 41, 60
@@ -106,7 +107,7 @@ def end_ui(script, next_name, line, subjects):
                 ui_button("ReplayBtn", [0.6, -0.3, 0], "ui/btn_replay", [0.95, 0.95], script, "replay")]),
             obj("rateus", [2.25, 7.6, 0], children=[
                 no_hint(ui_button("RateBtn", [0, -0.3, 0], "ui/btn_rate", [0.95, 0.95], script, "rate"))]),
-            ui_button("eatagain", [-2.32, 7.6, 0], "finish/btn_eatagain", [1.25, 1.25], script, "EatAgain"),
+            ui_button("eatagain", [EAT_AGAIN_AT[0], 7.6, 0], "finish/btn_eatagain", [1.25, 1.25], script, "EatAgain"),
             *album_camera("EndCanvas", line, subjects),
         ]),
         obj("End", comps=[{"type": "LastScene"}]),

@@ -9,7 +9,14 @@ import math
 from functools import partial
 
 import common
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, PLAIN, album_camera, audio, camera, hint, next_button, pulse, write
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, PLAIN, album_camera, audio, camera, hint, next_button, pulse, table, write
+
+# Where the scripts put the pot in the oven and the piping bag between pieces,
+# the height the spatula slides along, and where eat-again comes in to.
+SPOTS = table("plain")
+IN_OVEN, PIPE_HOME, SPATULA_Y = SPOTS["inOven"], SPOTS["pipeHome"], SPOTS["spatulaY"]
+EAT_AGAIN_AT = table("end_screen")["eatAgainAt"]
+
 
 # ---------------------------------------------------------------- pieces
 # This line's files spell out every position.
@@ -99,7 +106,7 @@ def scene1():
     ])
     beater = obj("B", (17, -0.3, 0), [box3(2.3, 1.8, (-1.9, 0.0, 0)), {"type": "FancyDrag"}],
                  children=[obj("Mixer", (-1.9, -0.05, 0), [sprite("kitchen/mixer", 7)])])
-    spatula = obj("S", (17, -2.84, 0),
+    spatula = obj("S", (17, SPATULA_Y, 0),
                   [box3(0.9, 2.4, (0, 2.2, 0)), {"type": "FancyDrag"},
                    {"type": "Animator", "controller": "plain-spatula", "enabled": False}],
                   children=[obj("Blade", (0, 1.9, 0), [sprite("plain/spatula", 7)])])
@@ -182,7 +189,7 @@ def scene3():
         next_button("Scene_3", "Next", NEXT_AT, **NEXT),
         sound("touch", "click_07"), sound("t", "whoosh"), sound("Tick", "oven_timer"),
         sound("Comp", "oven_ding"),
-        sparks("effectsPartical", (0, 2.96, -1), "confetti", count=50),
+        sparks("effectsPartical", (IN_OVEN[0], IN_OVEN[1], -1), "confetti", count=50),
         obj("P", (0, -1.6, -1), [{"type": "ParticleEmitter", "preset": "burst", "count": 40},
                                  {"type": "AudioSource", "clip": "celebrate_3"}]),
         *common(),
@@ -313,7 +320,7 @@ def scene5():
                                             "fontSize": EAT_FONT, "sortingOrder": 3, "color": "#3b2a3a"}],
             children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
                                                      "size": list(EAT_BANNER), "sortingOrder": 2}])]),
-        ui_button("eatagain", (-10, 1.37, 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
+        ui_button("eatagain", (-10, EAT_AGAIN_AT[1], 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
         *album_camera("EndCanvas", "plain-cake", ["Cake", "Holder"]),
     ])
     fields = {"type": "SceneFive", "Enable": "ToppingCanvas",
@@ -321,7 +328,7 @@ def scene5():
     return [
         camera(PLAIN), background("bg", [box3(6, 9), hint(at="Cake")]),  # a bite anywhere eats the cake
         cake,
-        obj("Pipe", (1.98, 2.93, -1), [sprite("kitchen/piping_bag", 30, size=[1.12, 1.84]),
+        obj("Pipe", (PIPE_HOME[0], PIPE_HOME[1], -1), [sprite("kitchen/piping_bag", 30, size=[1.12, 1.84]),
                                        box3(1.2, 1.9), {"type": "FancyDrag1"}], rot=25),
         hand((2.05, 1.3, -1.5)),
         obj("a", (0, -4.9, -0.5), [tk("kitchen", "candy", 20, size=[1.2, 1.2]), box3(0.8, 0.8),
