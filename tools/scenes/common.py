@@ -149,6 +149,19 @@ def next_button(target, handler, at, look, collider, beat, name="Next", layout=H
     return obj(name, at, [dict(look), dict(collider), press(target, handler), dict(beat)], layout=layout)
 
 
+def overlays(pause_first=True):
+    """The pause panel and the feedback layer every kitchen scene ends with
+    (the order each family's files were first written in)."""
+    pause, feedback = {"prefab": "PausePanel"}, {"prefab": "Feedback"}
+    return [pause, feedback] if pause_first else [feedback, pause]
+
+
+def no_hint(o):
+    """O, a button the idle hint never points at (rating leads out of play)."""
+    o["components"].append(hint(skip=True))
+    return o
+
+
 def write(name, objects, comment=None):
     """Writes content/scenes/NAME.json, a scene of OBJECTS, as the loader reads it
     (indent 1, newline at the end); the comment line is left out when there is none."""

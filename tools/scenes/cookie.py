@@ -15,7 +15,7 @@ from functools import partial
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mixing_bowl  # noqa: E402  (the mixing kitchen's pieces)
 import common  # noqa: E402
-from common import album_camera, bob, box, camera, hint, next_button, obj, press, pulse, spr, table, touch, write  # noqa: E402
+from common import album_camera, bob, box, camera, hint, next_button, obj, overlays, press, pulse, spr, table, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
@@ -56,10 +56,6 @@ NEXT = dict(look=spr("ui/btn_next", (1.35, 1.35), 80), collider=box((1.35, 1.35)
 END_ROW_Y = 3.92  # the end screens' home/replay/rate row (tools/scenes/finish.py)
 
 
-def common_tail():
-    return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
-
-
 # ---------------------------------------------------------------- Cookies3: the tray in the oven
 def cookies3():
     oven_at = (-0.45, 1.2)
@@ -96,7 +92,7 @@ def cookies3():
             "Effects": ["Heat", "Burst"]}]),
         next_button("Baking", "Next1", NEXT_AT, **NEXT),
     ]
-    write("Cookies3", objects + common_tail(),
+    write("Cookies3", objects + overlays(),
           "cookie line: tap the oven door, tap the tray in, it bakes and comes out baked")
 
 
@@ -150,7 +146,7 @@ def cookies2():
                                 "Items": ["CutterGroup/Cutter", "CutCookie"]}]),
         next_button("Moulding", "Next", NEXT_AT, **NEXT),
     ]
-    write("Cookies2", objects + common_tail(),
+    write("Cookies2", objects + overlays(),
           "cookie line: the flour spreads, roll the dough flat with the pin, press the cutter once")
 
 
@@ -319,7 +315,7 @@ def cookies4():
             "AllPanels": ["Canvas/BtnPanel/PanelBlack", "Canvas/BtnPanel/PanelWhite", "Canvas/BtnPanel/PanelRed"],
             "BtnPanel": "Canvas/BtnPanel", "Eat": "Eat"}]),
     ]
-    write("Cookies4", objects + common_tail(),
+    write("Cookies4", objects + overlays(),
           "cookie line: ice six parts with the spoon, scrape the red cookie with the knife, decorate, eat")
 
 

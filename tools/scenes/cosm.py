@@ -6,7 +6,7 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-from common import audio, bob, box, camera, hint, obj, press, pulse, spr, write
+from common import audio, bob, box, camera, hint, obj, overlays, press, pulse, spr, write
 
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
@@ -54,7 +54,7 @@ def sounds():
 
 def scene(objects, comment):
     """A scene's objects with the pause panel and feedback, and its comment line."""
-    return objects + [{"prefab": "PausePanel"}, {"prefab": "Feedback"}], comment
+    return objects + overlays(), comment
 
 
 def placeholders(prefix, n, comps=None):

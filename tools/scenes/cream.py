@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from common import camera, next_button, press, pulse, table, write as write_scene  # noqa: E402
+from common import camera, next_button, overlays, press, pulse, table, write as write_scene  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PEACH, PINK, SKY  # noqa: E402
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
@@ -155,8 +155,7 @@ NEXT = dict(look={"type": "SpriteRenderer", "sprite": "ui/btn_next", "size": [1.
 def common_tail():
     return [
         {"name": "cream_s", "components": [{"type": "AudioSource", "clip": "squish", "loop": True}]},
-        {"prefab": "Feedback"},
-        {"prefab": "PausePanel"},
+        *overlays(pause_first=False),
     ]
 
 

@@ -11,8 +11,8 @@ from functools import partial
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 import common  # noqa: E402
-from common import (EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, FINISH, album_camera, box, camera, hint, next_button,  # noqa: E402
-                    press, pulse, table, write)
+from common import (EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, FINISH, album_camera, box, camera, hint, next_button, no_hint,  # noqa: E402
+                    overlays, press, pulse, table, write)
 from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
@@ -48,12 +48,6 @@ def box3(size):
 def ui_button(name, pos, sprite, size, target, handler, arg=None, children=None):
     return obj(name, pos, [{"type": "UIImage", "sprite": sprite, "size": size, "sortingOrder": 3},
                            box(size), press(target, handler, arg)], children)
-
-
-def no_hint(o):
-    """A button the idle hint never points at (rating leads out of play)."""
-    o["components"].append(hint(skip=True))
-    return o
 
 
 def kitchen(bg_name="Background", eat_area=None, spots=()):
@@ -129,10 +123,6 @@ def end_ui(script, next_name, line, subjects):
             ]),
         ]),
     ]
-
-
-def tail():
-    return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
 
 
 # ---------------------------------------------------------------- the kept cake
@@ -295,7 +285,7 @@ def cake_topping_scene(name, theme, extras, comment, keep=None):
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [0, 0.95, 0], look, kids),
     ] + keeper + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui(
-        "Toppings", "ButtonNext", theme + "-cake", TOPPED) + tail()
+        "Toppings", "ButtonNext", theme + "-cake", TOPPED) + overlays()
     write(name, objects, comment)
 
 
@@ -351,7 +341,7 @@ def frozen_topping_scene():
         obj("Cake2", [-20, 0, 0]),
         pattern, keeper,
     ] + topping_common("FToppingScr", shapes) + eating_pieces() + end_ui(
-        "Toppings", "ButtonNext", "frozen-dessert", TOPPED) + tail()
+        "Toppings", "ButtonNext", "frozen-dessert", TOPPED) + overlays()
     write("4.FTopping", objects, "the frozen dessert's end scene: scoop, sauce, sprinkles and a topper, then eat it")
 
 
@@ -473,7 +463,7 @@ def unicorn_making():
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
         next_button("Making", "Next", NEXT_AT, **NEXT),
-    ] + bag_group(f"finish/bag_{PARTS['unicorn'][0][1]}", draw_area("unicorn", origin)) + tail()
+    ] + bag_group(f"finish/bag_{PARTS['unicorn'][0][1]}", draw_area("unicorn", origin)) + overlays()
     write("3.Making", objects, "the unicorn cake's making scene: pipe four cream parts, then ears and horn")
 
 
@@ -497,7 +487,7 @@ def frozen_making():
         guide_groups(guides, origin, extra_empty=True),
         obj("Making", comps=[making]),
         next_button("Making", "Next", NEXT_AT, **NEXT),
-    ] + bag_group("finish/bag_sky", draw_area("frozen", origin)) + tail()
+    ] + bag_group("finish/bag_sky", draw_area("frozen", origin)) + overlays()
     write("3.FMaking", objects, "the frozen dessert's making scene: four swirls of cream, and a cherry on top")
 
 
@@ -540,7 +530,7 @@ def captain_making():
         guide_groups(guides, origin, all_active=True),
         obj("Making", comps=[making]),
         next_button("Making", "Next", NEXT_AT, **NEXT),
-    ] + bag_group("finish/bag_sky", draw_area("captain", origin), active=False) + tail()
+    ] + bag_group("finish/bag_sky", draw_area("captain", origin), active=False) + overlays()
     write("3.CaptainMaking", objects,
           "the captain cake's making scene: slide the base up until the cake is big, open the mould, pipe five parts")
 
@@ -562,7 +552,7 @@ def berry_final():
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
         next_button("Making", "Next2", NEXT_AT, **NEXT),
-    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next", "berry-cake", ["cake-base"]) + tail()
+    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next", "berry-cake", ["cake-base"]) + overlays()
     write("5.BFFinal", objects, "the berry cake's last scene: pipe three cream parts, then eat it")
 
 

@@ -9,9 +9,9 @@ mixing_bowl.py, shared with the cookie line.
 """
 import math
 
-from common import bob, box, press, pulse, spr, write
+from common import bob, box, overlays, press, pulse, spr, write
 from mixing_bowl import (EGGS, OFF_RIGHT, POUR, WAIT_X, audio, eggs, ingredient, mask_comp,
-                         mixing_scene, obj, off, particles, room, rotate, tail, unicorn_kitchen)
+                         mixing_scene, obj, off, particles, room, rotate, unicorn_kitchen)
 
 HAND_BOB = 0.18  # how far the hint hands bob, up from where they stand
 
@@ -181,7 +181,7 @@ def baking_scene(name, col_class, two_pots, batter_color, leave):
         "bar": "OvenBar", "Hands": ["oven/HandDoor", "HandPot", "oven/HandKnob"], "PotChange": "kitchen/pot_baked",
         "Effects": ["oven/Heat", "oven/Done", "oven/Done2"], "Lipstickobj": [], "Lipstickchange": "",
         "Levelnumber": code, "CalloutObj": None, "OvenBtns": ["oven/KnobOff", "oven/KnobOn", "oven/KnobBtn"]}]))
-    objs.extend(tail())
+    objs.extend(overlays(pause_first=False))
     write(name, objs, f"{name}: pour the batter into the pot{'s' if two_pots else ''}, then bake it in the oven")
 
 

@@ -13,7 +13,7 @@ import math
 from functools import partial
 
 import common
-from common import ROUNDED, box, camera, press, pulse, spr, table, touch, write
+from common import ROUNDED, box, camera, overlays, press, pulse, spr, table, touch, write
 
 BOWL_AT = (-0.95, -0.55)
 BOWL_MOUTH = (-0.9, -0.05)  # where streams aim
@@ -149,10 +149,6 @@ def room(bg="backgrounds/bg_kitchen"):
         obj("Table", (0, -2.75, 0.5), [spr("kitchen/table", (6, 3), -50)]),
         sounds(),
     ]
-
-
-def tail():
-    return [{"prefab": "Feedback"}, {"prefab": "PausePanel"}]
 
 
 # ---------------------------------------------------------------- mixing scenes
@@ -322,7 +318,7 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
         "RecipeBtn": "RecipeBtn", "Mixer": ["MixerSlot1/Mixer-1", "MixerSlot2/Mixer-1"],
         "Main": "MixerChoice", "MixerSounds": ["mixer", "mixer2"], "Mixingani": "bowl/MixingAni",
         "CalloutObj": None}]))
-    objs.extend(tail())
+    objs.extend(overlays(pause_first=False))
     write(name, objs, comment or f"{name}: pour each ingredient into the bowl, crack the eggs, choose a mixer and mix")
 
 

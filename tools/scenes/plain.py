@@ -9,7 +9,7 @@ import math
 from functools import partial
 
 import common
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, PLAIN, album_camera, audio, camera, hint, next_button, pulse, table, write
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, PLAIN, album_camera, audio, camera, hint, next_button, no_hint, overlays, pulse, table, write
 
 # Where the scripts put the pot in the oven and the piping bag between pieces,
 # the height the spatula slides along, and where eat-again comes in to.
@@ -67,10 +67,6 @@ def wobble():
     return {"type": "Rotstion"}
 
 
-def common():
-    return [{"prefab": "Feedback"}, {"prefab": "PausePanel"}]
-
-
 # ---------------------------------------------------------------- Scene1
 BOWL_AT = (-0.2, -1.55, 0)
 INGREDIENTS = [  # tag, name, collection, sprite, size
@@ -124,7 +120,7 @@ def scene1():
         sound("Comp", "celebrate_1"),
         sparks("P", (-0.75, -1.2, -1), "confetti", count=40),
         sparks("P1", (-0.2, -1.2, -1), "burst", color=[1, 1, 1, 1]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -148,7 +144,7 @@ def scene2():
         sound("Click", "click_05"), sound("Put", "pour_liquid"),
         obj("P", (0.68, 1.9, -1), [{"type": "ParticleEmitter", "preset": "confetti", "count": 40},
                                    {"type": "AudioSource", "clip": "celebrate_2"}]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -192,7 +188,7 @@ def scene3():
         sparks("effectsPartical", (IN_OVEN[0], IN_OVEN[1], -1), "confetti", count=50),
         obj("P", (0, -1.6, -1), [{"type": "ParticleEmitter", "preset": "burst", "count": 40},
                                  {"type": "AudioSource", "clip": "celebrate_3"}]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -249,7 +245,7 @@ def scene4():
         sound("Click", "click_05"), sound("see", "cutting"), sound("Come", "celebrate_1"),
         obj("P1", (0, -0.6, -1), [{"type": "ParticleEmitter", "preset": "confetti", "count": 50},
                                   {"type": "AudioSource", "clip": "sparkle"}]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -269,12 +265,6 @@ def ui_button(name, pos, spr, size, target, handler, order=2, children=()):
     return obj(name, pos, [{"type": "UIImage", "sprite": spr, "size": list(size), "sortingOrder": order},
                            {"type": "UIButton", "size": list(size),
                             "onClick": press(target, handler)}], children=children)
-
-
-def no_hint(o):
-    """A button the idle hint never points at (rating leads out of play)."""
-    o["components"].append(hint(skip=True))
-    return o
 
 
 BITE_EDGE = 21  # above the cake's pieces and the thrown candies (20): a bite cuts both
@@ -348,7 +338,7 @@ def scene5():
         obj("ToppingParentEat"),
         sound("eat", "bite"), sound("well", "sparkle"), sound("Come", "celebrate_2"),
         sound("Click", "click_05"), sound("top", "pop"), sound("cream_s", "squish"),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
