@@ -198,14 +198,21 @@ def piece(k, kind, size, colour, pos, order, check):
 BITE_EDGE = 45  # above every cookie and its decorations, below the cream line, tools and buttons
 
 
-def cookies4():
+def piece_path(k):
+    """Where icing piece K sits: the fourth under the base (it must outlive "cake")."""
+    return "cake-base/Piece3" if k == 3 else f"cake/Piece{k}"
+
+
+def cookie_board():
+    """The loose cookies ("cake") and the board ("cake-base") with the fourth
+    cookie, the red one for the knife (B0) and the decorations it shows."""
     bx, by = BASE_AT
     pieces_loose = []
     piece3 = None
     for k, (kind, size, spot, colour) in enumerate(PIECES):
         check = guide(kind, size, f"Check{k}")
         p = piece(k, kind, size, colour, spot, 10 + 2 * k, check)
-        if k == 3:  # under the base: it must outlive "cake"
+        if k == 3:
             p["position"] = [round(spot[0] - bx, 4), round(spot[1] - by, 4), 0]
             piece3 = p
         else:
@@ -221,21 +228,27 @@ def cookies4():
             for n, s, o in (("BlackDecoObj", "cookies/deco_black_face", 41), ("white-cake", "cookies/deco_white_pearls", 42),
                             ("RedChange", "cookies/deco_red_hearts", 43))]
     base = obj("cake-base", (bx, by, 0), [spr("cookies/board", (2.8, 0.84), 5)], children=[piece3, b0] + deco)
+    return obj("cake", children=pieces_loose), base
 
-    def path_of(k):
-        return "cake-base/Piece3" if k == 3 else f"cake/Piece{k}"
 
+def icing_spoon():
+    """The icing spoon the child draws with: its frame ("Parent") takes the
+    drag, the tip carries the check."""
     tip = obj("Tip", (TIP[0], TIP[1], 0), [box((0.22, 0.22)), {
         "type": "CompleteCheck", "nextObj": "CookieCreaming", "nextEvent": "Done1",
         "completeCheckGO": "cake/Piece0/Check0"}])
     spoon = obj("Spoon", (SPOON_REST[0], SPOON_REST[1], 0), [spr("cookies/spoon_white", (0.8, 2.4), 70)],
                 rot=180, children=[tip])
-    parent = obj("Parent", (PARENT_AT[0], PARENT_AT[1], -0.3), [
+    return obj("Parent", (PARENT_AT[0], PARENT_AT[1], -0.3), [
         box((1.0, 2.4), offset=SPOON_REST), {
             "type": "DragDrop2D", "line": "Line", "lineParent": "Lines", "startingPoint": "Parent/Spoon/Tip",
             "startWidth": 0.2, "endWidth": 0.2, "threshold": 0.001, "lineDrawArea": "DrawArea"}],
         children=[spoon])
 
+
+def decoration_panels():
+    """The three colour tabs down the left and, on the right, the two
+    decorations of the chosen colour."""
     def tab(i, sprite, y):
         return obj(f"Tab{i}", (-2.35, y, -0.1), [
             {"type": "UIImage", "sprite": sprite, "size": [1.0, 1.0], "sortingOrder": 2},
@@ -254,22 +267,45 @@ def cookies4():
         obj("PanelRed", active=False, children=[choice("Redmethod", 0, "cookies/pick_red_hearts", 0.9),
                                                 choice("Redmethod", 1, "cookies/pick_red_cherry", -0.4)]),
     ]
-    btn_panel = obj("BtnPanel", active=False, children=[
+    return obj("BtnPanel", active=False, children=[
         tab(0, "cookies/tab_black", 1.3), tab(1, "cookies/tab_white", 0.15), tab(2, "cookies/tab_red", -1.0)] + panels)
 
+
+def eat_row():
+    """The eating step: the area a bite lands in and the end row (home,
+    replay, rate), where every line has it, along the top right of the pause
+    button: clear of the cookies, the Next arrow and the banner."""
     def end_button(name, sprite, handler, x, no_hint=False):
         comps = [spr(sprite, (0.95, 0.95), 85), box((0.95, 0.95)), press("CookieCreaming", handler), pulse()]
         return obj(name, (x, END_ROW_Y, -1), comps + ([hint(skip=True)] if no_hint else []))
 
-    # The end row sits where every line has it, along the top right of the
-    # pause button: clear of the cookies, the Next arrow and the banner.
-    eat = obj("Eat", active=False, children=[
+    return obj("Eat", active=False, children=[
         obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}, hint(at="cake")]),
         end_button("hoome", "ui/btn_home", "home", -0.15),
         end_button("replay", "ui/btn_replay", "replay", 1.05),
         end_button("rateus", "ui/btn_rate", "rate", 2.25, no_hint=True),
     ])
 
+
+def cookie_creaming():
+    """The CookieCreaming script's fields: the checks and icings of each
+    cookie, the bowl and spoon looks, the decorations and their panels."""
+    return obj("CookieCreaming", comps=[{
+        "type": "CookieCreaming", "Parent": "Parent", "Lineparent": "Lines",
+        "ColliderAll": [piece_path(1) + "/Check1", piece_path(2) + "/Check2", piece_path(3) + "/Check3",
+                        piece_path(4) + "/Check4", "cake-base/B0/Check5"],
+        "CreamSp": [piece_path(k) + f"/Icing{k}" for k in range(5)] + ["cake-base/B0/Icing5"],
+        "INObjs": [piece_path(k) for k in range(5)],
+        "ChangeBowls": ["cookies/bowl_pink", "cookies/spoon_pink", "cookies/bowl_blue", "cookies/spoon_blue"],
+        "BlackDeco": ["cookies/deco_black_face", "cookies/deco_black_chips"],
+        "WhiteDeco": ["cookies/deco_white_pearls", "cookies/deco_white_snow"],
+        "redDeco": ["cookies/deco_red_hearts", "cookies/deco_red_cherry"],
+        "AllPanels": ["Canvas/BtnPanel/PanelBlack", "Canvas/BtnPanel/PanelWhite", "Canvas/BtnPanel/PanelRed"],
+        "BtnPanel": "Canvas/BtnPanel", "Eat": "Eat"}])
+
+
+def cookies4():
+    cookies, board = cookie_board()
     objects = camera_and_room(table_y=-3.0, bg="backgrounds/bg_kitchen_bare")
     objects += [
         obj("DrawArea", (0, 0, 0), children=[obj("BL", (-5.0, -4.0, 0)), obj("TR", (1.4, 2.5, 0))]),
@@ -277,10 +313,10 @@ def cookies4():
                                  "color": [1, 0.98, 0.94, 1], "sortingOrder": 60}]),
         obj("Lines"),
         obj("Rack", (RACK_AT[0], RACK_AT[1], 0.5), [spr("cookies/cooling_rack", RACK_SIZE, 4)]),
-        obj("cake", children=pieces_loose),
-        base,
+        cookies,
+        board,
         obj("cream-bowl", (SPOTS["creamBowlX"], 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),
-        parent,
+        icing_spoon(),
         obj("knifeCookies", (6.5, 1.0, -0.4), [spr("kitchen/knife", (2.4, 0.6), 75), box(touch((1.6, 0.35)), offset=(0.3, 0)),
                                                 {"type": "KnifeCol"}] + KNIFE_DRAG,
             children=[obj("Blade", (0.35, 0, 0))]),
@@ -290,9 +326,9 @@ def cookies4():
         obj("btn_NEXT", (4.6, -2.8, -1), [spr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
                                           press("CookieCreaming", "EatingMethod"), pulse()]),
         obj("eatagain", (-4.6, EAT_AGAIN_AT[1], -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
-                                           press("CookieCreaming", "EatAgain"), pulse()]),
-        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
-        eat,
+                                                      press("CookieCreaming", "EatAgain"), pulse()]),
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[decoration_panels()]),
+        eat_row(),
         obj("AlbumCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 105}],
             children=album_camera("AlbumCanvas", "cookies", ["cake", "cake-base"])),
         # The bite: a hole through the cookies (the board, below its range, stays whole) and its rim.
@@ -302,18 +338,7 @@ def cookies4():
         obj("ContainerB"),
         obj("ToppingParentEat"),
         obj("cream_s", comps=[audio("squish", loop=True)]),
-        obj("CookieCreaming", comps=[{
-            "type": "CookieCreaming", "Parent": "Parent", "Lineparent": "Lines",
-            "ColliderAll": [path_of(1) + "/Check1", path_of(2) + "/Check2", path_of(3) + "/Check3",
-                            path_of(4) + "/Check4", "cake-base/B0/Check5"],
-            "CreamSp": [path_of(k) + f"/Icing{k}" for k in range(5)] + ["cake-base/B0/Icing5"],
-            "INObjs": [path_of(k) for k in range(5)],
-            "ChangeBowls": ["cookies/bowl_pink", "cookies/spoon_pink", "cookies/bowl_blue", "cookies/spoon_blue"],
-            "BlackDeco": ["cookies/deco_black_face", "cookies/deco_black_chips"],
-            "WhiteDeco": ["cookies/deco_white_pearls", "cookies/deco_white_snow"],
-            "redDeco": ["cookies/deco_red_hearts", "cookies/deco_red_cherry"],
-            "AllPanels": ["Canvas/BtnPanel/PanelBlack", "Canvas/BtnPanel/PanelWhite", "Canvas/BtnPanel/PanelRed"],
-            "BtnPanel": "Canvas/BtnPanel", "Eat": "Eat"}]),
+        cookie_creaming(),
     ]
     write("Cookies4", objects + overlays(),
           "cookie line: ice six parts with the spoon, scrape the red cookie with the knife, decorate, eat")
