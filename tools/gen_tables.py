@@ -10,19 +10,23 @@ edit to either side alone is caught.
 
     python3 tools/gen_tables.py          # rewrite every .inl
     python3 tools/gen_tables.py --list   # print the files it writes
+    python3 tools/gen_tables.py --check [--tables DIR]
+        # fail, naming them, if an .inl is not what the tables give (tables
+        # in DIR are read before tools/tables/: a test's fixture)
 """
 import json
 import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-TABLES = os.path.join(ROOT, "tools", "tables")
+TABLES = [os.path.join(ROOT, "tools", "tables")]
 WIDTH = 100
 
 
 def load(name):
-    """tools/tables/NAME.json."""
-    with open(os.path.join(TABLES, name + ".json"), encoding="utf-8") as fh:
+    """NAME.json from the first folder of TABLES that has it."""
+    path = next(p for p in (os.path.join(d, name + ".json") for d in TABLES) if os.path.exists(p))
+    with open(path, encoding="utf-8") as fh:
         return json.load(fh)
 
 
@@ -161,10 +165,36 @@ OUTPUTS = {
 }
 
 
+def check():
+    stale = []
+    for path, make in OUTPUTS.items():
+        try:
+            with open(os.path.join(ROOT, path), encoding="utf-8") as fh:
+                same = fh.read() == make()
+        except FileNotFoundError:
+            same = False
+        if not same:
+            stale.append(path)
+    for path in stale:
+        print(f"{path}: not what tools/tables/ gives; rerun tools/gen_tables.py (never edit it by hand)")
+    return 1 if stale else 0
+
+
 def main(argv):
-    if argv[1:] == ["--list"]:
+    args = argv[1:]
+    if args == ["--list"]:
         print("\n".join(OUTPUTS))
         return 0
+    if args[:1] == ["--check"]:
+        if args[1:2] == ["--tables"] and len(args) == 3:
+            TABLES.insert(0, os.path.abspath(args[2]))
+        elif len(args) != 1:
+            print(__doc__, file=sys.stderr)
+            return 2
+        return check()
+    if args:
+        print(__doc__, file=sys.stderr)
+        return 2
     for path, make in OUTPUTS.items():
         text = make()
         with open(os.path.join(ROOT, path), "w", encoding="utf-8") as fh:
