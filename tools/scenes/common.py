@@ -1,6 +1,8 @@
-"""Pieces every scene generator shares: where scenes go, how a scene file is
-written, a plain scene object, the common components (sprite, 2D box, button
-press) and the looping pulse the kitchen's buttons and hints use."""
+"""Pieces every scene generator shares, each once: where scenes go, how a
+scene file is written, the shared number tables, a scene object (in each
+family's key order), the camera, the common components (sprite, 2D box,
+button press, sound, hint), the looping pulse and bob the kitchen's buttons
+and hands use, the next button and the overlays every kitchen scene ends with."""
 import json
 import os
 from collections import namedtuple
@@ -15,6 +17,7 @@ def table(name):
     (tools/gen_tables.py writes their side), so a scene reads them, never copies."""
     with open(os.path.join(TABLES, name + ".json"), encoding="utf-8") as fh:
         return json.load(fh)
+
 
 # Every end screen's prompt and its banner: one wording, small enough to sit
 # inside the banner, and the banner right of the wall's clock.
