@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Reruns the sound, sprite, scene, whole-line walkthrough and icon generators
-# and fails if what they write differs from what is committed: a layout
-# changed in tools/ must come with the content it makes (and nobody edits
-# generated files by hand).
+# Reruns the sound, sprite, number-table, scene, whole-line walkthrough and
+# icon generators and fails if what they write differs from what is committed:
+# a layout changed in tools/ must come with the content it makes, a number in
+# tools/tables/ with both the scripts' .inl and the scenes it feeds (and nobody
+# edits generated files by hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 tools/gen_audio.py >/dev/null
 python3 tools/gen_sprites.py >/dev/null
+python3 tools/gen_tables.py
+# Every scene generator (the shared modules beside them have no main).
 for gen in tools/scenes/*.py; do
-  [ "$(basename "$gen")" = common.py ] || python3 "$gen" >/dev/null
+  if grep -q '^if __name__ == "__main__":' "$gen"; then python3 "$gen" >/dev/null; fi
 done
 python3 tools/walkthroughs/bowl_orders.py >/dev/null
 python3 tools/walkthroughs/chain.py >/dev/null
@@ -21,10 +24,11 @@ py=/usr/bin/python3; [ -x "$py" ] || py=python3
 for bin in build/bin/dk-sprite-boxes build/debug/bin/dk-sprite-boxes; do
   if [ -x "$bin" ]; then "$bin" content; break; fi
 done
-generated=(content data/org.example.dessertkitchen.svg)
+mapfile -t tables < <(python3 tools/gen_tables.py --list)
+generated=(content data/org.example.dessertkitchen.svg "${tables[@]}")
 if ! git diff --quiet -- "${generated[@]}" ||
    [ -n "$(git ls-files --others --exclude-standard -- "${generated[@]}")" ]; then
-  echo "content/ or the icon is not what tools/ generates; rerun the generators and commit:" >&2
+  echo "content/, the icon or a table's .inl is not what tools/ generates; rerun the generators and commit:" >&2
   git status --short -- "${generated[@]}" >&2
   exit 1
 fi

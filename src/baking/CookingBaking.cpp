@@ -15,6 +15,7 @@ namespace dk::game {
 using brindle_namespace::brindle;
 
 namespace {
+#include "baking/CookieTray.inl"
 constexpr float kBakeSeconds = 5;
 constexpr float kClickPause = 0.5f;
 
@@ -94,7 +95,7 @@ dk::Routine CookingBaking::PotBtn() {
   brindle::particles_1();
   DoorPanel(DoorObj).Get<dk::SpriteRenderer>().sortingOrder = 1;
   dk::Tween::Move(POTOBJ, {0, -2.05f, 0}, 0.5f).SetEase(dk::Ease::InBack).SetDelay(0.5f);
-  dk::Tween::Scale(POTOBJ, dk::Vec3{1.233906f, 1.233906f, 0}, 1)
+  dk::Tween::Scale(POTOBJ, dk::Vec3{kTrayScale, kTrayScale, 0}, 1)
       .SetEase(dk::Ease::InBack)
       .SetDelay(1);
   // The tray is out: bring the way on, as the pot oven does.

@@ -10,6 +10,8 @@
 
 namespace dk::game {
 
+#include "cream/CreamLanding.inl"
+
 using brindle_namespace::brindle;
 
 namespace {
@@ -50,7 +52,7 @@ constexpr CreamPass LastPassRow() {
 }
 
 constexpr CreamPass kPasses[] = {
-    CakeJump("Done1", "Cake2", {-0.59f, 0.29f, 0}, "Done2", 0, 0, &brindle::good_job, &BowlBack),
+    CakeJump("Done1", "Cake2", landing::berry::Cake2, "Done2", 0, 0, &brindle::good_job, &BowlBack),
     LastPassRow(),
 };
 

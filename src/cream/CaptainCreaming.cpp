@@ -4,13 +4,15 @@
 
 namespace dk::game {
 
+#include "cream/CreamLanding.inl"
+
 using brindle_namespace::brindle;
 
 namespace {
 // Done3 hands over to the second bag, so its pass is pointed on that bag's
 // tip (CompleteCheck1); the last pass points nowhere, nothing follows it.
 constexpr CreamPass kPasses[] = {
-    CakeJump("Done1", "Cake2", {-0.75f, -0.62f, 0}, "Done3", 0, 0, &brindle::good_job),
+    CakeJump("Done1", "Cake2", landing::captain::Cake2, "Done3", 0, 0, &brindle::good_job),
     HandOver("Done3", "Done4", &brindle::amazing),
     SecondBag("Done4", 2, "Done5", &brindle::fantastic),
     {.handler = "Done5",
@@ -31,7 +33,7 @@ std::span<const CreamPass> CaptainCreaming::Passes() const {
 }
 
 dk::Routine CaptainCreaming::SuperMan() {
-  return SuperManRoutine(true, {-0.71f, -0.31f, 0});
+  return SuperManRoutine(true, landing::captain::superman);
 }
 
 CreamMember CaptainCreaming::Member() const {

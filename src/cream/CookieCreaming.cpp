@@ -15,6 +15,8 @@
 
 namespace dk::game {
 
+#include "game/EndRow.inl"
+
 using brindle_namespace::brindle;
 
 // One icing pass: what its handler does once the check has counted the part.
@@ -176,7 +178,7 @@ void CookieCreaming::EatingMethod() {
   ShowAlbumCamera();
   // The cookies are done: the line ends like every other, with eat again,
   // home, replay and rate.
-  dk::Tween::Move(dk::ObjectRef::Find("eatagain"), {-2.32f, 1.37f, 0}, 1).SetDelay(10);
+  dk::Tween::Move(dk::ObjectRef::Find("eatagain"), kEatAgainAt, 1).SetDelay(10);
 }
 
 void CookieCreaming::EatAgain() {

@@ -4,11 +4,13 @@
 
 namespace dk::game {
 
+#include "cream/CreamLanding.inl"
+
 using brindle_namespace::brindle;
 
 namespace {
 constexpr CreamPass kPasses[] = {
-    CakeJump("Done1", "Cake2", {-0.62f, -0.16f, 0}, "Done2", 0, 0, &brindle::good_job),
+    CakeJump("Done1", "Cake2", landing::unicorn::Cake2, "Done2", 0, 0, &brindle::good_job),
     Closing("Done2", 0, 1, 1, &brindle::amazing),
 };
 }  // namespace

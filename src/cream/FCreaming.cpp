@@ -5,6 +5,8 @@
 
 namespace dk::game {
 
+#include "cream/CreamLanding.inl"
+
 using brindle_namespace::brindle;
 
 namespace {
@@ -25,14 +27,14 @@ void BagAsideThenKnife(CreamingFamily& s) {
   KnifeIn(s);
 }
 
-// Where the layers land: a stack low and tight enough that the whole dessert
-// and the bag piping its top stay inside the view (tools/scenes/cream.py
-// lays the guides on these).
+// Where the layers land (tools/tables/creaming.json, which the scene's guides
+// are laid on): a stack low and tight enough that the whole dessert and the
+// bag piping its top stay inside the view.
 constexpr CreamPass kPasses[] = {
-    CakeJump("Done1", "Cake2", {-1.06f, 0.2f, 0}, "Done3", 0, 0, &brindle::good_job),
-    CakeJump("Done3", "Cake3", {-1.06f, 0.68f, 0}, "Done4", 1, 1, &brindle::amazing),
-    CakeJump("Done4", "Cake4", {-1.06f, 1.16f, 0}, "Done5", 2, 2, &brindle::amazing_u),
-    CakeJump("Done5", "Cake5", {-1.06f, 1.64f, 0}, "Done2", 3, 3, &brindle::amazing_u,
+    CakeJump("Done1", "Cake2", landing::frozen::Cake2, "Done3", 0, 0, &brindle::good_job),
+    CakeJump("Done3", "Cake3", landing::frozen::Cake3, "Done4", 1, 1, &brindle::amazing),
+    CakeJump("Done4", "Cake4", landing::frozen::Cake4, "Done5", 2, 2, &brindle::amazing_u),
+    CakeJump("Done5", "Cake5", landing::frozen::Cake5, "Done2", 3, 3, &brindle::amazing_u,
              &BagAsideThenKnife),
     {.handler = "Done6",
      .next = "Done2",

@@ -16,6 +16,7 @@ namespace dk::game {
 using brindle_namespace::brindle;
 
 namespace {
+#include "cream/CookieKnife.inl"
 // Writes white with the alpha moved by `delta` (the layers are tinted white).
 void Shift(dk::ObjectRef o, float delta) {
   dk::SpriteRenderer& r = o.Get<dk::SpriteRenderer>();
@@ -48,10 +49,10 @@ void KnifeCol::Finish(dk::ObjectRef piece) {
   dk::LogInfo("elseeeeeeeeeeee");
   dk::ObjectRef::Find("Red").Destroy();
   piece.Get<dk::SpriteRenderer>().enabled = false;
-  dk::Tween::LocalMoveX(dk::ObjectRef::Find("Spoon"), 1.97f, 1)
+  dk::Tween::LocalMoveX(dk::ObjectRef::Find("Spoon"), kSpoonRestX, 1)
       .SetEase(dk::Ease::Linear)
       .SetDelay(0.5f);
-  dk::Tween::MoveX(dk::ObjectRef::Find("cream-bowl"), 1.92f, 1).SetEase(dk::Ease::Linear);
+  dk::Tween::MoveX(dk::ObjectRef::Find("cream-bowl"), kCreamBowlX, 1).SetEase(dk::Ease::Linear);
   if (CookieCreaming* icing = dk::FindObjectOfType<CookieCreaming>()) {
     icing->Parent.Get<dk::BoxCollider2D>().enabled = true;
     if (const dk::ObjectRef* last = ContentAt(icing->ColliderAll, 4, "CookieCreaming.ColliderAll"))

@@ -19,8 +19,7 @@ namespace dk::game {
 using brindle_namespace::brindle;
 
 namespace {
-const dk::Vec3 kOnHead{0.08f, 1.6f, 0};
-const dk::Vec3 kEarInView{1.24f, -3.72f, 0};
+#include "cream/MakingSpots.inl"
 
 int& Count() {
   return GameManager::Instance().Count;

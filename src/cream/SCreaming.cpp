@@ -4,6 +4,8 @@
 
 namespace dk::game {
 
+#include "cream/CreamLanding.inl"
+
 using brindle_namespace::brindle;
 
 namespace {
@@ -12,7 +14,7 @@ constexpr int kNextCode = 13;
 // Done3 hands over to the second bag, so its pass is pointed on that bag's
 // tip (CompleteCheck1). Done9 and Done2 run only if content sends them.
 constexpr CreamPass kPasses[] = {
-    CakeJump("Done1", "Cake2", {-0.75f, -0.2f, 0}, "Done3", 0, 0, &brindle::good_job),
+    CakeJump("Done1", "Cake2", landing::superhero::Cake2, "Done3", 0, 0, &brindle::good_job),
     HandOver("Done3", "Done4", &brindle::amazing),
     SecondBag("Done4", 2, "Done5", &brindle::fantastic),
     SecondBag("Done5", 3, "Done6", &brindle::outstanding),

@@ -5,6 +5,8 @@
 
 namespace dk::game {
 
+#include "cream/CreamLanding.inl"
+
 using brindle_namespace::brindle;
 
 namespace {
@@ -16,8 +18,8 @@ void HeroMovesIn(CreamingFamily&) {
 
 // Done4 hands over to the second bag, whose tip carries its own check.
 constexpr CreamPass kPasses[] = {
-    CakeJump("Done1", "Cake2", {-0.75f, -0.4f, 0}, "Done3", 0, 0, &brindle::good_job),
-    CakeJump("Done3", "Cake3", {-0.75f, 0.27f, 0}, "Done4", 1, 1, &brindle::good_job),
+    CakeJump("Done1", "Cake2", landing::superman::Cake2, "Done3", 0, 0, &brindle::good_job),
+    CakeJump("Done3", "Cake3", landing::superman::Cake3, "Done4", 1, 1, &brindle::good_job),
     {.handler = "Done4",
      .hideFirst = 0,
      .next = "Done5",
@@ -46,7 +48,7 @@ std::span<const CreamPass> SuperManCreaming::Passes() const {
 }
 
 dk::Routine SuperManCreaming::SuperMan() {
-  return SuperManRoutine(false, {-0.69f, -0.9f, 0});
+  return SuperManRoutine(false, landing::superman::superman);
 }
 
 CreamMember SuperManCreaming::Member() const {

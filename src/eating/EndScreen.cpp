@@ -7,6 +7,8 @@
 
 namespace dk::game {
 
+#include "game/EndRow.inl"
+
 namespace {
 constexpr float kSlide = 1;
 constexpr float kEatAgainDelay = 10;  // eat first; making it whole comes later
@@ -42,8 +44,7 @@ void AttachEating() {
 }
 
 void BringEatAgain() {
-  dk::Tween::Move(dk::ObjectRef::Find("eatagain"), {-2.32f, 1.37f, 0}, kSlide)
-      .SetDelay(kEatAgainDelay);
+  dk::Tween::Move(dk::ObjectRef::Find("eatagain"), kEatAgainAt, kSlide).SetDelay(kEatAgainDelay);
 }
 
 }  // namespace dk::game

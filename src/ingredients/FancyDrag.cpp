@@ -14,6 +14,8 @@
 
 namespace dk::game {
 
+#include "ingredients/PlainSpots.inl"
+
 namespace {
 
 struct Ingredient {
@@ -44,7 +46,7 @@ struct ToolBox {
   float xLo, xHi, yLo, yHi;
 };
 constexpr ToolBox kBeaterBox{1.48f, 2.08f, -1.041f, 0.4f};
-constexpr ToolBox kSpatulaBox{-2.17f, 0.71f, -2.84f, -2.84f};  // y pinned: sideways only
+constexpr ToolBox kSpatulaBox{-2.17f, 0.71f, kSpatulaY, kSpatulaY};  // y pinned: sideways only
 
 constexpr float kToolAway = 17, kToolGone = 22.25f, kToolIn = 2.37f, kBowlIn = -0.75f;
 constexpr float kButtonIn = 2.25f;

@@ -16,11 +16,11 @@
 
 namespace dk::game {
 
+#include "ingredients/PlainSpots.inl"
+
 namespace {
 constexpr float kButtonIn = 2.25f;
-const dk::Vec3 kInOven{0, 2.96f, 0};
-const dk::Vec3 kPipeHome{1.98f, 2.93f, 0};
-const dk::Vec3 kPipeAway{100.98f, 2.93f, 0};  // after the last piece
+const dk::Vec3 kPipeAway{100.98f, kPipeHome.y, 0};  // after the last piece
 constexpr float kPipeBackAfter = 3.6f;
 constexpr float kReturnSeconds = 0.2f;
 

@@ -25,8 +25,7 @@ namespace Tween = dk::Tween;
 namespace {
 
 constexpr float kOffScreenX = 8;
-constexpr Vec3 kPotTilt{0, 0, -72.27f};
-constexpr dk::Vec2 kPotPour{-1.6f, 0.83f};
+#include "ingredients/PotPour.inl"
 
 Vec3 At(dk::Vec2 p) {
   return {p.x, p.y, 0};  // two-component targets have z 0
@@ -209,7 +208,7 @@ dk::Routine FirstPotOf(BowlState& bowl, ObjectRef body) {
   pot.RemoveComponent<dk::BoxCollider2D>();
   TipIntoPot(body);
   co_await dk::Wait(0.5f);
-  PourIntoPot(body, 0.69f, "Potin");
+  PourIntoPot(body, kFirstPourMaskTo, "Potin");
   co_await dk::Wait(3);
   bowl.PlayRandomSound();
   Tween::Move(body, {-1.49f, 1.96f, 0}, 0.2f).SetEase(Ease::InOutBack);
@@ -234,7 +233,7 @@ dk::Routine EmptyBowlInto(BowlState& bowl, ObjectRef body, const char* potin) {
   SetCollidersEnabled(body, false);
   TipIntoPot(body);
   co_await dk::Wait(0.5f);
-  PourIntoPot(body, 3.14f, potin);
+  PourIntoPot(body, kLastPourMaskTo, potin);
   co_await dk::Wait(3);
   StopStream(ObjectRef::Find("Mask"));
   ObjectRef::Find("bar").Destroy();

@@ -1,36 +1,62 @@
-"""Pieces every scene generator shares: where scenes go, how a scene file is
-written, a plain scene object, the common components (sprite, 2D box, button
-press) and the looping pulse the kitchen's buttons and hints use."""
+"""Pieces every scene generator shares, each once: where scenes go, how a
+scene file is written, the shared number tables, a scene object (in each
+family's key order), the camera, the common components (sprite, 2D box,
+button press, sound, hint), the looping pulse and bob the kitchen's buttons
+and hands use, the next button and the overlays every kitchen scene ends with."""
 import json
 import os
+from collections import namedtuple
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "content", "scenes")
+TABLES = os.path.join(ROOT, "tools", "tables")
+
+
+def table(name):
+    """tools/tables/NAME.json: numbers the step scripts build from too
+    (tools/gen_tables.py writes their side), so a scene reads them, never copies."""
+    with open(os.path.join(TABLES, name + ".json"), encoding="utf-8") as fh:
+        return json.load(fh)
+
 
 # Every end screen's prompt and its banner: one wording, small enough to sit
 # inside the banner, and the banner right of the wall's clock.
 EAT_PROMPT, EAT_FONT, EAT_BANNER, EAT_BANNER_X = "eat.prompt", 0.3, (3.9, 0.8), 0.4
 
 
-def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):
-    """One scene object; keys at their defaults are left out. `rot` is the turn
-    about z in degrees."""
-    o = {"name": name}
+# The order a scene object's keys are written in, and how its position is
+# rounded, as each family of scene files was first written: the loader does
+# not mind, but a regenerated file must not change a byte. HOUSE is the
+# default; a family binds its own with functools.partial(obj, layout=...).
+# `spelt_out`: the position is always written, and `active` whenever given.
+Layout = namedtuple("Layout", "order digits spelt_out")
+HOUSE = Layout(("name", "tag", "active", "position", "rotation", "scale", "components", "children"), None, False)
+ROUNDED = HOUSE._replace(digits=4)  # positions placed by computation (the mixing kitchen)
+PLAIN = Layout(("name", "position", "tag", "active", "rotation", "scale", "components", "children"), None, True)
+FINISH = Layout(("name", "position", "active", "components", "children", "tag", "scale", "rotation"), 3, False)
+
+
+def obj(name, pos=None, comps=None, children=None, active=None, tag=None, scale=None, rot=None, layout=HOUSE):
+    """One scene object; keys at their defaults are left out (`active` None
+    is active). `rot` is the turn about z in degrees."""
+    if pos is None and layout.spelt_out:
+        pos = (0, 0, 0)
+    keys = {"name": name}
     if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
+        keys["tag"] = tag
+    if active is False or (active is not None and layout.spelt_out):
+        keys["active"] = bool(active)
     if pos is not None:
-        o["position"] = list(pos)
+        keys["position"] = list(pos) if layout.digits is None else [round(v, layout.digits) for v in pos]
     if rot is not None:
-        o["rotation"] = [0, 0, round(rot, 3)]
+        keys["rotation"] = [0, 0, round(rot, 3)]
     if scale is not None:
-        o["scale"] = list(scale)
+        keys["scale"] = list(scale)
     if comps:
-        o["components"] = comps
+        keys["components"] = list(comps)
     if children:
-        o["children"] = children
-    return o
+        keys["children"] = list(children)
+    return {k: keys[k] for k in layout.order if k in keys}
 
 
 def spr(sprite, size=None, order=0, color=None, enabled=True, mask=None):
@@ -95,8 +121,48 @@ def album_camera(canvas, line, subjects, shown_at=(2.32, 1.37, 0)):
     return [cam, flash]
 
 
-def camera():
-    return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
+def camera(layout=HOUSE):
+    return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera",
+               layout=layout)
+
+
+def audio(clip, loop=None, volume=None, play=None):
+    """An AudioSource; what is left None is left out (the engine's defaults:
+    full volume, no loop, not on awake)."""
+    c = {"type": "AudioSource", "clip": clip}
+    for key, value in (("volume", volume), ("loop", loop), ("playOnAwake", play)):
+        if value is not None:
+            c[key] = value
+    return c
+
+
+def bob(value, relative=False, duration=0.6):
+    """A hint hand's bob for ever: up and down to y VALUE (or by it, `relative`)."""
+    b = {"type": "TweenAnimation", "kind": "moveY", "value": value}
+    if relative:
+        b["relative"] = True
+    b.update({"duration": duration, "loops": -1, "loopType": "yoyo", "ease": "InOutSine"})
+    return b
+
+
+def next_button(target, handler, at, look, collider, beat, name="Next", layout=HOUSE):
+    """The step's next button at AT (most steps park it off the right edge and
+    slide it in): LOOK, its sprite, with COLLIDER and a press calling HANDLER
+    on TARGET, beating with BEAT."""
+    return obj(name, at, [dict(look), dict(collider), press(target, handler), dict(beat)], layout=layout)
+
+
+def overlays(pause_first=True):
+    """The pause panel and the feedback layer every kitchen scene ends with
+    (the order each family's files were first written in)."""
+    pause, feedback = {"prefab": "PausePanel"}, {"prefab": "Feedback"}
+    return [pause, feedback] if pause_first else [feedback, pause]
+
+
+def no_hint(o):
+    """O, a button the idle hint never points at (rating leads out of play)."""
+    o["components"].append(hint(skip=True))
+    return o
 
 
 def write(name, objects, comment=None):

@@ -10,28 +10,29 @@ child must reach goes there.
 """
 import os
 import sys
+from functools import partial
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import mix  # noqa: E402  (the mixing kitchen's pieces)
-from common import album_camera, box, camera, hint, obj, press, pulse, spr, touch, write  # noqa: E402
+import mixing_bowl  # noqa: E402  (the mixing kitchen's pieces)
+import common  # noqa: E402
+from common import album_camera, bob, box, camera, hint, next_button, obj, overlays, press, pulse, spr, table, touch, write  # noqa: E402
 
 
 INSIDE, OUTSIDE = 1, 2  # sprite mask interactions
+# The tray's scale, where the spoon and the cream bowl come back to, and
+# where eat-again comes in to: the scripts build from the same tables.
+SPOTS = table("cookie")
+EAT_AGAIN_AT = table("end_screen")["eatAgainAt"]
 
 
 # ---------------------------------------------------------------- building blocks
-def audio(clip, loop=False, play=False):
-    return {"type": "AudioSource", "clip": clip, "loop": loop, "playOnAwake": play}
+# Every sound here states whether it loops and starts on its own.
+audio = partial(common.audio, loop=False, play=False)
 
 
 def particles(preset, color, count=24, loop=False, duration=1.0, order=50, speed=2.0, size=0.12):
     return {"type": "ParticleEmitter", "preset": preset, "color": color, "count": count, "loop": loop,
             "duration": duration, "sortingOrder": order, "speed": speed, "size": size}
-
-
-def bob(y, duration=0.6):
-    return {"type": "TweenAnimation", "kind": "moveY", "value": y, "duration": duration, "loops": -1,
-            "loopType": "yoyo", "ease": "InOutSine"}
 
 
 def hint_hand(name, pos, active=True):
@@ -47,17 +48,12 @@ def camera_and_room(table_y=-2.6, bg="backgrounds/bg_kitchen"):
     ]
 
 
-def next_button(target, handler, y=-2.95, name="Next"):
-    """A next button waiting off the right edge; the step slides it in to x 2.2."""
-    return obj(name, (4.6, y, -1), [spr("ui/btn_next", (1.35, 1.35), 80), box((1.35, 1.35)),
-                                    press(target, handler), pulse()])
+# The next button waits off the right edge (x 4.6); the step slides it in to x 2.2.
+NEXT_AT = (4.6, -2.95, -1)
+NEXT = dict(look=spr("ui/btn_next", (1.35, 1.35), 80), collider=box((1.35, 1.35)), beat=pulse())
 
 
 END_ROW_Y = 3.92  # the end screens' home/replay/rate row (tools/scenes/finish.py)
-
-
-def common_tail():
-    return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
 
 
 # ---------------------------------------------------------------- Cookies3: the tray in the oven
@@ -73,7 +69,7 @@ def cookies3():
         obj("Tray", (-5, -2.2, -0.2), [
             spr("kitchen/cookie_tray", (2.3, 1.45), 6), box((2.3, 1.45)),
             press("Baking", "PotBtn", enabled=False, script="CookingBaking")],
-            scale=(1.233906, 1.233906, 1), children=[
+            scale=(SPOTS["trayScale"], SPOTS["trayScale"], 1), children=[
             obj("shape-1", (0, 0.02, -0.01), [spr("cookies/tray_cookies_raw", (1.9, 0.95), 7)]),
         ]),
         hint_hand("HandDoor", (0.4, 0.3)),
@@ -94,9 +90,9 @@ def cookies3():
             "Hands": ["HandDoor", "HandTray"],
             "PotChange": ["cookies/tray_cookies_baked"],
             "Effects": ["Heat", "Burst"]}]),
-        next_button("Baking", "Next1"),
+        next_button("Baking", "Next1", NEXT_AT, **NEXT),
     ]
-    write("Cookies3", objects + common_tail(),
+    write("Cookies3", objects + overlays(),
           "cookie line: tap the oven door, tap the tray in, it bakes and comes out baked")
 
 
@@ -104,27 +100,13 @@ def cookies3():
 # The unicorn kitchen's mixing scene with the cookie dough: the same bowl
 # script, drags and mixer, so it is built with the mixing generator's pieces.
 def cookies1():
-    layers = [("LayerMilk", "milk"), ("LayerButter", "butter"), ("LayerYolkA", "yolk_a"), ("LayerYolkB", "yolk_b"),
-              ("LayerSugar", "sugar"), ("LayerVanilla", "vanilla"), ("Floorlayer", "flour"),
-              ("BakigpwderLayer", "powder")]
-    # Brought in the order the bowl asks for them: flour first, then each
-    # pour brings the next; the eggs bring the sugar.
-    extra = [mix.ingredient("Floor", mix.off(-2.05), False),
-             mix.ingredient("Milk", mix.off(-2.05), False),
-             mix.ingredient("BakingPowder", mix.off(-1.77), False),
-             mix.ingredient("Butter", mix.off(-2.05), False),
-             mix.eggs((-7.89, 9.5), False),
-             mix.ingredient("Sugar", mix.off(-1.82), False),
-             mix.ingredient("Vanila", mix.off(-1.6), False),
-             mix.ingredient("Salt", mix.off(-1.02), False),
-             # a child may come from another line: the mixer must take the cookie path
-             obj("Line", comps=[{"type": "CookieLine"}])]
-    items = ["Milk", "BakingPowder", "Butter", "EggHolder", "Spoons", "Vanila", "Salt", "MixerChoice"]
-    icons = mix.UNICORN_RECIPE
-    mix.mixing_scene("Cookies1", "UnicornCol", False, "cookies/batter_cookie", layers, ["Floor", "Spoons"],
-                     [[1.95, -2.05], [-2.25, -2.3]], items, extra, icons, controller="cookies_mixing",
-                     comment="cookie line: pour the ingredients into the bowl, crack the eggs, choose a mixer "
-                             "and mix the chocolate-chip cookie dough")
+    k = mixing_bowl.unicorn_kitchen()
+    # a child may come from another line: the mixer must take the cookie path
+    extra = k["extra"] + [obj("Line", comps=[{"type": "CookieLine"}])]
+    mixing_bowl.mixing_scene("Cookies1", "UnicornCol", False, "cookies/batter_cookie", k["layers"], k["movingbj"],
+                             k["psts"], k["items"], extra, k["icons"], controller="cookies_mixing",
+                             comment="cookie line: pour the ingredients into the bowl, crack the eggs, choose a "
+                                     "mixer and mix the chocolate-chip cookie dough")
 
 
 # ---------------------------------------------------------------- Cookies2: flour, dough, rolling pin, cutter
@@ -162,9 +144,9 @@ def cookies2():
             ]),
         obj("Moulding", comps=[{"type": "CookiesMoulding", "PortionI": ["Dough", "DoughSheet", "CutterGroup"],
                                 "Items": ["CutterGroup/Cutter", "CutCookie"]}]),
-        next_button("Moulding", "Next"),
+        next_button("Moulding", "Next", NEXT_AT, **NEXT),
     ]
-    write("Cookies2", objects + common_tail(),
+    write("Cookies2", objects + overlays(),
           "cookie line: the flour spreads, roll the dough flat with the pin, press the cutter once")
 
 
@@ -184,7 +166,7 @@ PIECES = [
     ("star", (1.1, 1.1), (2.37, 0.25), "blue"),
 ]
 B0_AT = (-2.35, -2.95)  # the red-coated cookie, beside the board
-SPOON_REST = (1.97, 0.3)  # local to "Parent", which sits at (0, 3)
+SPOON_REST = (SPOTS["spoonRestX"], 0.3)  # local to "Parent", which sits at (0, 3)
 PARENT_AT = (0, 3.0)
 TIP = (0, 0.74)  # the spoon's bowl, local to the spoon (turned bowl-down)
 BOX = 0.26
@@ -216,14 +198,21 @@ def piece(k, kind, size, colour, pos, order, check):
 BITE_EDGE = 45  # above every cookie and its decorations, below the cream line, tools and buttons
 
 
-def cookies4():
+def piece_path(k):
+    """Where icing piece K sits: the fourth under the base (it must outlive "cake")."""
+    return "cake-base/Piece3" if k == 3 else f"cake/Piece{k}"
+
+
+def cookie_board():
+    """The loose cookies ("cake") and the board ("cake-base") with the fourth
+    cookie, the red one for the knife (B0) and the decorations it shows."""
     bx, by = BASE_AT
     pieces_loose = []
     piece3 = None
     for k, (kind, size, spot, colour) in enumerate(PIECES):
         check = guide(kind, size, f"Check{k}")
         p = piece(k, kind, size, colour, spot, 10 + 2 * k, check)
-        if k == 3:  # under the base: it must outlive "cake"
+        if k == 3:
             p["position"] = [round(spot[0] - bx, 4), round(spot[1] - by, 4), 0]
             piece3 = p
         else:
@@ -239,21 +228,27 @@ def cookies4():
             for n, s, o in (("BlackDecoObj", "cookies/deco_black_face", 41), ("white-cake", "cookies/deco_white_pearls", 42),
                             ("RedChange", "cookies/deco_red_hearts", 43))]
     base = obj("cake-base", (bx, by, 0), [spr("cookies/board", (2.8, 0.84), 5)], children=[piece3, b0] + deco)
+    return obj("cake", children=pieces_loose), base
 
-    def path_of(k):
-        return "cake-base/Piece3" if k == 3 else f"cake/Piece{k}"
 
+def icing_spoon():
+    """The icing spoon the child draws with: its frame ("Parent") takes the
+    drag, the tip carries the check."""
     tip = obj("Tip", (TIP[0], TIP[1], 0), [box((0.22, 0.22)), {
         "type": "CompleteCheck", "nextObj": "CookieCreaming", "nextEvent": "Done1",
         "completeCheckGO": "cake/Piece0/Check0"}])
     spoon = obj("Spoon", (SPOON_REST[0], SPOON_REST[1], 0), [spr("cookies/spoon_white", (0.8, 2.4), 70)],
                 rot=180, children=[tip])
-    parent = obj("Parent", (PARENT_AT[0], PARENT_AT[1], -0.3), [
+    return obj("Parent", (PARENT_AT[0], PARENT_AT[1], -0.3), [
         box((1.0, 2.4), offset=SPOON_REST), {
             "type": "DragDrop2D", "line": "Line", "lineParent": "Lines", "startingPoint": "Parent/Spoon/Tip",
             "startWidth": 0.2, "endWidth": 0.2, "threshold": 0.001, "lineDrawArea": "DrawArea"}],
         children=[spoon])
 
+
+def decoration_panels():
+    """The three colour tabs down the left and, on the right, the two
+    decorations of the chosen colour."""
     def tab(i, sprite, y):
         return obj(f"Tab{i}", (-2.35, y, -0.1), [
             {"type": "UIImage", "sprite": sprite, "size": [1.0, 1.0], "sortingOrder": 2},
@@ -272,22 +267,45 @@ def cookies4():
         obj("PanelRed", active=False, children=[choice("Redmethod", 0, "cookies/pick_red_hearts", 0.9),
                                                 choice("Redmethod", 1, "cookies/pick_red_cherry", -0.4)]),
     ]
-    btn_panel = obj("BtnPanel", active=False, children=[
+    return obj("BtnPanel", active=False, children=[
         tab(0, "cookies/tab_black", 1.3), tab(1, "cookies/tab_white", 0.15), tab(2, "cookies/tab_red", -1.0)] + panels)
 
+
+def eat_row():
+    """The eating step: the area a bite lands in and the end row (home,
+    replay, rate), where every line has it, along the top right of the pause
+    button: clear of the cookies, the Next arrow and the banner."""
     def end_button(name, sprite, handler, x, no_hint=False):
         comps = [spr(sprite, (0.95, 0.95), 85), box((0.95, 0.95)), press("CookieCreaming", handler), pulse()]
         return obj(name, (x, END_ROW_Y, -1), comps + ([hint(skip=True)] if no_hint else []))
 
-    # The end row sits where every line has it, along the top right of the
-    # pause button: clear of the cookies, the Next arrow and the banner.
-    eat = obj("Eat", active=False, children=[
+    return obj("Eat", active=False, children=[
         obj("EatArea", (-0.45, -0.55, -0.5), [box((3.5, 5.9)), {"type": "EatScript1"}, hint(at="cake")]),
         end_button("hoome", "ui/btn_home", "home", -0.15),
         end_button("replay", "ui/btn_replay", "replay", 1.05),
         end_button("rateus", "ui/btn_rate", "rate", 2.25, no_hint=True),
     ])
 
+
+def cookie_creaming():
+    """The CookieCreaming script's fields: the checks and icings of each
+    cookie, the bowl and spoon looks, the decorations and their panels."""
+    return obj("CookieCreaming", comps=[{
+        "type": "CookieCreaming", "Parent": "Parent", "Lineparent": "Lines",
+        "ColliderAll": [piece_path(1) + "/Check1", piece_path(2) + "/Check2", piece_path(3) + "/Check3",
+                        piece_path(4) + "/Check4", "cake-base/B0/Check5"],
+        "CreamSp": [piece_path(k) + f"/Icing{k}" for k in range(5)] + ["cake-base/B0/Icing5"],
+        "INObjs": [piece_path(k) for k in range(5)],
+        "ChangeBowls": ["cookies/bowl_pink", "cookies/spoon_pink", "cookies/bowl_blue", "cookies/spoon_blue"],
+        "BlackDeco": ["cookies/deco_black_face", "cookies/deco_black_chips"],
+        "WhiteDeco": ["cookies/deco_white_pearls", "cookies/deco_white_snow"],
+        "redDeco": ["cookies/deco_red_hearts", "cookies/deco_red_cherry"],
+        "AllPanels": ["Canvas/BtnPanel/PanelBlack", "Canvas/BtnPanel/PanelWhite", "Canvas/BtnPanel/PanelRed"],
+        "BtnPanel": "Canvas/BtnPanel", "Eat": "Eat"}])
+
+
+def cookies4():
+    cookies, board = cookie_board()
     objects = camera_and_room(table_y=-3.0, bg="backgrounds/bg_kitchen_bare")
     objects += [
         obj("DrawArea", (0, 0, 0), children=[obj("BL", (-5.0, -4.0, 0)), obj("TR", (1.4, 2.5, 0))]),
@@ -295,10 +313,10 @@ def cookies4():
                                  "color": [1, 0.98, 0.94, 1], "sortingOrder": 60}]),
         obj("Lines"),
         obj("Rack", (RACK_AT[0], RACK_AT[1], 0.5), [spr("cookies/cooling_rack", RACK_SIZE, 4)]),
-        obj("cake", children=pieces_loose),
-        base,
-        obj("cream-bowl", (1.92, 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),
-        parent,
+        cookies,
+        board,
+        obj("cream-bowl", (SPOTS["creamBowlX"], 3.1, 0), [spr("cookies/bowl_white", (1.6, 1.1), 65)]),
+        icing_spoon(),
         obj("knifeCookies", (6.5, 1.0, -0.4), [spr("kitchen/knife", (2.4, 0.6), 75), box(touch((1.6, 0.35)), offset=(0.3, 0)),
                                                 {"type": "KnifeCol"}] + KNIFE_DRAG,
             children=[obj("Blade", (0.35, 0, 0))]),
@@ -307,10 +325,10 @@ def cookies4():
         obj("Red", (B0_AT[0], B0_AT[1], -0.05), [spr("cookies/red_sugar", (1.1, 1.1), 34)]),
         obj("btn_NEXT", (4.6, -2.8, -1), [spr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
                                           press("CookieCreaming", "EatingMethod"), pulse()]),
-        obj("eatagain", (-4.6, 1.37, -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
-                                           press("CookieCreaming", "EatAgain"), pulse()]),
-        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
-        eat,
+        obj("eatagain", (-4.6, EAT_AGAIN_AT[1], -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
+                                                      press("CookieCreaming", "EatAgain"), pulse()]),
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[decoration_panels()]),
+        eat_row(),
         obj("AlbumCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 105}],
             children=album_camera("AlbumCanvas", "cookies", ["cake", "cake-base"])),
         # The bite: a hole through the cookies (the board, below its range, stays whole) and its rim.
@@ -320,20 +338,9 @@ def cookies4():
         obj("ContainerB"),
         obj("ToppingParentEat"),
         obj("cream_s", comps=[audio("squish", loop=True)]),
-        obj("CookieCreaming", comps=[{
-            "type": "CookieCreaming", "Parent": "Parent", "Lineparent": "Lines",
-            "ColliderAll": [path_of(1) + "/Check1", path_of(2) + "/Check2", path_of(3) + "/Check3",
-                            path_of(4) + "/Check4", "cake-base/B0/Check5"],
-            "CreamSp": [path_of(k) + f"/Icing{k}" for k in range(5)] + ["cake-base/B0/Icing5"],
-            "INObjs": [path_of(k) for k in range(5)],
-            "ChangeBowls": ["cookies/bowl_pink", "cookies/spoon_pink", "cookies/bowl_blue", "cookies/spoon_blue"],
-            "BlackDeco": ["cookies/deco_black_face", "cookies/deco_black_chips"],
-            "WhiteDeco": ["cookies/deco_white_pearls", "cookies/deco_white_snow"],
-            "redDeco": ["cookies/deco_red_hearts", "cookies/deco_red_cherry"],
-            "AllPanels": ["Canvas/BtnPanel/PanelBlack", "Canvas/BtnPanel/PanelWhite", "Canvas/BtnPanel/PanelRed"],
-            "BtnPanel": "Canvas/BtnPanel", "Eat": "Eat"}]),
+        cookie_creaming(),
     ]
-    write("Cookies4", objects + common_tail(),
+    write("Cookies4", objects + overlays(),
           "cookie line: ice six parts with the spoon, scrape the red cookie with the knife, decorate, eat")
 
 

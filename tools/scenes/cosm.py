@@ -6,7 +6,7 @@ deterministic: rerun after a change and commit what it wrote.
 World: the camera sees x -3..3, y -4.5..4.5. The pause button sits top left,
 the banner strip along the bottom (y below -3.7), so nothing a child needs
 goes there."""
-from common import box, camera, hint, obj, press, pulse, spr, write
+from common import audio, bob, box, camera, hint, obj, overlays, press, pulse, spr, write
 
 C = "cosmetics/"
 SHADES = ["pink", "red", "lav", "peach"]
@@ -27,18 +27,6 @@ def box3d(size, center=None, enabled=True):
     return c
 
 
-def bob():
-    return {"type": "TweenAnimation", "kind": "moveY", "value": 0.15, "duration": 0.6,
-            "loops": -1, "loopType": "yoyo", "ease": "InOutSine"}
-
-
-def audio(clip, loop=False):
-    c = {"type": "AudioSource", "clip": clip}
-    if loop:
-        c["loop"] = True
-    return c
-
-
 def button(name, pos, sprite, target, handler, arg=None, size=1.3, active=True, enabled=True,
            canvas_order=3):
     return obj(name, pos, [
@@ -51,9 +39,12 @@ def background(extra=None):
                children=extra)
 
 
+HAND_Y = 0.15  # the hint hands bob to this height and back
+
+
 def hint_hand(name, pos, enabled=True):
     c = spr("ui/hint_hand", (0.9, 1.12), 90, enabled=enabled)
-    return obj(name, pos, [c, bob()])
+    return obj(name, pos, [c, bob(HAND_Y)])
 
 
 def sounds():
@@ -63,7 +54,7 @@ def sounds():
 
 def scene(objects, comment):
     """A scene's objects with the pause panel and feedback, and its comment line."""
-    return objects + [{"prefab": "PausePanel"}, {"prefab": "Feedback"}], comment
+    return objects + overlays(), comment
 
 
 def placeholders(prefix, n, comps=None):
@@ -71,61 +62,85 @@ def placeholders(prefix, n, comps=None):
 
 
 # ---------------------------------------------------------------- Lipstick
-def lipstick():
-    M = "Masking"
-    shape_x, shape_y, k = -0.45, -0.3, 1.15  # the lipstick canvas is 2 x 4.2 units
-    size = (2 * k, 4.2 * k)
-    # the bullet spans canvas px x 52..148, y 40..250 of 200 x 420
-    def px(x, y):
-        return ((x - 100) / 100 * k, (210 - y) / 100 * k)
+LIP = "Masking"  # the lipstick scene's script object
+LIP_AT, LIP_K = (-0.45, -0.3), 1.15  # where the lipstick stands; its canvas is 2 x 4.2 units at scale 1
+LIP_SIZE = (2 * LIP_K, 4.2 * LIP_K)
+
+
+def lip_px(x, y):
+    """A point of the 200 x 420 px lipstick canvas, local to the lipstick
+    (the bullet spans px x 52..148, y 40..250)."""
+    return ((x - 100) / 100 * LIP_K, (210 - y) / 100 * LIP_K)
+
+
+def lip_layers():
+    """The nine colour layers the script swaps: 5 is the bare bullet, 6 the
+    first paint; the rest wait hidden."""
     layers = []
     for i in range(9):
         if i == 5:
-            layers.append(obj("Layer5", comps=[spr(C + "lip_base", size, 6, mask=1)]))
+            layers.append(obj("Layer5", comps=[spr(C + "lip_base", LIP_SIZE, 6, mask=1)]))
         elif i == 6:
-            layers.append(obj("Layer6", comps=[spr(C + "lip_bullet_pink", size, 7, enabled=False,
+            layers.append(obj("Layer6", comps=[spr(C + "lip_bullet_pink", LIP_SIZE, 7, enabled=False,
                                                    mask=1)]))
         else:
-            layers.append(obj(f"Layer{i}", active=False, comps=[spr(C + "lip_base", size, 1, enabled=False)]))
-    bx0, by0 = px(60, 230)
-    bx1, by1 = px(140, 70)
-    group4 = []
+            layers.append(obj(f"Layer{i}", active=False, comps=[spr(C + "lip_base", LIP_SIZE, 1, enabled=False)]))
+    return layers
+
+
+def lip_mask(name, back, front, active=True):
+    return obj(name, active=active, comps=[{"type": "SpriteMask", "sprite": C + "lip_mask", "size": list(LIP_SIZE),
+                                            "customRange": True, "backSortingOrder": back,
+                                            "frontSortingOrder": front}])
+
+
+def lip_shapes():
+    """The four shapes the script can show; only the lipstick (the third) is
+    drawn: case, guide, colour layers, the pieces it gets, the stroke masks."""
+    children = [
+        obj("Case", comps=[spr(C + "lip_case", LIP_SIZE, 5)]),
+        obj("Guide", comps=[spr(C + "lip_guide", LIP_SIZE, 5)]),
+        *lip_layers(),
+        obj("BottoMain", comps=[spr(C + "lip_cap", LIP_SIZE, 9, enabled=False)]),
+        obj("Mid", comps=[spr(C + "lip_ring", LIP_SIZE, 9, enabled=False)]),
+        obj("Top", comps=[spr(C + "lip_jewel", LIP_SIZE, 9, enabled=False)]),
+        lip_mask("StrokeMask", 60, 60),
+        lip_mask("CandyMask", 10, 59, active=False),
+    ]
+    cx, cy = lip_px(100, 150)
+
+    def unused(name):
+        return obj(name, active=False, comps=[box3d((1, 1, 1), enabled=False), {"type": "EatRect", "enabled": False}])
+
+    lipstick = obj("LipstickShape", (LIP_AT[0], LIP_AT[1], 0), active=False, children=children,
+                   comps=[box3d((1.3, 2.6, 1), center=(round(cx, 3), round(cy, 3), 0), enabled=False),
+                          {"type": "EatRect", "enabled": False}])
+    return [unused("Shape0"), unused("Shape1"), lipstick, unused("Shape3")]
+
+
+def lip_check_boxes():
+    """The check groups, one per shape pass; Group4 is a 4 x 3 grid over the
+    bullet that the brush's tip must touch."""
+    bx0, by0 = lip_px(60, 230)
+    bx1, by1 = lip_px(140, 70)
+    grid = []
     for r in range(4):
         for cidx in range(3):
             x = bx0 + (bx1 - bx0) * (cidx + 0.5) / 3
             y = by0 + (by1 - by0) * (r + 0.5) / 4
-            group4.append(obj(f"Box{r}{cidx}", (round(x, 3), round(y, 3), 0), [box((0.28, 0.28))]))
+            grid.append(obj(f"Box{r}{cidx}", (round(x, 3), round(y, 3), 0), [box((0.28, 0.28))]))
     groups = []
     for g in range(7):
         if g == 4:
-            groups.append(obj("Group4", (shape_x, shape_y, 0), children=group4, active=False))
+            groups.append(obj("Group4", (LIP_AT[0], LIP_AT[1], 0), children=grid, active=False))
         else:
             groups.append(obj(f"Group{g}", children=[obj("Box", comps=[box((0.2, 0.2))])], active=False))
-    shape_children = [
-        obj("Case", comps=[spr(C + "lip_case", size, 5)]),
-        obj("Guide", comps=[spr(C + "lip_guide", size, 5)]),
-        *layers,
-        obj("BottoMain", comps=[spr(C + "lip_cap", size, 9, enabled=False)]),
-        obj("Mid", comps=[spr(C + "lip_ring", size, 9, enabled=False)]),
-        obj("Top", comps=[spr(C + "lip_jewel", size, 9, enabled=False)]),
-        obj("StrokeMask", comps=[{"type": "SpriteMask", "sprite": C + "lip_mask", "size": list(size),
-                                  "customRange": True, "backSortingOrder": 60, "frontSortingOrder": 60}]),
-        obj("CandyMask", active=False, comps=[{"type": "SpriteMask", "sprite": C + "lip_mask",
-                                               "size": list(size), "customRange": True,
-                                               "backSortingOrder": 10, "frontSortingOrder": 59}]),
-    ]
-    cx, cy = px(100, 150)
-    shapes = [obj("Shape0", active=False, comps=[box3d((1, 1, 1), enabled=False),
-                                                 {"type": "EatRect", "enabled": False}]),
-              obj("Shape1", active=False, comps=[box3d((1, 1, 1), enabled=False),
-                                                 {"type": "EatRect", "enabled": False}]),
-              obj("LipstickShape", (shape_x, shape_y, 0), active=False, children=shape_children,
-                  comps=[box3d((1.3, 2.6, 1), center=(round(cx, 3), round(cy, 3), 0), enabled=False),
-                         {"type": "EatRect", "enabled": False}]),
-              obj("Shape3", active=False, comps=[box3d((1, 1, 1), enabled=False),
-                                                 {"type": "EatRect", "enabled": False}])]
-    masks = [obj("Mask0", active=False), obj("Mask1", active=False),
-             obj("Mask2", active=False), obj("Mask3", active=False)]
+    return groups
+
+
+def lip_brush():
+    """The brush the child paints with (waiting off the right edge), its tip
+    carrying the check, the area it draws in and the stroke it leaves."""
     tool = obj("ToolParent", (7, -1.3, 0), [
         spr(C + "brush", (1.05, 2.31), 50),
         box((0.9, 2.0), enabled=False),
@@ -133,7 +148,7 @@ def lipstick():
          "startingPoint": "ToolParent/Tip", "startWidth": 0.38, "endWidth": 0.38, "threshold": 0.02,
          "lineDrawArea": "DrawArea"}],
         children=[obj("Tip", (0, TIP_Y, 0), [spr(C + "tip_pink", TIP_SIZE, 51), box((0.3, 0.3)),
-                                        {"type": "CompleteCheck", "nextObj": M, "nextEvent": "EnablePatternShape3",
+                                        {"type": "CompleteCheck", "nextObj": LIP, "nextEvent": "EnablePatternShape3",
                                          "completeCheckGO": "Allcolliders/Group4"}])])
     # The tool is inside the area while its tip can reach the bullet (the
     # bullet's top is 1.63 up, the tip TIP_Y above the tool).
@@ -141,84 +156,101 @@ def lipstick():
     template = obj("StrokeTemplate", (0, 0, 0), [
         {"type": "LineRenderer", "color": "#ffffff", "sortingOrder": 60, "startWidth": 0.38,
          "endWidth": 0.38, "maskInteraction": 1}])
-    pots = [button(f"Color{i}", (-2.1 + i * 1.4, -2.75, -0.1), C + f"pot_{s}", M, "SelectColors", i, size=1.15)
-            for i, s in enumerate(SHADES)]
-    # Colour panel, lipstick choice, decoration panels (the lip pieces), candies.
-    def piece(name, tag, sprite, pos):
-        return obj(name, pos, [spr(C + sprite, (1.05, 1.05), 70), box((0.9, 0.9)), {"type": "Drag"}], tag=tag)
+    return [obj("Lineparent"), area, template, tool]
 
-    # A row above the lipstick, clear of the band the tool's tip sweeps
-    # through when it leaves.
-    def pieces_panel(name, tint, active=False):
-        return obj(name, (1.3, 2.75, 0), active=active, children=[
-            obj("Back", (0, 0, 0.1), [spr("ui/panel_small", (3.4, 1.35), 60, color=tint)]),
-            piece("Cap", "Lip", "piece_cap", (-1.05, 0, 0)),
-            piece("Ring", "Lip1", "piece_ring", (0, 0, 0)),
-            piece("Jewel", "Lip2", "piece_jewel", (1.05, 0, 0)),
-        ])
 
-    deco = [obj("Decoration0", active=False), obj("Decoration1", active=False),
-            pieces_panel("PiecesPanelA", "#ffd3e6"), pieces_panel("PiecesPanelB", "#e8ddff"),
+def lip_piece(name, tag, sprite, pos):
+    """A lip piece (cap, ring, jewel) the child drags onto the lipstick."""
+    return obj(name, pos, [spr(C + sprite, (1.05, 1.05), 70), box((0.9, 0.9)), {"type": "Drag"}], tag=tag)
+
+
+def lip_pieces_panel(name, tint):
+    """A row of the lip pieces above the lipstick, clear of the band the
+    tool's tip sweeps through when it leaves; its close button with it."""
+    return obj(name, (1.3, 2.75, 0), active=False, children=[
+        obj("Back", (0, 0, 0.1), [spr("ui/panel_small", (3.4, 1.35), 60, color=tint)]),
+        lip_piece("Cap", "Lip", "piece_cap", (-1.05, 0, 0)),
+        lip_piece("Ring", "Lip1", "piece_ring", (0, 0, 0)),
+        lip_piece("Jewel", "Lip2", "piece_jewel", (1.05, 0, 0)),
+        obj("Close", (1.3, 0.62, -0.1), [spr("ui/btn_close", (0.7, 0.7), 72), box((0.7, 0.7)),
+                                          press(LIP, "CrossBtn", 0)]),
+    ])
+
+
+def lip_decorations():
+    return [obj("Decoration0", active=False), obj("Decoration1", active=False),
+            lip_pieces_panel("PiecesPanelA", "#ffd3e6"), lip_pieces_panel("PiecesPanelB", "#e8ddff"),
             obj("Decoration4", active=False)]
-    canvas = obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
+
+
+def lip_canvas():
+    """The buttons: the colour pots, the lipstick choice, the candies, next,
+    eat and on to the nails."""
+    pots = [button(f"Color{i}", (-2.1 + i * 1.4, -2.75, -0.1), C + f"pot_{s}", LIP, "SelectColors", i, size=1.15)
+            for i, s in enumerate(SHADES)]
+    return obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
         obj("ConePanel", children=pots),
         obj("LipstickSelection", active=False, children=[
             obj("Card", (0, -2.55, 0), [{"type": "UIImage", "sprite": "ui/panel_small", "size": [4.6, 1.7],
                                          "sortingOrder": 1}]),
-            button("ChoiceA", (-1.0, -2.55, -0.1), C + "piece_jewel", M, "SelectionLipstick", 0, size=1.25),
-            button("ChoiceB", (1.0, -2.55, -0.1), C + "piece_cap", M, "SelectionLipstick", 1, size=1.25),
+            button("ChoiceA", (-1.0, -2.55, -0.1), C + "piece_jewel", LIP, "SelectionLipstick", 0, size=1.25),
+            button("ChoiceB", (1.0, -2.55, -0.1), C + "piece_cap", LIP, "SelectionLipstick", 1, size=1.25),
         ]),
         obj("CandiesPanel", active=False, children=[
-            button(f"Candy{i}", (-1.4 + i * 1.4, -2.75, -0.1), C + g, M, "Candiesss", i, size=1.1)
+            button(f"Candy{i}", (-1.4 + i * 1.4, -2.75, -0.1), C + g, LIP, "Candiesss", i, size=1.1)
             for i, g in enumerate(["gem_heart", "gem_star", "gem_dot"])]),
-        button("CrossBtn", (2.45, 2.75, -0.1), "ui/btn_close", M, "CrossBtn", 0, size=0.8, active=False),
-        button("NextBtn", (2.15, -2.75, -0.1), "ui/btn_next", M, "Next", size=1.2),
-        button("Next1", (7, -1.3, -0.1), "ui/btn_play", M, "NextEat", size=1.2),
+        button("NextBtn", (2.15, -2.75, -0.1), "ui/btn_next", LIP, "Next", size=1.2),
+        button("Next1", (7, -1.3, -0.1), "ui/btn_play", LIP, "NextEat", size=1.2),
         button("ToNailsBtn", (7, -2.75, -0.1), "ui/btn_next", "Flow", "Next", size=1.25),
     ])
-    masking = {"type": "Masking",
-               "ChangeSps": [f"Shapes/LipstickShape/Layer{i}" for i in range(9)],
-               "Lineparent": "Lineparent", "ToolParent": "ToolParent",
-               "Allcolliders": [f"Allcolliders/Group{g}" for g in range(7)],
-               "Coness": [C + f"tip_{s}" for s in SHADES] * 1 + [C + f"tip_{s}" for s in SHADES[:3]] + [C + "tip_pattern"],
-               "ConePanel": "Canvas/ConePanel",
-               "creams": [C + f"lip_bullet_{s}" for s in SHADES],
-               "PipingBeg": "ToolParent",
-               "RoundShape": [],
-               "Lipstick": [C + f"lip_bullet_{s}" for s in SHADES],
-               "NailPaint": [C + f"lip_bullet_{s}" for s in SHADES],
-               "AllShapes": ["Shapes/Shape0", "Shapes/Shape1", "Shapes/LipstickShape", "Shapes/Shape3"],
-               "outlines": ["Outlines/Outline0", "Outlines/Outline1", "Outlines/Outline2"],
-               "DecorationPanels": [f"Decorations/{d['name']}" for d in deco],
-               "LipstickSelection": "Canvas/LipstickSelection",
-               "Tafian": [C + "gem_heart", C + "gem_star", C + "gem_dot"],
-               "NextBtn": "Canvas/NextBtn", "CandiesPanel": "Canvas/CandiesPanel",
-               "AllMasks": ["Masks/Mask0", "Masks/Mask1", "Shapes/LipstickShape/CandyMask", "Masks/Mask3"],
-               "strokeColors": [STROKE[s] for s in SHADES]}
-    # Decoration panels show the close button with them.
-    for d in deco[2:4]:
-        d["children"].append(obj("Close", (1.3, 0.62, -0.1), [spr("ui/btn_close", (0.7, 0.7), 72), box((0.7, 0.7)),
-                                                               press(M, "CrossBtn", 0)]))
-    canvas["children"] = [ch for ch in canvas["children"] if ch["name"] != "CrossBtn"]
+
+
+def lip_masking(deco):
+    """The Masking script's fields: what it swaps, shows and checks."""
+    tips = [C + f"tip_{s}" for s in SHADES]
+    bullets = [C + f"lip_bullet_{s}" for s in SHADES]
+    return {"type": "Masking",
+            "ChangeSps": [f"Shapes/LipstickShape/Layer{i}" for i in range(9)],
+            "Lineparent": "Lineparent", "ToolParent": "ToolParent",
+            "Allcolliders": [f"Allcolliders/Group{g}" for g in range(7)],
+            "Coness": tips + tips[:3] + [C + "tip_pattern"],
+            "ConePanel": "Canvas/ConePanel",
+            "creams": bullets,
+            "PipingBeg": "ToolParent",
+            "RoundShape": [],
+            "Lipstick": bullets,
+            "NailPaint": bullets,
+            "AllShapes": ["Shapes/Shape0", "Shapes/Shape1", "Shapes/LipstickShape", "Shapes/Shape3"],
+            "outlines": ["Outlines/Outline0", "Outlines/Outline1", "Outlines/Outline2"],
+            "DecorationPanels": [f"Decorations/{d['name']}" for d in deco],
+            "LipstickSelection": "Canvas/LipstickSelection",
+            "Tafian": [C + "gem_heart", C + "gem_star", C + "gem_dot"],
+            "NextBtn": "Canvas/NextBtn", "CandiesPanel": "Canvas/CandiesPanel",
+            "AllMasks": ["Masks/Mask0", "Masks/Mask1", "Shapes/LipstickShape/CandyMask", "Masks/Mask3"],
+            "strokeColors": [STROKE[s] for s in SHADES]}
+
+
+def lipstick():
+    deco = lip_decorations()
     objs = [
         camera(), background([obj("Mat", (0, 0.1, -0.5), [spr(C + "vanity_mat", (5.6, 6.4), -90)])]),
-        obj(M, comps=[masking]),
+        obj(LIP, comps=[lip_masking(deco)]),
         obj("Flow", comps=[{"type": "CosmeticsFlow", "NextBtn": "Canvas/ToNailsBtn", "waitGone": "Canvas/Next1",
                             "nextX": 2.15, "delay": 3}]),
-        obj("Shapes", children=shapes),
-        obj("Masks", children=masks),
-        obj("Allcolliders", children=groups),
+        obj("Shapes", children=lip_shapes()),
+        obj("Masks", children=placeholders("Mask", 4)),
+        obj("Allcolliders", children=lip_check_boxes()),
         obj("Outlines", children=placeholders("Outline", 3)),
         obj("Decorations", children=deco),
-        obj("Lineparent"), area, template, tool,
+        *lip_brush(),
         obj("TemplateMain", (-20, 0, 0), [spr(C + "gem_heart", (0.5, 0.5), 11, mask=1)]),
         obj("DepthMask", (-20, 2, 0), [spr(C + "bite", (1.0, 1.0), 80)]),  # 0.8 hole, rim round it
         obj("ContainerA"), obj("ContainerB"),
         obj("click_5", comps=[audio("click_05")]),
-        obj("effectsPartical", (shape_x, 0.6, -0.5), [{"type": "ParticleEmitter", "preset": "confetti"}]),
+        obj("effectsPartical", (LIP_AT[0], 0.6, -0.5), [{"type": "ParticleEmitter", "preset": "confetti"}]),
         obj("Creaming", comps=[audio("squish", loop=True)]),
         obj("cream_s", comps=[audio("squish", loop=True)]),
-        canvas,
+        lip_canvas(),
     ]
     return scene(objs, "lipstick: two painted passes, the lip pieces, candies, eating (generated by tools/scenes/cosm.py)")
 

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from common import camera, press, pulse, write as write_scene  # noqa: E402
+from common import camera, next_button, overlays, press, pulse, table, write as write_scene  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PEACH, PINK, SKY  # noqa: E402
 
 BOX = 0.46     # a check box: wide enough for a child's wobbly stroke
@@ -146,19 +146,16 @@ def cake_mask(centre, size):
                             "frontSortingOrder": LINE_ORDER + 1}]}
 
 
-def next_button(script, y=-2.75):
-    return {"name": "Next", "position": [4.6, y, -1],
-            "components": [{"type": "SpriteRenderer", "sprite": "ui/btn_next", "size": [1.3, 1.3],
-                            "sortingOrder": 60},
-                           {"type": "BoxCollider3D", "size": [1.3, 1.3, 0.2]},
-                           press(script, "Next"), pulse(1.08, 0.7)]}
+# The next button waits off the right edge until the cake is creamed.
+NEXT_AT = (4.6, -2.75, -1)
+NEXT = dict(look={"type": "SpriteRenderer", "sprite": "ui/btn_next", "size": [1.3, 1.3], "sortingOrder": 60},
+            collider={"type": "BoxCollider3D", "size": [1.3, 1.3, 0.2]}, beat=pulse(1.08, 0.7))
 
 
 def common_tail():
     return [
         {"name": "cream_s", "components": [{"type": "AudioSource", "clip": "squish", "loop": True}]},
-        {"prefab": "Feedback"},
-        {"prefab": "PausePanel"},
+        *overlays(pause_first=False),
     ]
 
 
@@ -171,14 +168,8 @@ def common_tail():
 # size, turn); kinds as KeptPiece::Kind: 0 base, 1 layer, 2 cream.
 KEPT = {}
 # Where the creaming scripts jump each layer (their cake-jump steps).
-JUMPS = {
-    "unicorn": {"Cake2": (-0.62, -0.16)},
-    "berry": {"Cake2": (-0.59, 0.29)},
-    "captain": {"Cake2": (-0.75, -0.62), "superman": (-0.71, -0.31)},
-    "superhero": {"Cake2": (-0.75, -0.2)},
-    "superman": {"Cake2": (-0.75, -0.4), "Cake3": (-0.75, 0.27), "superman": (-0.69, -0.9)},
-    "frozen": {"Cake2": (-1.06, 0.66), "Cake3": (-1.06, 1.25), "Cake4": (-1.06, 1.87), "Cake5": (-1.06, 2.49)},
-}
+LANDING = table("creaming")
+JUMPS = {line: {name: tuple(at) for name, at in spots.items()} for line, spots in LANDING.items() if line != "about"}
 
 # Pieces the scripts scale up on the way (the captain grows as he lands).
 GROWN = {("captain", "superman"): 1.4}
@@ -283,7 +274,7 @@ def unicorn():
     objs.append({"name": "Creaming", "components": [{
         "type": "Creaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"]}]})
-    objs.append(next_button("Creaming"))
+    objs.append(next_button("Creaming", "Next", NEXT_AT, **NEXT))
     objs.append(keeper("unicorn", objs, ["Cake2"], ["CreamSp0", "CreamSp1"]))
     objs += common_tail()
     write("2.Creaming", objs, "unicorn cake: two passes with one bag (made by tools/scenes/cream.py)")
@@ -336,7 +327,7 @@ def two_bag_scene(name, script, cx, base_y, layers, guides, parts, bowl_pos, col
         "ColliderAll": [g for g, _ in guides[1:]], "CreamSp": [p[0] for p in parts],
         "CreamBowl": "CreamBowl", "PipingBags": [f"cream/bag_{c}" for c in reloads],
         "CreamColors": [CREAM_COL[c] for c in reloads]}]})
-    objs.append(next_button(script))
+    objs.append(next_button(script, "Next", NEXT_AT, **NEXT))
     # The parts the passes reveal, and the hero once he has flown onto the cake.
     creams = [p[0] for p in parts if p[0] not in never] + (["superman"] if hero else [])
     objs.append(keeper(line, objs, [n for n, _, _ in layers], creams, shown=creams, key=key, slots=slots))
@@ -415,12 +406,13 @@ def superhero():
 
 # The frozen stack: where FCreaming lands each layer (FROZEN_LAYERS), low
 # enough that the bag piping the top pass stays inside the view.
-FROZEN_LAYERS = [0.2, 0.68, 1.16, 1.64]
+FROZEN_X = JUMPS["frozen"]["Cake2"][0]
+FROZEN_LAYERS = [JUMPS["frozen"][f"Cake{i}"][1] for i in range(2, 6)]
 FROZEN_BAG = 0.85
 
 
 def frozen():
-    cx = -1.06
+    cx = FROZEN_X
     objs = camera_and_room()
     objs.append(sprite("Plate", "kitchen/plate", (cx, -1.35, 0.5), (3.2, 1.1), 0))
     objs.append(sprite("Cake1", "cream/cup", (cx, -0.75, 0.4), (2.4, 1.12), 2))
@@ -462,7 +454,7 @@ def frozen():
         "type": "FCreaming", "Lineparent": "LineDraw/Lines", "LineDraw": "LineDraw",
         "ColliderAll": names[1:], "CreamSp": [f"CreamSp{i}" for i in range(5)],
         "CreamBowl": "CreamBowl"}]})
-    objs.append(next_button("FCreaming"))
+    objs.append(next_button("FCreaming", "Next", NEXT_AT, **NEXT))
     objs.append(keeper("frozen", objs, [f"Cake{i + 2}" for i in range(4)],
                        [f"CreamSp{i}" for i in range(5)] + ["Scrape"], shown=("Scrape",)))
     objs += common_tail()
@@ -537,7 +529,7 @@ def berry():
         "type": "BFCreaming", "Lineparent": "LineDrawer/LineDraw/Lines", "LineDraw": "LineDrawer/LineDraw",
         "ColliderAll": "ColliderAll", "CreamSp": ["CreamSp0", "CreamSp1"],
         "Bowl": "cream/bowl_pink", "Bowl1": "cream/bowl_empty"}]})
-    objs.append(next_button("BFCreaming"))
+    objs.append(next_button("BFCreaming", "Next", NEXT_AT, **NEXT))
     objs.append(keeper("berry", objs, ["Cake2"],
                        ["Cake1/Filling", "Cake1/Cherry", "Cake1/Frosting", "CreamTopBF", "CreamTopBF1",
                         "CreamSp0", "CreamSp1"], shown=("Cake1/Cherry", "CreamTopBF", "CreamTopBF1")))

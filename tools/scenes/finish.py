@@ -6,14 +6,18 @@ content/scenes/. Standard library only, deterministic.
 """
 import os
 import sys
+from functools import partial
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, album_camera, box, hint, press, pulse, write  # noqa: E402
+import common  # noqa: E402
+from common import (EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, FINISH, album_camera, box, camera, hint, next_button, no_hint,  # noqa: E402
+                    overlays, press, pulse, table, write)
 from cream import kept  # noqa: E402
 from sprites.finish_shapes import PARTS, bounds, part_path, resample  # noqa: E402
 from sprites.style import BUTTER, CHOC_L, LAV, MINT, PINK, RED, SKY, WHITE  # noqa: E402
 
+EAT_AGAIN_AT = table("end_screen")["eatAgainAt"]  # where the end screens bring it in to, from above
 # Sorting layers: the plate stays whole under bites, everything from DESSERT
 # to EDGE is eaten, the flying copies and buttons sit above.
 PLATE, DESSERT, PARTS_AT, TOPPINGS, EDGE, BUTTONS = -5, 5, 20, 30, 41, 60
@@ -22,18 +26,8 @@ CREAM_COL = {"pink": PINK, "lav": LAV, "sky": SKY, "mint": MINT, "butter": BUTTE
              "white": WHITE, "choc": CHOC_L}
 
 
-def obj(name, pos=None, comps=None, children=None, active=True, **extra):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = [round(v, 3) for v in pos]
-    if not active:
-        o["active"] = False
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    o.update(extra)
-    return o
+# These files put an object's flags after its contents.
+obj = partial(common.obj, layout=FINISH)
 
 
 def spr(sprite, size, order, mask=0, color=None, enabled=True):
@@ -54,16 +48,6 @@ def box3(size):
 def ui_button(name, pos, sprite, size, target, handler, arg=None, children=None):
     return obj(name, pos, [{"type": "UIImage", "sprite": sprite, "size": size, "sortingOrder": 3},
                            box(size), press(target, handler, arg)], children)
-
-
-def no_hint(o):
-    """A button the idle hint never points at (rating leads out of play)."""
-    o["components"].append(hint(skip=True))
-    return o
-
-
-def camera():
-    return obj("Main Camera", [0, 0, -10], [{"type": "Camera", "orthographicSize": 4.5}], tag="MainCamera")
 
 
 def kitchen(bg_name="Background", eat_area=None, spots=()):
@@ -117,7 +101,7 @@ def end_ui(script, next_name, line, subjects):
                 ui_button("ReplayBtn", [0.6, -0.3, 0], "ui/btn_replay", [0.95, 0.95], script, "replay")]),
             obj("rateus", [2.25, 7.6, 0], children=[
                 no_hint(ui_button("RateBtn", [0, -0.3, 0], "ui/btn_rate", [0.95, 0.95], script, "rate"))]),
-            ui_button("eatagain", [-2.32, 7.6, 0], "finish/btn_eatagain", [1.25, 1.25], script, "EatAgain"),
+            ui_button("eatagain", [EAT_AGAIN_AT[0], 7.6, 0], "finish/btn_eatagain", [1.25, 1.25], script, "EatAgain"),
             *album_camera("EndCanvas", line, subjects),
         ]),
         obj("End", comps=[{"type": "LastScene"}]),
@@ -139,10 +123,6 @@ def end_ui(script, next_name, line, subjects):
             ]),
         ]),
     ]
-
-
-def tail():
-    return [{"prefab": "PausePanel"}, {"prefab": "Feedback"}]
 
 
 # ---------------------------------------------------------------- the kept cake
@@ -167,7 +147,7 @@ def kept_cake(key, line, dessert, at_key=None, mask=0, record=True, bite=False):
         c = spr(sprite, size, DESSERT + i, mask=mask, color=None if colour == "#ffffff" else colour)
         slots.append(obj(f"Kept{i}", [off[0], off[1], -0.001 * i], [c],
                          [bite_shape(sprite, size)] if bite else [], active=i < len(pieces),
-                         rotation=[0, 0, turn]))
+                         rot=turn))
     holder = obj("Kept", [ax, ay, -0.01], children=slots, scale=[scale, scale, 1])
     keeper = obj("CakeKeeper", comps=[{
         "type": "CakeKeeper", "line": line, "Anchor": f"{dessert}/Kept",
@@ -301,11 +281,11 @@ def cake_topping_scene(name, theme, extras, comment, keep=None):
         look[0]["enabled"] = False
         holder, k = kept_cake(keep[0], keep[1], "Cake2", mask=2, record=False, bite=True)
         kids, keeper = [holder] + extras + displays(shapes), [k]
-    objects = [camera()] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
+    objects = [camera(FINISH)] + kitchen("bg", ([0, -0.45], [3.8, 3.6]), [(-0.8, 0.3), (0.6, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.45, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [0, 0.95, 0], look, kids),
     ] + keeper + topping_common("ToppingScript", shapes) + eating_pieces() + end_ui(
-        "Toppings", "ButtonNext", theme + "-cake", TOPPED) + tail()
+        "Toppings", "ButtonNext", theme + "-cake", TOPPED) + overlays()
     write(name, objects, comment)
 
 
@@ -356,12 +336,12 @@ def frozen_topping_scene():
         obj("Pattern3", [0.1, 0.25, 0], [spr(shapes["Shape3B"][0], [1.0, 1.06], TOPPINGS + 3, mask=2,
                                              enabled=False)]),
         holder] + made)
-    objects = [camera()] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
+    objects = [camera(FINISH)] + kitchen("bg", ([0, -1.1], [3.6, 3.8]), [(-0.6, -0.5), (0.5, -0.2), (0.3, -1.6)]) + [
         obj("cake-base", [0, -1.3, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake2", [-20, 0, 0]),
         pattern, keeper,
     ] + topping_common("FToppingScr", shapes) + eating_pieces() + end_ui(
-        "Toppings", "ButtonNext", "frozen-dessert", TOPPED) + tail()
+        "Toppings", "ButtonNext", "frozen-dessert", TOPPED) + overlays()
     write("4.FTopping", objects, "the frozen dessert's end scene: scoop, sauce, sprinkles and a topper, then eat it")
 
 
@@ -434,9 +414,9 @@ def bag_group(first_bag, area, active=True):
     ]
 
 
-def next_button(target, handler):
-    return obj("Next", [10, -3.1, -2], [spr("ui/btn_next", [1.0, 1.0], BUTTONS), box([1.0, 1.0]),
-                                        press(target, handler), pulse(1.06)])
+# The next button waits off to the right until the step is done.
+NEXT_AT = (10, -3.1, -2)
+NEXT = dict(look=spr("ui/btn_next", [1.0, 1.0], BUTTONS), collider=box([1.0, 1.0]), beat=pulse(1.06), layout=FINISH)
 
 
 def bags(line, start):
@@ -453,6 +433,12 @@ def reloads(looks):
     return {"PipingBags": looks, "CreamColors": [cream_of(b) for b in looks]}
 
 
+# Where the making script jumps the ears into view (they wait right of it, at
+# its height) and lands them on the head.
+MAKING = table("making")
+EAR_IN_VIEW, ON_HEAD = MAKING["earInView"], MAKING["onHead"]
+
+
 def unicorn_making():
     origin = (0, 0.75)
     parts, guides = part_objects("unicorn", (0, 0))
@@ -460,7 +446,7 @@ def unicorn_making():
               "ColliderAll": [f"Guides/G{i}" for i in range(1, 4)],
               "CreamSp": [f"Cake/Part{i}" for i in range(4)], **reloads(bags("unicorn", 1)),
               "Parts": ["Cake/Ears", "Cake/Horn"], "Levelnumber": 8}
-    ears = obj("Ears", [4.5, -3.72, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2), box3([3.0, 1.1]),
+    ears = obj("Ears", [4.5, EAR_IN_VIEW[1], 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2), box3([3.0, 1.1]),
                                          press("Making", "Ear"),
                                          {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
                                           "duration": 1.2, "loops": -1}])
@@ -469,15 +455,15 @@ def unicorn_making():
                                          {"type": "TweenAnimation", "kind": "punchScale", "to": [0.08, 0.08, 0],
                                           "duration": 1.2, "loops": -1}])
     holder, keeper = kept_cake("unicorn", "unicorn", "Cake")
-    objects = [camera()] + kitchen() + [
+    objects = [camera(FINISH)] + kitchen() + [
         obj("cake-base", [0, -0.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake", [origin[0], origin[1], 0], [spr("finish/cake_unicorn", [3.4, 3.0], DESSERT, enabled=False)],
             [holder] + parts + [ears, horn]),
         keeper,
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
-        next_button("Making", "Next"),
-    ] + bag_group(f"finish/bag_{PARTS['unicorn'][0][1]}", draw_area("unicorn", origin)) + tail()
+        next_button("Making", "Next", NEXT_AT, **NEXT),
+    ] + bag_group(f"finish/bag_{PARTS['unicorn'][0][1]}", draw_area("unicorn", origin)) + overlays()
     write("3.Making", objects, "the unicorn cake's making scene: pipe four cream parts, then ears and horn")
 
 
@@ -491,7 +477,7 @@ def frozen_making():
               "CreamSp": [f"Dessert/Part{i}" for i in range(5)], **reloads(bags("frozen", 1)[:3] + ["finish/bag_red"]),
               "Levelnumber": 11}
     holder, keeper = kept_cake("frozen", "frozen", "Dessert")
-    objects = [camera()] + kitchen() + [
+    objects = [camera(FINISH)] + kitchen() + [
         obj("cake-base", [0, -1.75, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Dessert", [origin[0], origin[1], 0], [spr("finish/scoop_vanilla", [2.6, 1.5], DESSERT + 1,
                                                        enabled=False)], [
@@ -500,8 +486,8 @@ def frozen_making():
         keeper,
         guide_groups(guides, origin, extra_empty=True),
         obj("Making", comps=[making]),
-        next_button("Making", "Next"),
-    ] + bag_group("finish/bag_sky", draw_area("frozen", origin)) + tail()
+        next_button("Making", "Next", NEXT_AT, **NEXT),
+    ] + bag_group("finish/bag_sky", draw_area("frozen", origin)) + overlays()
     write("3.FMaking", objects, "the frozen dessert's making scene: four swirls of cream, and a cherry on top")
 
 
@@ -522,7 +508,7 @@ def captain_making():
     # layers keep their objects but show nothing of their own over it.
     holder, keeper = kept_cake("captain", "captain", "Cake2")
     holder["position"][1] = round(holder["position"][1] + 1.5, 3)  # Cake2 stands at its foot
-    objects = [camera()] + kitchen() + [
+    objects = [camera(FINISH)] + kitchen() + [
         # The small captain cake stands on its stand and grows upwards from
         # it: the object is at its foot (the picture fills its canvas's top half).
         obj("Stand", [origin[0], CAPTAIN_FOOT - 0.1, 0.2], [spr("finish/cake_stand", [3.6, 0.94], PLATE)]),
@@ -543,8 +529,8 @@ def captain_making():
                                                  press("Making", "Mold")]),
         guide_groups(guides, origin, all_active=True),
         obj("Making", comps=[making]),
-        next_button("Making", "Next"),
-    ] + bag_group("finish/bag_sky", draw_area("captain", origin), active=False) + tail()
+        next_button("Making", "Next", NEXT_AT, **NEXT),
+    ] + bag_group("finish/bag_sky", draw_area("captain", origin), active=False) + overlays()
     write("3.CaptainMaking", objects,
           "the captain cake's making scene: slide the base up until the cake is big, open the mould, pipe five parts")
 
@@ -557,7 +543,7 @@ def berry_final():
               "CreamSp": [f"Cake1/Part{i}" for i in range(3)], **reloads(bags("berry", 1)),
               "Levelnumber": 0}
     holder, keeper = kept_cake("berry", "berry", "Cake1", mask=2, record=False, bite=True)
-    objects = [camera()] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
+    objects = [camera(FINISH)] + kitchen("bg", ([0.2, -0.45], [3.8, 3.6]), [(-0.6, 0.3), (0.8, 0.5), (0.7, -0.8)]) + [
         obj("cake-base", [0, -0.95, 0], [spr("finish/cake_stand", [4.2, 1.1], PLATE)]),
         obj("Cake1", [origin[0], origin[1], 0], [spr("finish/cake_berry", [3.4, 3.0], DESSERT, mask=2, enabled=False),
                                                  box3([3.4, 3.0])], [holder] + parts),
@@ -565,14 +551,14 @@ def berry_final():
         obj("bar", [0, 2.75, -1], [spr("finish/bar_hint", [3.2, 0.6], BUTTONS - 5)]),
         guide_groups(guides, origin),
         obj("Making", comps=[making]),
-        next_button("Making", "Next2"),
-    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next", "berry-cake", ["cake-base"]) + tail()
+        next_button("Making", "Next2", NEXT_AT, **NEXT),
+    ] + bag_group("finish/bag_pink", draw_area("berry", origin)) + eating_pieces() + end_ui("Making", "Next", "berry-cake", ["cake-base"]) + overlays()
     write("5.BFFinal", objects, "the berry cake's last scene: pipe three cream parts, then eat it")
 
 
 def main():
     unicorn_made = static_parts("unicorn", (0, 0)) + [
-        obj("Ears", [0.08, 1.6, 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)],
+        obj("Ears", [ON_HEAD[0], ON_HEAD[1], 0], [spr("finish/unicorn_ears", [3.0, 1.1], PARTS_AT - 2, mask=2)],
             [bite_shape("finish/unicorn_ears", [3.0, 1.1])]),
         obj("Horn", [0.08, 1.7, 0], [spr("finish/unicorn_horn", [0.8, 1.36], PARTS_AT - 1, mask=2)],
             [bite_shape("finish/unicorn_horn", [0.8, 1.36])])]

@@ -6,18 +6,21 @@ commit what it writes. World units: the camera sees x -3..3, y -4.5..4.5; the
 pause button sits top left and the banner strip takes the bottom 0.63.
 """
 import math
+from functools import partial
 
-from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, album_camera, hint, pulse, write
+import common
+from common import EAT_BANNER, EAT_BANNER_X, EAT_FONT, EAT_PROMPT, PLAIN, album_camera, audio, camera, hint, next_button, no_hint, overlays, pulse, table, write
+
+# Where the scripts put the pot in the oven and the piping bag between pieces,
+# the height the spatula slides along, and where eat-again comes in to.
+SPOTS = table("plain")
+IN_OVEN, PIPE_HOME, SPATULA_Y = SPOTS["inOven"], SPOTS["pipeHome"], SPOTS["spatulaY"]
+EAT_AGAIN_AT = table("end_screen")["eatAgainAt"]
+
 
 # ---------------------------------------------------------------- pieces
-def obj(name, pos=(0, 0, 0), comps=(), children=(), **kw):
-    o = {"name": name, "position": list(pos)}
-    o.update(kw)
-    if comps:
-        o["components"] = list(comps)
-    if children:
-        o["children"] = list(children)
-    return o
+# This line's files spell out every position.
+obj = partial(common.obj, layout=PLAIN)
 
 
 def sprite(s, order=0, **kw):
@@ -33,8 +36,9 @@ def box3(w, h, center=(0, 0, 0), **kw):
     return dict({"type": "BoxCollider3D", "size": [w, h, 0.2], "center": list(center)}, **kw)
 
 
-def audio(name, clip, **kw):
-    return obj(name, comps=[dict({"type": "AudioSource", "clip": clip}, **kw)])
+def sound(name, clip, loop=None):
+    """An object that only holds a sound."""
+    return obj(name, comps=[audio(clip, loop=loop)])
 
 
 def sparks(name, pos, preset="burst", **kw):
@@ -45,32 +49,22 @@ def press(target, handler, **kw):
     return dict({"target": target, "handler": handler}, **kw)
 
 
-def camera():
-    return obj("Main Camera", (0, 0, -10), [{"type": "Camera", "orthographicSize": 4.5}],
-               tag="MainCamera")
-
-
 def background(name="Background", extra=()):
     return obj(name, (0, 0, 1), [sprite("backgrounds/bg_kitchen", -100, size=[6, 9]), *extra])
 
 
-def next_button(scene_obj, handler="Next", at=(10, -3.15, -1)):
-    return obj("Button", at, [sprite("ui/btn_next", 30, size=[1.2, 1.2]), box3(1.2, 1.2),
-                              {"type": "ToolkitButton", "onPress": press(scene_obj, handler)},
-                              pulse(1.08, 0.7)])
+# Each scene's next button waits off to the right until its step is done.
+NEXT_AT = (10, -3.15, -1)
+NEXT = dict(look=sprite("ui/btn_next", 30, size=[1.2, 1.2]), collider=box3(1.2, 1.2), beat=pulse(1.08, 0.7),
+            name="Button", layout=PLAIN)
 
 
-def hand(pos, order=40, alpha=1.0, name="hand", rot=(0, 0, 0)):
-    return obj(name, pos, [sprite("ui/hint_hand", order, color=[1, 1, 1, alpha])],
-               rotation=list(rot))
+def hand(pos, order=40, alpha=1.0, name="hand", rot=0):
+    return obj(name, pos, [sprite("ui/hint_hand", order, color=[1, 1, 1, alpha])], rot=rot)
 
 
 def wobble():
     return {"type": "Rotstion"}
-
-
-def common():
-    return [{"prefab": "Feedback"}, {"prefab": "PausePanel"}]
 
 
 # ---------------------------------------------------------------- Scene1
@@ -108,7 +102,7 @@ def scene1():
     ])
     beater = obj("B", (17, -0.3, 0), [box3(2.3, 1.8, (-1.9, 0.0, 0)), {"type": "FancyDrag"}],
                  children=[obj("Mixer", (-1.9, -0.05, 0), [sprite("kitchen/mixer", 7)])])
-    spatula = obj("S", (17, -2.84, 0),
+    spatula = obj("S", (17, SPATULA_Y, 0),
                   [box3(0.9, 2.4, (0, 2.2, 0)), {"type": "FancyDrag"},
                    {"type": "Animator", "controller": "plain-spatula", "enabled": False}],
                   children=[obj("Blade", (0, 1.9, 0), [sprite("plain/spatula", 7)])])
@@ -116,17 +110,17 @@ def scene1():
                 [{"type": "SceneOne"}, sprite("plain/chef_hat", 10, size=[1.05, 0.91]),
                  {"type": "Animator", "controller": "plain-hat"}], scale=[0, 0, 1])
     return [
-        camera(), background(),
+        camera(PLAIN), background(),
         obj("Table", (0, -3.2, 0.5), [sprite("kitchen/table", -50)]),
         *items, bowl, beater, spatula, scene,
         hand((0.55, 0.45, -0.5)),
-        next_button("Scene_1"),
-        audio("Click", "click_05"), audio("Put", "pour_powder"), audio("e", "crack"),
-        audio("el", "mixer", loop=True), audio("sp", "squish", loop=True),
-        audio("Comp", "celebrate_1"),
+        next_button("Scene_1", "Next", NEXT_AT, **NEXT),
+        sound("Click", "click_05"), sound("Put", "pour_powder"), sound("e", "crack"),
+        sound("el", "mixer", loop=True), sound("sp", "squish", loop=True),
+        sound("Comp", "celebrate_1"),
         sparks("P", (-0.75, -1.2, -1), "confetti", count=40),
         sparks("P1", (-0.2, -1.2, -1), "burst", color=[1, 1, 1, 1]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -140,17 +134,17 @@ def scene2():
                    obj("Batter", comps=[sprite("kitchen/batter_fill", 5)]),
                    obj("BowlFront", comps=[sprite("kitchen/bowl", 6)])])
     return [
-        camera(), background(),
+        camera(PLAIN), background(),
         obj("Table", (0, -3.2, 0.5), [sprite("kitchen/table", -50)]),
         obj("Stand", (0.68, 1.2, 0.1), [sprite("kitchen/plate", 1)]),
         tin, bowl,
         obj("Scene_2", comps=[{"type": "SceneTwo"}]),
         hand((0.7, -0.5, -0.5)),
-        next_button("Scene_2"),
-        audio("Click", "click_05"), audio("Put", "pour_liquid"),
+        next_button("Scene_2", "Next", NEXT_AT, **NEXT),
+        sound("Click", "click_05"), sound("Put", "pour_liquid"),
         obj("P", (0.68, 1.9, -1), [{"type": "ParticleEmitter", "preset": "confetti", "count": 40},
                                    {"type": "AudioSource", "clip": "celebrate_2"}]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -175,7 +169,7 @@ def scene3():
                             children=[sparks("Steam", (0, 0.5, -0.1), "burst",
                                              color=[1, 1, 1, 1])])])
     return [
-        camera(), background(),
+        camera(PLAIN), background(),
         obj("Table", (0, -3.2, 0.5), [sprite("kitchen/table", -50)]),
         obj("Oven", OVEN_AT, [sprite("plain/oven", 0)]),
         obj("Glass", OVEN_AT, [sprite("plain/oven_glass_closed", 1), box3(3.0, 2.4, (0, 0.3, 0)),
@@ -188,13 +182,13 @@ def scene3():
                                         {"type": "TweenAnimation", "kind": "moveY", "value": 0.6,
                                          "relative": True, "duration": 0.8, "loops": -1,
                                          "loopType": "restart"}]),
-        next_button("Scene_3"),
-        audio("touch", "click_07"), audio("t", "whoosh"), audio("Tick", "oven_timer"),
-        audio("Comp", "oven_ding"),
-        sparks("effectsPartical", (0, 2.96, -1), "confetti", count=50),
+        next_button("Scene_3", "Next", NEXT_AT, **NEXT),
+        sound("touch", "click_07"), sound("t", "whoosh"), sound("Tick", "oven_timer"),
+        sound("Comp", "oven_ding"),
+        sparks("effectsPartical", (IN_OVEN[0], IN_OVEN[1], -1), "confetti", count=50),
         obj("P", (0, -1.6, -1), [{"type": "ParticleEmitter", "preset": "burst", "count": 40},
                                  {"type": "AudioSource", "clip": "celebrate_3"}]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -234,9 +228,9 @@ def scene4():
     knife = obj("Knif", (1.7, 1.9, -1), [tk("plain", "knife", 3), box3(2.4, 0.6),
                                          {"type": "FancyDrag1"},
                                          {"type": "FollowMouse", "enabled": False}],
-                rotation=[0, 0, -30])
+                rot=-30)
     return [
-        camera(), background(),
+        camera(PLAIN), background(),
         obj("Table", (0, -3.2, 0.5), [sprite("kitchen/table", -50)]),
         cake,
         obj("ColliderContainer", (0, 0, -0.5), [{"type": "RayCastCount", "enabled": False}],
@@ -247,11 +241,11 @@ def scene4():
         obj("Holder"),
         obj("Scene_4", comps=[{"type": "SceneFour"}]),
         hand((2.0, 0.2, -1.5)),
-        next_button("Scene_4"),
-        audio("Click", "click_05"), audio("see", "cutting"), audio("Come", "celebrate_1"),
+        next_button("Scene_4", "Next", NEXT_AT, **NEXT),
+        sound("Click", "click_05"), sound("see", "cutting"), sound("Come", "celebrate_1"),
         obj("P1", (0, -0.6, -1), [{"type": "ParticleEmitter", "preset": "confetti", "count": 50},
                                   {"type": "AudioSource", "clip": "sparkle"}]),
-        *common(),
+        *overlays(pause_first=False),
     ]
 
 
@@ -271,12 +265,6 @@ def ui_button(name, pos, spr, size, target, handler, order=2, children=()):
     return obj(name, pos, [{"type": "UIImage", "sprite": spr, "size": list(size), "sortingOrder": order},
                            {"type": "UIButton", "size": list(size),
                             "onClick": press(target, handler)}], children=children)
-
-
-def no_hint(o):
-    """A button the idle hint never points at (rating leads out of play)."""
-    o["components"].append(hint(skip=True))
-    return o
 
 
 BITE_EDGE = 21  # above the cake's pieces and the thrown candies (20): a bite cuts both
@@ -322,23 +310,23 @@ def scene5():
                                             "fontSize": EAT_FONT, "sortingOrder": 3, "color": "#3b2a3a"}],
             children=[obj("TextBack", (0, 0, 0.01), [{"type": "UIImage", "sprite": "ui/panel_small",
                                                      "size": list(EAT_BANNER), "sortingOrder": 2}])]),
-        ui_button("eatagain", (-10, 1.37, 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
+        ui_button("eatagain", (-10, EAT_AGAIN_AT[1], 0), "plain/eat_again", (1.0, 1.0), "Scene_5", "EatAgain"),
         *album_camera("EndCanvas", "plain-cake", ["Cake", "Holder"]),
     ])
     fields = {"type": "SceneFive", "Enable": "ToppingCanvas",
               "Pannel": ["ToppingCanvas/Panel1/Content/" + p for p in PANELS]}
     return [
-        camera(), background("bg", [box3(6, 9), hint(at="Cake")]),  # a bite anywhere eats the cake
+        camera(PLAIN), background("bg", [box3(6, 9), hint(at="Cake")]),  # a bite anywhere eats the cake
         cake,
-        obj("Pipe", (1.98, 2.93, -1), [sprite("kitchen/piping_bag", 30, size=[1.12, 1.84]),
-                                       box3(1.2, 1.9), {"type": "FancyDrag1"}], rotation=[0, 0, 25]),
+        obj("Pipe", (PIPE_HOME[0], PIPE_HOME[1], -1), [sprite("kitchen/piping_bag", 30, size=[1.12, 1.84]),
+                                       box3(1.2, 1.9), {"type": "FancyDrag1"}], rot=25),
         hand((2.05, 1.3, -1.5)),
         obj("a", (0, -4.9, -0.5), [tk("kitchen", "candy", 20, size=[1.2, 1.2]), box3(0.8, 0.8),
                                    {"type": "FancyDrag2"}]),
         obj("Holder", (0, 0, -0.5)),
         canvas, end,
         obj("Scene_5", comps=[fields]),
-        next_button("Scene_5", "Next1", at=(10, 3.3, -1)),
+        next_button("Scene_5", "Next1", (10, 3.3, -1), **NEXT),
         # The bite: a hole through the cake (the plate, below its range, stays whole) and its
         # rim, which shows only inside the cake's outline.
         obj("DepthMask", (20, 0, 0), [{"type": "SpriteMask", "sprite": "plain/bite", "size": [1.1, 1.1],
@@ -348,9 +336,9 @@ def scene5():
                                                 size=[1.375, 1.375])])]),
         sparks("Particle", (20, 0, -1), "crumbs", duration=0.5, count=12),
         obj("ToppingParentEat"),
-        audio("eat", "bite"), audio("well", "sparkle"), audio("Come", "celebrate_2"),
-        audio("Click", "click_05"), audio("top", "pop"), audio("cream_s", "squish"),
-        *common(),
+        sound("eat", "bite"), sound("well", "sparkle"), sound("Come", "celebrate_2"),
+        sound("Click", "click_05"), sound("top", "pop"), sound("cream_s", "squish"),
+        *overlays(pause_first=False),
     ]
 
 
