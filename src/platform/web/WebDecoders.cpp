@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/text/ArabicShaper.hpp"
+
 namespace dk::web {
 
 namespace {
@@ -38,6 +40,7 @@ class StbFont : public gl::Font {
   std::shared_ptr<FontFile> file;
   float scale = 1;
   int ascent = 0, descent = 0, lineGap = 0;  // font units
+  bool rightToLeft = false;
 };
 
 std::shared_ptr<FontFile> OpenFile(const std::string& path, std::string& error) {
@@ -116,11 +119,18 @@ std::unique_ptr<gl::Font> WebDecoders::OpenFont(const std::string& path, int px,
   return f;
 }
 
+bool WebDecoders::SetRightToLeft(gl::Font& font) {
+  static_cast<StbFont&>(font).rightToLeft = true;
+  return true;
+}
+
 bool WebDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign align,
                        gl::Image& out) {
   auto& f = static_cast<StbFont&>(font);
   const stbtt_fontinfo& info = f.file->info;
-  const auto lines = Lines(utf8);
+  // stb_truetype neither shapes nor reorders: the shaper gives each line's
+  // joined letter forms in the order they are drawn, left to right.
+  const auto lines = Lines(f.rightToLeft ? text::ShapeRightToLeft(utf8) : utf8);
   auto advance = [&](const std::vector<int>& line) {
     float x = 0;
     for (size_t i = 0; i < line.size(); ++i) {

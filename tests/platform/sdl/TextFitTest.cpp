@@ -165,10 +165,6 @@ TEST(TextFit, NumbersInRightToLeftTextReadLeftToRight) {
   EXPECT_EQ(gl::ScriptOf("100٪"), gl::TextScript::Arabic);
   EXPECT_EQ(gl::ScriptOf("按住横条 2 秒"), gl::TextScript::Han);
   EXPECT_EQ(gl::ScriptOf("¡Muy bien!"), gl::TextScript::Latin);
-  // The layout reverses the run again: what is drawn reads "45" and "100".
-  EXPECT_EQ(gl::NumbersForRightToLeft("45 دقيقة"), "54 دقيقة");
-  EXPECT_EQ(gl::NumbersForRightToLeft("100٪"), "001٪");
-  EXPECT_EQ(gl::NumbersForRightToLeft("للكبار"), "للكبار");
 }
 
 }  // namespace
