@@ -7,6 +7,7 @@
 #include "platform/object/ClassInfo.hpp"
 #include "platform/services/AlbumPhoto.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/ui/RightToLeft.hpp"
 
 namespace dk::game {
 
@@ -28,6 +29,8 @@ void ShowAlbumCamera() {
 
 void AlbumCamera::Start() {
   hiddenAt_ = gameObject().Position();
+  // Its place on screen is laid out like the rest of the end screen's buttons.
+  shownAt.x *= dk::MirrorSign(gameObject());
 }
 
 void AlbumCamera::Show() {

@@ -12,9 +12,11 @@ OUT = os.path.join(ROOT, "content", "scenes")
 EAT_PROMPT, EAT_FONT, EAT_BANNER, EAT_BANNER_X = "eat.prompt", 0.3, (3.9, 0.8), 0.4
 
 
-def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None):
+def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=None, rot=None,
+        mirror=None):
     """One scene object; keys at their defaults are left out. `rot` is the turn
-    about z in degrees."""
+    about z in degrees. `mirror` False keeps a UI canvas of the kitchen play as
+    it is in right-to-left languages (True mirrors a world-space button)."""
     o = {"name": name}
     if tag:
         o["tag"] = tag
@@ -26,6 +28,8 @@ def obj(name, pos=None, comps=None, children=None, active=True, tag=None, scale=
         o["rotation"] = [0, 0, round(rot, 3)]
     if scale is not None:
         o["scale"] = list(scale)
+    if mirror is not None:
+        o["mirror"] = mirror
     if comps:
         o["components"] = comps
     if children:

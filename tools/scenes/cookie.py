@@ -309,7 +309,7 @@ def cookies4():
                                           press("CookieCreaming", "EatingMethod"), pulse()]),
         obj("eatagain", (-4.6, 1.37, -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
                                            press("CookieCreaming", "EatAgain"), pulse()]),
-        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel]),
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel], mirror=False),
         eat,
         obj("AlbumCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 105}],
             children=album_camera("AlbumCanvas", "cookies", ["cake", "cake-base"])),

@@ -160,7 +160,7 @@ def lipstick():
     deco = [obj("Decoration0", active=False), obj("Decoration1", active=False),
             pieces_panel("PiecesPanelA", "#ffd3e6"), pieces_panel("PiecesPanelB", "#e8ddff"),
             obj("Decoration4", active=False)]
-    canvas = obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
+    canvas = obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], mirror=False, children=[
         obj("ConePanel", children=pots),
         obj("LipstickSelection", active=False, children=[
             obj("Card", (0, -2.55, 0), [{"type": "UIImage", "sprite": "ui/panel_small", "size": [4.6, 1.7],
@@ -319,8 +319,8 @@ def moulding():
         obj("Creaming", comps=[audio("squish", loop=True)]),
         obj("WaterDrip", comps=[audio("pop")]),
         sounds(),
-        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[panel]),
-        obj("HandOver", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[
+        obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[panel], mirror=False),
+        obj("HandOver", comps=[{"type": "UICanvas", "sortingOrder": 100}], mirror=False, children=[
             button("NextBtn", (7, -2.75, -0.1), "ui/btn_next", "Flow", "Next", size=1.25)]),
     ]
     return scene(objs, "six little soaps: roll the dough, press the mould six times, fill them with colour "
