@@ -3,6 +3,7 @@
 #include "game/Links.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
+#include "platform/ui/RightToLeft.hpp"
 
 namespace dk::game {
 
@@ -15,7 +16,9 @@ constexpr float kInView = 0, kOutOfView = -10;
 void ExitDialog::SlideTo(float x) {
   // Holding the key restarts the slide each frame; one slide runs at a time.
   slide_.Kill();
-  slide_ = dk::Tween::MoveX(dk::ObjectRef::Find("ExitDialog"), x, kSlideSeconds)
+  dk::ObjectRef dialog = dk::ObjectRef::Find("ExitDialog");
+  // Mirrored, it waits off the other side.
+  slide_ = dk::Tween::MoveX(dialog, x * dk::MirrorSign(dialog), kSlideSeconds)
                .SetEase(dk::Ease::OutBack);
 }
 
