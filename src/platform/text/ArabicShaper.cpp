@@ -96,7 +96,7 @@ std::u32string JoinArabic(std::u32string_view s) {
     const bool back = JoinsBack(l->join) && JoinsForward(neighbour(i, -1));
     if (c == kLam && i + 1 < n) {
       if (char32_t lig = LamAlef(s[i + 1])) {
-        out += lig + (back ? 1 : 0);
+        out += char32_t(lig + (back ? 1 : 0));
         ++i;
         continue;
       }
