@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/text/ArabicShaper.hpp"
+#include "platform/text/Bidi.hpp"
 
 namespace dk::web {
 
@@ -134,6 +135,7 @@ bool WebDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign al
   auto advance = [&](const std::vector<int>& line) {
     float x = 0;
     for (size_t i = 0; i < line.size(); ++i) {
+      if (text::IsMark(char32_t(line[i]))) continue;  // drawn over its letter
       int adv = 0, lsb = 0;
       stbtt_GetCodepointHMetrics(&info, line[i], &adv, &lsb);
       x += float(adv) * f.scale;
@@ -158,9 +160,20 @@ bool WebDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign al
               : align == gl::TextAlign::Right ? float(out.w) - widths[li]
                                               : (float(out.w) - widths[li]) / 2;
     const float baseline = baseline0 + float(skip) * float(li);
+    float letterX = x, letterAdvance = 0;  // the last letter, for the marks after it
     for (size_t i = 0; i < line.size(); ++i) {
       int adv = 0, lsb = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
       stbtt_GetCodepointHMetrics(&info, line[i], &adv, &lsb);
+      const bool mark = text::IsMark(char32_t(line[i]));
+      const float penX = x;
+      if (mark) {
+        // Without the font's mark positioning, a mark is centred over its letter.
+        stbtt_GetCodepointBitmapBox(&info, line[i], f.scale, f.scale, &x0, &y0, &x1, &y1);
+        x = letterX + letterAdvance / 2 - float(x0 + x1) / 2;
+      } else {
+        letterX = x;
+        letterAdvance = float(adv) * f.scale;
+      }
       float shift = x - std::floor(x);
       stbtt_GetCodepointBitmapBoxSubpixel(&info, line[i], f.scale, f.scale, shift, 0, &x0, &y0, &x1,
                                           &y1);
@@ -177,6 +190,10 @@ bool WebDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign al
             unsigned char& c = cover[size_t(py) * size_t(out.w) + size_t(px)];
             c = std::max(c, glyph[size_t(gy) * size_t(gw) + size_t(gx)]);
           }
+      }
+      if (mark) {
+        x = penX;
+        continue;
       }
       x += float(adv) * f.scale;
       if (i + 1 < line.size())
