@@ -3,7 +3,6 @@
 #include "game/Links.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
-#include "platform/ui/RightToLeft.hpp"
 
 namespace dk::game {
 
@@ -16,9 +15,7 @@ constexpr float kInView = 0, kOutOfView = -10;
 void ExitDialog::SlideTo(float x) {
   // Holding the key restarts the slide each frame; one slide runs at a time.
   slide_.Kill();
-  dk::ObjectRef dialog = dk::ObjectRef::Find("ExitDialog");
-  // Mirrored, it waits off the other side.
-  slide_ = dk::Tween::MoveX(dialog, x * dk::MirrorSign(dialog), kSlideSeconds)
+  slide_ = dk::Tween::MoveX(dk::ObjectRef::Find("ExitDialog"), x, kSlideSeconds)
                .SetEase(dk::Ease::OutBack);
 }
 

@@ -28,9 +28,9 @@ void ShowAlbumCamera() {
 }
 
 void AlbumCamera::Start() {
+  // Kept as a place of the left-to-right layout, as tweens take places.
   hiddenAt_ = gameObject().Position();
-  // Its place on screen is laid out like the rest of the end screen's buttons.
-  shownAt.x *= dk::MirrorSign(gameObject());
+  hiddenAt_.x *= dk::MirrorSign(gameObject());
 }
 
 void AlbumCamera::Show() {

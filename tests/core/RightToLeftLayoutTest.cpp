@@ -9,7 +9,9 @@
 
 #include "core/Finger.hpp"
 #include "core/GameTestHost.hpp"
+#include "platform/render/Sprites.hpp"
 #include "platform/services/Comfort.hpp"
+#include "platform/tween/Tween.hpp"
 #include "platform/ui/RightToLeft.hpp"
 
 namespace dk::test {
@@ -97,13 +99,22 @@ TEST(RightToLeftLayout, TheEndScreenIsMirroredAndTheKitchenIsNot) {
   LoadScene("CosmeticsEnd");
   run.Frames(2);
   EXPECT_NEAR(ObjectRef::Find("HomeBtn").Position().x, -home, kNear) << "home goes to the right";
+  run.Seconds(0.5f);
+  EXPECT_GT(ObjectRef::Find("HomeBtn").LocalScale().x, 0.5f) << "its pulse is a pulse, not a flip";
   EXPECT_NEAR(ObjectRef::Find("FinishedLipstick").Position().x, lipstick, kNear)
       << "the dessert stays where it was made";
   EXPECT_FALSE(LaidRightToLeft(ObjectRef::Find("FinishedLipstick")));
-  // The kitchen's pause button stays by the kitchen's own buttons.
-  LoadScene("0.Mixing");
+  // The kitchen's pause button stays by the kitchen's own buttons; its next
+  // arrow slides in from the left, pointing left.
+  LoadScene("1.Baking");
   run.Frames(2);
   EXPECT_LT(ObjectRef::Find("Paused_Menu").Position().x, 0);
+  ObjectRef next = ObjectRef::Find("Next");
+  EXPECT_LT(next.Position().x, -4);
+  EXPECT_TRUE(next.Get<SpriteRenderer>().flipX);
+  Tween::MoveX(next, 2.2f, 0.5f);
+  run.Seconds(1);
+  EXPECT_NEAR(next.Position().x, -2.2f, kNear) << "a slide to a place goes to its mirror";
 }
 
 }  // namespace

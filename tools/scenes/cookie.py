@@ -50,7 +50,7 @@ def camera_and_room(table_y=-2.6, bg="backgrounds/bg_kitchen"):
 def next_button(target, handler, y=-2.95, name="Next"):
     """A next button waiting off the right edge; the step slides it in to x 2.2."""
     return obj(name, (4.6, y, -1), [spr("ui/btn_next", (1.35, 1.35), 80), box((1.35, 1.35)),
-                                    press(target, handler), pulse()])
+                                    press(target, handler), pulse()], mirror=True)
 
 
 END_ROW_Y = 3.92  # the end screens' home/replay/rate row (tools/scenes/finish.py)
@@ -306,9 +306,9 @@ def cookies4():
                                                       audio("cutting", loop=True)]),
         obj("Red", (B0_AT[0], B0_AT[1], -0.05), [spr("cookies/red_sugar", (1.1, 1.1), 34)]),
         obj("btn_NEXT", (4.6, -2.8, -1), [spr("ui/btn_next", (0.9, 0.9), 80), box((0.9, 0.9)),
-                                          press("CookieCreaming", "EatingMethod"), pulse()]),
+                                          press("CookieCreaming", "EatingMethod"), pulse()], mirror=True),
         obj("eatagain", (-4.6, 1.37, -1), [spr("cookies/btn_eatagain", (1.3, 1.3), 85), box((1.3, 1.3)),
-                                           press("CookieCreaming", "EatAgain"), pulse()]),
+                                           press("CookieCreaming", "EatAgain"), pulse()], mirror=True),
         obj("Canvas", comps=[{"type": "UICanvas", "sortingOrder": 100}], children=[btn_panel], mirror=False),
         eat,
         obj("AlbumCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 105}],

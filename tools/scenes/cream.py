@@ -147,7 +147,7 @@ def cake_mask(centre, size):
 
 
 def next_button(script, y=-2.75):
-    return {"name": "Next", "position": [4.6, y, -1],
+    return {"name": "Next", "position": [4.6, y, -1], "mirror": True,
             "components": [{"type": "SpriteRenderer", "sprite": "ui/btn_next", "size": [1.3, 1.3],
                             "sortingOrder": 60},
                            {"type": "BoxCollider3D", "size": [1.3, 1.3, 0.2]},

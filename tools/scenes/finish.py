@@ -273,7 +273,7 @@ def topping_common(script, shapes, extra_fields=None):
         obj("TemplateMain", [-20, 0, 0], [spr(shapes["Shape1"][0], [0, 0], TOPPINGS + 10)]),
         obj("ToppingParent"),
         obj("ButtonNext", [10, 3.0, -2], [spr("ui/btn_next", [0.85, 0.85], BUTTONS), box([0.85, 0.85]),
-                                          press("Toppings", "Next1"), pulse(1.06)]),
+                                          press("Toppings", "Next1"), pulse(1.06)], mirror=True),
         obj("Next", [10, 2.05, -2], [spr("finish/sticker_star", [0.8, 0.8], BUTTONS)]),
         obj("Canvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], mirror=False, children=[
             obj("Strip", [0, -2.7, 0.05], [{"type": "UIImage", "sprite": "finish/panel_strip", "size": [6, 2.2],
@@ -437,7 +437,7 @@ def bag_group(first_bag, area, active=True):
 
 def next_button(target, handler):
     return obj("Next", [10, -3.1, -2], [spr("ui/btn_next", [1.0, 1.0], BUTTONS), box([1.0, 1.0]),
-                                        press(target, handler), pulse(1.06)])
+                                        press(target, handler), pulse(1.06)], mirror=True)
 
 
 def bags(line, start):

@@ -320,7 +320,7 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
         obj("FillPivot", (-1.6, 0, -0.01), scale=[0, 1, 1], children=[
             obj("Fill", (1.6, 0, 0), [spr("ui/loading_bar_fill", (3.2, 0.4), 61)])])], active=False))
     objs.append(obj("NextBtn", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),
-                                                             press("Mixing", "Next"), pulse()]))
+                                                             press("Mixing", "Next"), pulse()], mirror=True))
     objs.append(obj("Egg drop", comps=[audio("crack")]))
     page, mask_all = recipe(recipe_lines)
     objs.append(page)
@@ -518,7 +518,7 @@ def baking_scene(name, col_class, two_pots, batter_color, leave):
     objs.append(oven_bar())
     handler, code = leave
     objs.append(obj("Next", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),
-                                                          press("Baking", handler), pulse()]))
+                                                          press("Baking", handler), pulse()], mirror=True))
     objs.append(obj("Baking", comps=[{
         "type": "Baking", "Doors": [], "DoorObj": "oven", "POTOBJ": "Pot", "POTOBJ1": "Pot1" if two_pots else None,
         "bar": "OvenBar", "Hands": ["oven/HandDoor", "HandPot", "oven/HandKnob"], "PotChange": "kitchen/pot_baked",

@@ -57,7 +57,7 @@ def background(name="Background", extra=()):
 def next_button(scene_obj, handler="Next", at=(10, -3.15, -1)):
     return obj("Button", at, [sprite("ui/btn_next", 30, size=[1.2, 1.2]), box3(1.2, 1.2),
                               {"type": "ToolkitButton", "onPress": press(scene_obj, handler)},
-                              pulse(1.08, 0.7)])
+                              pulse(1.08, 0.7)], mirror=True)
 
 
 def hand(pos, order=40, alpha=1.0, name="hand", rot=(0, 0, 0)):

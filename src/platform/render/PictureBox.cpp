@@ -61,7 +61,7 @@ std::optional<Rect2> OwnPicture(ObjectRef o, const SpriteBoxes& boxes, bool hidd
   if (auto* t = o.GetComponent<ToolkitSprite>(); Drawn(t, t ? t->color : Color{}, hidden))
     if (!t->spriteName.empty()) add(SpritePart(o, boxes, t->FullName(), t->size, false, false, 1));
   if (auto* u = o.GetComponent<UIImage>(); Drawn(u, u ? u->color : Color{}, hidden))
-    add(SpritePart(o, boxes, u->sprite, u->size, false, false, u->filled ? u->fillAmount() : 1,
+    add(SpritePart(o, boxes, u->sprite, u->size, u->flipX, false, u->filled ? u->fillAmount() : 1,
                    u->fillFromRight));
   return out;
 }

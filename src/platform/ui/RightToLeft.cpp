@@ -1,12 +1,24 @@
 #include "platform/ui/RightToLeft.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Sprites.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace dk {
 
 namespace {
+
+// Pictures that point along the line of reading: drawn mirrored with it.
+constexpr std::string_view kPointing[] = {"ui/btn_next", "ui/btn_back"};
+
+bool Pointing(const std::string& sprite) {
+  return std::find(std::begin(kPointing), std::end(kPointing), sprite) != std::end(kPointing);
+}
 
 void Flip(SceneObject& o) {
   o.localPosition.x = -o.localPosition.x;
@@ -17,8 +29,12 @@ void Flip(SceneObject& o) {
     else if (t->align == "right")
       t->align = "left";
   }
-  if (auto* img = o.self.GetComponent<UIImage>(); img && img->filled)
-    img->fillFromRight = !img->fillFromRight;
+  if (auto* img = o.self.GetComponent<UIImage>()) {
+    if (img->filled) img->fillFromRight = !img->fillFromRight;
+    if (Pointing(img->sprite)) img->flipX = !img->flipX;
+  }
+  if (auto* s = o.self.GetComponent<SpriteRenderer>(); s && Pointing(s->sprite))
+    s->flipX = !s->flipX;
 }
 
 void LayOut(SceneObject& o, bool underCanvas, bool rightToLeft) {

@@ -2,10 +2,13 @@
 // left, as children reading it expect: buttons at the left and right swap
 // sides, rows read from the right, labels align to the other side and fill
 // bars grow from the right. Positions are mirrored about the camera's
-// centre line (x = 0), not the pictures: arrows and letters stay as drawn.
+// centre line (x = 0), not the pictures, except arrows that point along the
+// line (next, back). Places that scripts tween objects to stay the
+// left-to-right layout's: the tweens mirror them for a mirrored object.
 //
 // What takes part: every UI canvas with everything under it, and any
-// subtree content marks `"mirror": true` (the menu's world-space buttons);
+// subtree content marks `"mirror": true` (the menu's and the kitchens'
+// world-space buttons);
 // `"mirror": false` keeps a subtree as it is (the kitchen play).
 #pragma once
 

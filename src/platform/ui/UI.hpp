@@ -25,6 +25,7 @@ class UIImage : public Component {
   void SetFillAmount(float f) { fill_ = Clamp01(f); }  // clamps to 0..1
   bool filled = false;         // draw only the left `fillAmount` of the image
   bool fillFromRight = false;  // ...or its right part (mirrored for right to left)
+  bool flipX = false;          // drawn mirrored (an arrow laid out right to left)
   int sortingOrder = 0;
   bool raycastTarget = true;
 
