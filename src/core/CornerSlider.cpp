@@ -9,6 +9,7 @@
 #include "platform/object/ClassInfo.hpp"
 #include "platform/services/Comfort.hpp"
 #include "platform/text/Language.hpp"
+#include "platform/ui/RightToLeft.hpp"
 
 namespace dk::game {
 
@@ -36,14 +37,16 @@ void CornerSlider::Show() {
   float f = float(percent) / 100.0f;
   fill->SetFillAmount(f);
   dk::Vec3 p = knob.LocalPosition();
-  knob.SetLocalPosition({(f - 0.5f) * width, p.y, p.z});
+  // Mirrored, the bar fills from the right and so does the knob go.
+  knob.SetLocalPosition({dk::MirrorSign(gameObject()) * (f - 0.5f) * width, p.y, p.z});
   valueText->text = dk::Trf("corner.percent", {std::to_string(percent)});
 }
 
 void CornerSlider::Follow() {
   auto touch = TouchWorldPoint(input(), kTouchDepth);
   if (!touch || width <= 0) return;
-  float f = std::clamp((touch->x - gameObject().Position().x) / width + 0.5f, 0.0f, 1.0f);
+  const float along = dk::MirrorSign(gameObject()) * (touch->x - gameObject().Position().x);
+  float f = std::clamp(along / width + 0.5f, 0.0f, 1.0f);
   int percent = int(std::lround(f * 100 / kStep)) * kStep;
   if (percent != dk::comfort::VolumePercent(KindOf(kind)))
     dk::comfort::SetVolumePercent(KindOf(kind), percent);

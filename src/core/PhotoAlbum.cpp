@@ -74,7 +74,10 @@ void PhotoAlbum::OnTouchUp() {
   auto at = TouchWorldPoint(input(), 0);
   if (!at) return;
   float dx = at->x - downX_;
-  if (dx <= -kSwipe) Next();  // the next photo comes in from the right
+  // The next photo comes in from the side a line of text goes on to: the
+  // right, or the left in a language written right to left.
+  if (host().language().RightToLeft()) dx = -dx;
+  if (dx <= -kSwipe) Next();
   if (dx >= kSwipe) Previous();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/object/ClassInfo.hpp"
 #include "platform/services/AlbumPhoto.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/ui/RightToLeft.hpp"
 
 namespace dk::game {
 
@@ -27,7 +28,9 @@ void ShowAlbumCamera() {
 }
 
 void AlbumCamera::Start() {
+  // Kept as a place of the left-to-right layout, as tweens take places.
   hiddenAt_ = gameObject().Position();
+  hiddenAt_.x *= dk::MirrorSign(gameObject());
 }
 
 void AlbumCamera::Show() {

@@ -30,15 +30,21 @@ EAT_PROMPT, EAT_FONT, EAT_BANNER, EAT_BANNER_X = "eat.prompt", 0.3, (3.9, 0.8), 
 # default; a family binds its own with functools.partial(obj, layout=...).
 # `spelt_out`: the position is always written, and `active` whenever given.
 Layout = namedtuple("Layout", "order digits spelt_out")
-HOUSE = Layout(("name", "tag", "active", "position", "rotation", "scale", "components", "children"), None, False)
+HOUSE = Layout(("name", "tag", "active", "position", "rotation", "scale", "mirror", "components", "children"), None,
+               False)
 ROUNDED = HOUSE._replace(digits=4)  # positions placed by computation (the mixing kitchen)
-PLAIN = Layout(("name", "position", "tag", "active", "rotation", "scale", "components", "children"), None, True)
-FINISH = Layout(("name", "position", "active", "components", "children", "tag", "scale", "rotation"), 3, False)
+PLAIN = Layout(("name", "position", "tag", "active", "rotation", "scale", "mirror", "components", "children"), None,
+               True)
+FINISH = Layout(("name", "position", "active", "mirror", "components", "children", "tag", "scale", "rotation"), 3,
+                False)
 
 
-def obj(name, pos=None, comps=None, children=None, active=None, tag=None, scale=None, rot=None, layout=HOUSE):
+def obj(name, pos=None, comps=None, children=None, active=None, tag=None, scale=None, rot=None, mirror=None,
+        layout=HOUSE):
     """One scene object; keys at their defaults are left out (`active` None
-    is active). `rot` is the turn about z in degrees."""
+    is active). `rot` is the turn about z in degrees. `mirror` False keeps a
+    UI canvas of the kitchen play as it is in right-to-left languages; True
+    mirrors a world-space button."""
     if pos is None and layout.spelt_out:
         pos = (0, 0, 0)
     keys = {"name": name}
@@ -52,6 +58,8 @@ def obj(name, pos=None, comps=None, children=None, active=None, tag=None, scale=
         keys["rotation"] = [0, 0, round(rot, 3)]
     if scale is not None:
         keys["scale"] = list(scale)
+    if mirror is not None:
+        keys["mirror"] = mirror
     if comps:
         keys["components"] = list(comps)
     if children:
@@ -149,7 +157,8 @@ def next_button(target, handler, at, look, collider, beat, name="Next", layout=H
     """The step's next button at AT (most steps park it off the right edge and
     slide it in): LOOK, its sprite, with COLLIDER and a press calling HANDLER
     on TARGET, beating with BEAT."""
-    return obj(name, at, [dict(look), dict(collider), press(target, handler), dict(beat)], layout=layout)
+    return obj(name, at, [dict(look), dict(collider), press(target, handler), dict(beat)], mirror=True,
+               layout=layout)
 
 
 def overlays(pause_first=True):

@@ -228,7 +228,8 @@ def tabs(script, shapes):
                         {"type": "UIImage", "sprite": "finish/tab", "size": [1.1, 0.8], "sortingOrder": 1},
                         box([1.2, 0.8]), press(script, handler)],
                        [obj("Icon", [0, 0.06, -0.01], [{"type": "UIImage", "sprite": icon_of(icon),
-                                                         "size": size, "sortingOrder": 2}])]))
+                                                         "size": size, "sortingOrder": 2}])],
+                       mirror=False))
     return out
 
 
@@ -252,9 +253,9 @@ def topping_common(script, shapes, extra_fields=None):
         obj("TemplateMain", [-20, 0, 0], [spr(shapes["Shape1"][0], [0, 0], TOPPINGS + 10)]),
         obj("ToppingParent"),
         obj("ButtonNext", [10, 3.0, -2], [spr("ui/btn_next", [0.85, 0.85], BUTTONS), box([0.85, 0.85]),
-                                          press("Toppings", "Next1"), pulse(1.06)]),
+                                          press("Toppings", "Next1"), pulse(1.06)], mirror=True),
         obj("Next", [10, 2.05, -2], [spr("finish/sticker_star", [0.8, 0.8], BUTTONS)]),
-        obj("Canvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], [
+        obj("Canvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], mirror=False, children=[
             obj("Strip", [0, -2.7, 0.05], [{"type": "UIImage", "sprite": "finish/panel_strip", "size": [6, 2.2],
                                              "sortingOrder": 1}]),
             obj("Panel (1)", [0, -2.7, 0], [{"type": "UIScrollView", "vertical": False, "normalizedPosition": 1,

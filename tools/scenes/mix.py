@@ -175,7 +175,7 @@ def baking_scene(name, col_class, two_pots, batter_color, leave):
     objs.append(oven_bar())
     handler, code = leave
     objs.append(obj("Next", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),
-                                                          press("Baking", handler), pulse()]))
+                                                          press("Baking", handler), pulse()], mirror=True))
     objs.append(obj("Baking", comps=[{
         "type": "Baking", "Doors": [], "DoorObj": "oven", "POTOBJ": "Pot", "POTOBJ1": "Pot1" if two_pots else None,
         "bar": "OvenBar", "Hands": ["oven/HandDoor", "HandPot", "oven/HandKnob"], "PotChange": "kitchen/pot_baked",

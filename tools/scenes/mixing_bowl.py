@@ -303,7 +303,7 @@ def mixing_scene(name, col_class, line_bf, batter, layers, movingbj, psts, items
         obj("FillPivot", (-1.6, 0, -0.01), scale=[0, 1, 1], children=[
             obj("Fill", (1.6, 0, 0), [spr("ui/loading_bar_fill", (3.2, 0.4), 61)])])], active=False))
     objs.append(obj("NextBtn", (OFF_RIGHT + 0.5, -3.0, -1), [spr("ui/btn_next", (1.3, 1.3), 70), box([1.3, 1.3]),
-                                                             press("Mixing", "Next"), pulse()]))
+                                                             press("Mixing", "Next"), pulse()], mirror=True))
     objs.append(obj("Egg drop", comps=[audio("crack")]))
     page, mask_all = recipe(recipe_lines)
     objs.append(page)

@@ -287,7 +287,7 @@ def scene5():
         buttons = [ui_button(f"{pname}{i + 1}", (-2.1 + i * 1.4, 0, -0.01), "kitchen/" + t, (1.0, 1.0),
                              "Scene_5", "ToppingSelect", order=4) for i, t in enumerate(tops)]
         panels.append(obj(pname, (0, 0, 0), children=buttons, active=(pi == 0)))
-    canvas = obj("ToppingCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 110}], children=[
+    canvas = obj("ToppingCanvas", (0, 0, -3), [{"type": "UICanvas", "sortingOrder": 110}], mirror=False, children=[
         *[ui_button(n, (-1.7 + i * 1.7, -2.2, 0), "plain/tab", (1.3, 0.9), "Scene_5", h, order=2,
                     children=[obj("Icon", (0, 0.05, -0.01), [{"type": "UIImage", "sprite": s,
                                                             "size": [0.6, 0.6], "sortingOrder": 3}])])

@@ -5,6 +5,7 @@
 
 #include "platform/bot/Player.hpp"
 #include "platform/host/Host.hpp"
+#include "platform/ui/RightToLeft.hpp"
 
 namespace dk {
 
@@ -22,6 +23,8 @@ bool ActiveAs(const Condition& c, ObjectRef o) {
 // Distance over the axes the condition names; the others do not count.
 bool AtPlace(const Condition& c, ObjectRef o) {
   Vec3 p = o.Position();
+  // Places are written for the left-to-right layout; a mirrored one reads them mirrored.
+  p.x *= MirrorSign(o);
   float dx = c.x ? p.x - *c.x : 0, dy = c.y ? p.y - *c.y : 0, dz = c.z ? p.z - *c.z : 0;
   return std::sqrt(dx * dx + dy * dy + dz * dz) <= c.tolerance;
 }

@@ -199,6 +199,10 @@ class Builder {
       } else if (k == "scale") {
         ReadField(Wrap(v), o.localScale, ctx_);
         if (v.size() == 2) o.localScale.z = 1;
+      } else if (k == "mirror") {
+        bool mirror = false;
+        ReadField(Wrap(v), mirror, ctx_);
+        o.mirror = mirror ? 1 : 0;
       } else {
         Fail("unknown key " + Quoted(k));
       }

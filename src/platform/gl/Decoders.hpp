@@ -40,8 +40,10 @@ class Decoders {
   // The font file at `pixelSize`, or nullptr with the reason in `error`.
   virtual std::unique_ptr<Font> OpenFont(const std::string& path, int pixelSize,
                                          std::string& error) = 0;
-  // Lays the font's text out right to left, its letters shaped (Arabic);
-  // false when the shell cannot (the text then stays left to right).
+  // Lays the font's text out right to left, its letters shaped (Arabic),
+  // numbers and Latin words inside it left to right and neutral marks on
+  // the side of the text around them; false when the shell cannot (the
+  // text then stays left to right).
   virtual bool SetRightToLeft(Font&) { return false; }
   // White UTF-8 text on transparent pixels, lines broken at '\n' and aligned
   // among themselves; false when nothing could be drawn.

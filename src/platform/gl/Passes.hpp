@@ -57,15 +57,16 @@ void CollectWorld(PassContext& ctx, DrawList& list);
 void CollectUi(PassContext& ctx, DrawList& list);
 
 // A quad of `size` centred on the transform's origin (local units), with the
-// region's texture; `fill` keeps only the left part (UI images).
+// region's texture; `fill` keeps only the left part (UI images), or the
+// right part when `fillFromRight`.
 void SpriteQuad(const Affine& m, Vec2 size, const AtlasRegion& r, uint32_t rgba, bool flipX,
-                bool flipY, Vertex (&out)[4], float fill = 1);
+                bool flipY, Vertex (&out)[4], float fill = 1, bool fillFromRight = false);
 
 // Tells the list's current item where that quad can paint (its image's
 // non-transparent texels) and, when `mayOcclude` and the colour is opaque,
 // where it surely paints opaque pixels (an upright quad's opaque texels).
 void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 size,
                  const AtlasRegion& r, uint32_t rgba, bool flipX, bool flipY, bool mayOcclude,
-                 float fill = 1);
+                 float fill = 1, bool fillFromRight = false);
 
 }  // namespace dk::gl

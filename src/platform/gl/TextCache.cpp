@@ -1,7 +1,6 @@
 #include "platform/gl/TextCache.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 
@@ -43,24 +42,6 @@ TextAlign ParseAlign(const std::string& s) {
   return TextAlign::Center;
 }
 
-std::string NumbersForRightToLeft(const std::string& utf8) {
-  // The font lays a whole run out right to left and knows no bidi rules, but
-  // numbers read left to right even in Arabic ("100٪"): each run of digits
-  // goes in reversed, so that the layout turns it back.
-  std::string out = utf8;
-  for (size_t i = 0; i < out.size();) {
-    if (!std::isdigit(static_cast<unsigned char>(out[i]))) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < out.size() && std::isdigit(static_cast<unsigned char>(out[end]))) ++end;
-    std::reverse(out.begin() + long(i), out.begin() + long(end));
-    i = end;
-  }
-  return out;
-}
-
 TextScript ScriptOf(const std::string& utf8) {
   for (size_t i = 0; i < utf8.size();) {
     const uint32_t c = NextCodePoint(utf8, i);
@@ -86,7 +67,6 @@ void TextCache::SetContentDir(const std::string& dir) {
   if (dir == contentDir_) return;
   contentDir_ = dir;
   fonts_.clear();
-  rightToLeft_.clear();
   fontMissing_.clear();
   labels_.clear();
   atlas_->Clear();
@@ -117,7 +97,7 @@ Font* TextCache::Font(TextScript script, int px) {
     LogWarn("text cannot be drawn: " + path + ": " + why);
     return nullptr;
   }
-  if (sf.rightToLeft && GetDecoders().SetRightToLeft(*f)) rightToLeft_.insert(f.get());
+  if (sf.rightToLeft) GetDecoders().SetRightToLeft(*f);
   return (fonts_[{script, px}] = std::move(f)).get();
 }
 
@@ -133,8 +113,7 @@ const AtlasRegion* TextCache::Get(const std::string& text, int px, TextAlign ali
   gl::Font* f = Font(ScriptOf(text), px);
   if (!f) return nullptr;
   Image s;
-  const std::string& drawn = rightToLeft_.count(f) ? NumbersForRightToLeft(text) : text;
-  if (!GetDecoders().Text(*f, drawn, align, s)) return nullptr;
+  if (!GetDecoders().Text(*f, text, align, s)) return nullptr;
   AtlasRegion r;
   if (!atlas_->Add(s, r)) return nullptr;
   return &labels_.emplace(std::move(key), r).first->second;

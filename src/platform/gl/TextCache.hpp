@@ -7,7 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -26,9 +25,6 @@ struct ScriptFont {
   bool rightToLeft;
 };
 const ScriptFont& FontOf(TextScript script);
-// `utf8` as a right-to-left font must be given it so that its numbers read
-// left to right (each run of digits reversed).
-std::string NumbersForRightToLeft(const std::string& utf8);
 
 class TextCache {
  public:
@@ -50,7 +46,6 @@ class TextCache {
   std::unique_ptr<Atlas> atlas_;
   std::string contentDir_ = "content";
   std::map<TextScript, bool> fontMissing_;
-  std::set<const gl::Font*> rightToLeft_;  // fonts the shell lays out right to left
   std::map<std::pair<TextScript, int>, std::unique_ptr<gl::Font>> fonts_;
   std::unordered_map<std::string, AtlasRegion> labels_;
 };

@@ -84,9 +84,10 @@ void CollectUi(PassContext& ctx, DrawList& list) {
     list.Begin(st, UiKey(canvas, img.sortingOrder), 0, ctx.transforms.Order(o));
     Vertex v[4];
     const uint32_t rgba = PackColor(img.color);
-    SpriteQuad(m, img.size, s.region, rgba, false, false, v, fill);
+    SpriteQuad(m, img.size, s.region, rgba, img.flipX, false, v, fill, img.fillFromRight);
     list.Quad(v);
-    CoverSprite(ctx, list, m, img.size, s.region, rgba, false, false, !scroll, fill);
+    CoverSprite(ctx, list, m, img.size, s.region, rgba, img.flipX, false, !scroll, fill,
+                img.fillFromRight);
   });
   const float ppu = ctx.pixelsPerUnit();
   ForEachLive<UIText>(ctx, [&](UIText& t, ObjectRef o) {

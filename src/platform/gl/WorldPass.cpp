@@ -127,15 +127,20 @@ void AddParticles(PassContext& ctx, DrawList& list, const ParticleEmitter& e, Ob
 }  // namespace
 
 void SpriteQuad(const Affine& m, Vec2 size, const AtlasRegion& r, uint32_t rgba, bool flipX,
-                bool flipY, Vertex (&out)[4], float fill) {
+                bool flipY, Vertex (&out)[4], float fill, bool fillFromRight) {
   float hx = size.x / 2, hy = size.y / 2;
-  float x1 = -hx + size.x * fill;
+  float x0 = -hx, x1 = -hx + size.x * fill;
   float u0 = r.u0, u1 = r.u0 + (r.u1 - r.u0) * fill;
+  if (fillFromRight) {
+    x0 = hx - size.x * fill;
+    x1 = hx;
+    u0 = r.u1 - (r.u1 - r.u0) * fill;
+    u1 = r.u1;
+  }
   if (flipX) std::swap(u0, u1);
   float vTop = r.v0, vBottom = r.v1;
   if (flipY) std::swap(vTop, vBottom);
-  Vec2 bl = m.Apply2(-hx, -hy), br = m.Apply2(x1, -hy), tr = m.Apply2(x1, hy),
-       tl = m.Apply2(-hx, hy);
+  Vec2 bl = m.Apply2(x0, -hy), br = m.Apply2(x1, -hy), tr = m.Apply2(x1, hy), tl = m.Apply2(x0, hy);
   out[0] = {bl.x, bl.y, u0, vBottom, rgba};
   out[1] = {br.x, br.y, u1, vBottom, rgba};
   out[2] = {tr.x, tr.y, u1, vTop, rgba};
@@ -144,8 +149,9 @@ void SpriteQuad(const Affine& m, Vec2 size, const AtlasRegion& r, uint32_t rgba,
 
 void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 size,
                  const AtlasRegion& r, uint32_t rgba, bool flipX, bool flipY, bool mayOcclude,
-                 float fill) {
-  if (r.w <= 0 || r.h <= 0 || (flipX && fill < 1)) return;  // the vertices' bounds will do
+                 float fill, bool fillFromRight) {
+  // The vertices' bounds will do for the rarer cuts.
+  if (r.w <= 0 || r.h <= 0 || ((flipX || fillFromRight) && fill < 1)) return;
   const PixelMap px = ctx.pixelMap();
   // A texel box (grown or shrunk by `margin` texels) in target pixels.
   auto toPixels = [&](const TexelBox& t, int margin) {

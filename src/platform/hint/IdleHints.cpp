@@ -108,6 +108,7 @@ void IdleHints::Show(Host& host, HintPlan plan) {
   if (!hand_) {  // one hand per scene, kept hidden between spells
     // Drawn as UI on a canvas of its own, so it shows over panels and popups.
     hand_ = host.world().Create(kHandName);
+    hand_.Get()->mirror = 0;  // it points at things where they are, in any language
     host.world().AddComponent<UICanvas>(hand_).sortingOrder = kHandCanvas;
     auto& img = host.world().AddComponent<UIImage>(hand_);
     img.sprite = kHandSprite;

@@ -5,6 +5,7 @@
 
 #include "platform/content/AdCopyFile.hpp"
 #include "platform/script/Behaviour.hpp"
+#include "platform/ui/RightToLeft.hpp"
 #include "platform/ui/UI.hpp"
 
 namespace dk {
@@ -110,6 +111,7 @@ void Host::SetLanguage(const std::string& code) {
   settings_->SetString("lang", language_.code());
   LogInfo("language: " + language_.code());
   WriteKeyedLabels();
+  LayOutForDirection(world_, language_.RightToLeft());
 }
 
 void Host::LoadSceneNow(std::string_view scene) {
@@ -130,6 +132,7 @@ void Host::ApplySceneLoad() {
   world_.UnloadScene();
   LoadedScene loaded = LoadSceneFile(world_, content_, scene);
   WriteKeyedLabels();
+  LayOutForDirection(world_, language_.RightToLeft());
   activeScene_ = scene;
   if (history_.size() == kMaxSceneHistory) history_.pop_front();
   history_.push_back(scene);

@@ -40,6 +40,12 @@ class SceneObject {
 
   std::vector<std::unique_ptr<Component>> components;
 
+  // Right-to-left languages mirror the UI (platform/ui/RightToLeft): content
+  // says whether this subtree takes part (-1: only under a UI canvas), and
+  // whether it is laid out mirrored now.
+  int8_t mirror = -1;
+  bool laidRightToLeft = false;
+
   bool surviveLoads = false;
   bool destroyPending = false;
   uint64_t order = 0;      // creation order; the name index sorts by it

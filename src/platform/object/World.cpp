@@ -330,6 +330,8 @@ ObjectRef World::CloneTree(ObjectRef src, ObjectRef parent, RefRemap& remap,
   d->localPosition = s->localPosition;
   d->localScale = s->localScale;
   d->SetLocalEuler(s->localEuler());
+  d->mirror = s->mirror;
+  d->laidRightToLeft = s->laidRightToLeft;
   remap.map[RefRemap::Key(src)] = dst;
   for (auto& c : s->components) {
     if (c->IsBeingDestroyed()) continue;

@@ -27,14 +27,18 @@ Rect2 QuadPart(ObjectRef o, Vec2 size, float fx0, float fy0, float fx1, float fy
 }
 
 std::optional<Rect2> SpritePart(ObjectRef o, const SpriteBoxes& boxes, const std::string& sprite,
-                                Vec2 size, bool flipX, bool flipY, float fill) {
+                                Vec2 size, bool flipX, bool flipY, float fill,
+                                bool fillFromRight = false) {
   SpriteBox b;  // an unlisted sprite (or a plain block) counts as wholly visible
   if (const SpriteBox* found = sprite.empty() ? nullptr : boxes.Find(sprite)) b = *found;
   if (!(size.x > 0 && size.y > 0)) size = b.designSize;
   if (!(size.x > 0 && size.y > 0) || b.empty()) return std::nullopt;
   float x0 = flipX ? 1 - b.x1 : b.x0, x1 = flipX ? 1 - b.x0 : b.x1;
   float y0 = flipY ? 1 - b.y1 : b.y0, y1 = flipY ? 1 - b.y0 : b.y1;
-  x1 = std::min(x1, fill);
+  if (fillFromRight)
+    x0 = std::max(x0, 1 - fill);
+  else
+    x1 = std::min(x1, fill);
   if (x1 <= x0) return std::nullopt;
   return QuadPart(o, size, x0, y0, x1, y1);
 }
@@ -57,7 +61,8 @@ std::optional<Rect2> OwnPicture(ObjectRef o, const SpriteBoxes& boxes, bool hidd
   if (auto* t = o.GetComponent<ToolkitSprite>(); Drawn(t, t ? t->color : Color{}, hidden))
     if (!t->spriteName.empty()) add(SpritePart(o, boxes, t->FullName(), t->size, false, false, 1));
   if (auto* u = o.GetComponent<UIImage>(); Drawn(u, u ? u->color : Color{}, hidden))
-    add(SpritePart(o, boxes, u->sprite, u->size, false, false, u->filled ? u->fillAmount() : 1));
+    add(SpritePart(o, boxes, u->sprite, u->size, u->flipX, false, u->filled ? u->fillAmount() : 1,
+                   u->fillFromRight));
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/base/Log.hpp"
+#include "platform/text/Bidi.hpp"
 
 namespace dk::sdl {
 
@@ -35,6 +36,7 @@ class TtfFont : public gl::Font {
   explicit TtfFont(TTF_Font* f) : font(f) {}
   ~TtfFont() override { TTF_CloseFont(font); }
   TTF_Font* font;
+  bool rightToLeft = false;
 };
 
 }  // namespace
@@ -74,23 +76,29 @@ std::unique_ptr<gl::Font> SdlDecoders::OpenFont(const std::string& path, int px,
 bool SdlDecoders::SetRightToLeft(gl::Font& font) {
   // SDL_ttf shapes with HarfBuzz; without it (an old build) this fails and
   // the text stays left to right, which is warned about once.
-  TTF_Font* f = static_cast<TtfFont&>(font).font;
+  auto& ttf = static_cast<TtfFont&>(font);
+  TTF_Font* f = ttf.font;
   if (TTF_SetFontDirection(f, TTF_DIRECTION_RTL) != 0 || TTF_SetFontScriptName(f, "Arab") != 0) {
     static bool warned = false;
     if (!warned) LogWarn(std::string("right-to-left text is not shaped: ") + TTF_GetError());
     warned = true;
     return false;
   }
+  ttf.rightToLeft = true;
   return true;
 }
 
 bool SdlDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign align,
                        gl::Image& out) {
-  TTF_Font* f = static_cast<TtfFont&>(font).font;
+  const auto& ttf = static_cast<TtfFont&>(font);
+  TTF_Font* f = ttf.font;
   TTF_SetFontWrappedAlign(f, align == gl::TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                              : align == gl::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                              : TTF_WRAPPED_ALIGN_CENTER);
-  return ToImage(TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0),
+  // HarfBuzz lays each whole line out right to left and knows no bidi rules:
+  // the runs that read left to right go in reversed, so that it turns them back.
+  const std::string drawn = ttf.rightToLeft ? text::ForWholeLineRightToLeft(utf8) : utf8;
+  return ToImage(TTF_RenderUTF8_Blended_Wrapped(f, drawn.c_str(), SDL_Color{255, 255, 255, 255}, 0),
                  out);
 }
 

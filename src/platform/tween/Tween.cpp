@@ -7,6 +7,7 @@
 #include "platform/services/Comfort.hpp"
 #include "platform/tween/TweenMath.hpp"
 #include "platform/tween/TweenService.hpp"
+#include "platform/ui/RightToLeft.hpp"
 
 namespace dk {
 
@@ -52,9 +53,18 @@ void Put(float* f, Vec3 v) {
   f[2] = v.z;
 }
 
+// Places that scripts and content name are the left-to-right layout's; an
+// object laid out mirrored for a right-to-left language goes to the mirror
+// of each (platform/ui/RightToLeft).
+Vec3 Laid(ObjectRef o, Vec3 to) {
+  if (LaidRightToLeft(o)) to.x = -to.x;
+  return to;
+}
+
 TweenHandle MoveTo(Kind kind, ObjectRef o, Vec3 to, float duration) {
   TweenHandle h;
-  if (Found f = Make(kind, o, duration, h)) Put(f.slot->to, to);
+  if (Found f = Make(kind, o, duration, h))
+    Put(f.slot->to, kind == Kind::Move || kind == Kind::LocalMove ? Laid(o, to) : to);
   return h;
 }
 
@@ -62,7 +72,7 @@ TweenHandle MoveAxis(Kind kind, ObjectRef o, uint8_t axis, float to, float durat
   TweenHandle h;
   if (Found f = Make(kind, o, duration, h)) {
     f.slot->axis = axis;
-    f.hot->to = to;
+    f.hot->to = axis == 0 && LaidRightToLeft(o) ? -to : to;
   }
   return h;
 }
@@ -70,7 +80,7 @@ TweenHandle MoveAxis(Kind kind, ObjectRef o, uint8_t axis, float to, float durat
 TweenHandle JumpTo(Kind kind, ObjectRef o, Vec3 to, float power, int jumps, float duration) {
   TweenHandle h;
   if (Found f = Make(kind, o, duration, h)) {
-    Put(f.slot->to, to);
+    Put(f.slot->to, Laid(o, to));
     f.slot->power = power;
     f.slot->count = jumps < 1 ? 1 : jumps;
     f.hot->ease = uint8_t(Ease::Linear);  // the hop shape is built in; the timeline runs even

@@ -23,7 +23,9 @@ class UIImage : public Component {
   Vec2 size{1, 1};  // world units
   float fillAmount() const { return fill_; }
   void SetFillAmount(float f) { fill_ = Clamp01(f); }  // clamps to 0..1
-  bool filled = false;  // draw only the left `fillAmount` of the image
+  bool filled = false;         // draw only the left `fillAmount` of the image
+  bool fillFromRight = false;  // ...or its right part (mirrored for right to left)
+  bool flipX = false;          // drawn mirrored (an arrow laid out right to left)
   int sortingOrder = 0;
   bool raycastTarget = true;
 

@@ -12,6 +12,9 @@
 #include <map>
 #include <vector>
 
+#include "platform/text/ArabicShaper.hpp"
+#include "platform/text/Bidi.hpp"
+
 namespace dk::web {
 
 namespace {
@@ -38,6 +41,7 @@ class StbFont : public gl::Font {
   std::shared_ptr<FontFile> file;
   float scale = 1;
   int ascent = 0, descent = 0, lineGap = 0;  // font units
+  bool rightToLeft = false;
 };
 
 std::shared_ptr<FontFile> OpenFile(const std::string& path, std::string& error) {
@@ -116,14 +120,22 @@ std::unique_ptr<gl::Font> WebDecoders::OpenFont(const std::string& path, int px,
   return f;
 }
 
+bool WebDecoders::SetRightToLeft(gl::Font& font) {
+  static_cast<StbFont&>(font).rightToLeft = true;
+  return true;
+}
+
 bool WebDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign align,
                        gl::Image& out) {
   auto& f = static_cast<StbFont&>(font);
   const stbtt_fontinfo& info = f.file->info;
-  const auto lines = Lines(utf8);
+  // stb_truetype neither shapes nor reorders: the shaper gives each line's
+  // joined letter forms in the order they are drawn, left to right.
+  const auto lines = Lines(f.rightToLeft ? text::ShapeRightToLeft(utf8) : utf8);
   auto advance = [&](const std::vector<int>& line) {
     float x = 0;
     for (size_t i = 0; i < line.size(); ++i) {
+      if (text::IsMark(char32_t(line[i]))) continue;  // drawn over its letter
       int adv = 0, lsb = 0;
       stbtt_GetCodepointHMetrics(&info, line[i], &adv, &lsb);
       x += float(adv) * f.scale;
@@ -148,9 +160,20 @@ bool WebDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign al
               : align == gl::TextAlign::Right ? float(out.w) - widths[li]
                                               : (float(out.w) - widths[li]) / 2;
     const float baseline = baseline0 + float(skip) * float(li);
+    float letterX = x, letterAdvance = 0;  // the last letter, for the marks after it
     for (size_t i = 0; i < line.size(); ++i) {
       int adv = 0, lsb = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
       stbtt_GetCodepointHMetrics(&info, line[i], &adv, &lsb);
+      const bool mark = text::IsMark(char32_t(line[i]));
+      const float penX = x;
+      if (mark) {
+        // Without the font's mark positioning, a mark is centred over its letter.
+        stbtt_GetCodepointBitmapBox(&info, line[i], f.scale, f.scale, &x0, &y0, &x1, &y1);
+        x = letterX + letterAdvance / 2 - float(x0 + x1) / 2;
+      } else {
+        letterX = x;
+        letterAdvance = float(adv) * f.scale;
+      }
       float shift = x - std::floor(x);
       stbtt_GetCodepointBitmapBoxSubpixel(&info, line[i], f.scale, f.scale, shift, 0, &x0, &y0, &x1,
                                           &y1);
@@ -167,6 +190,10 @@ bool WebDecoders::Text(gl::Font& font, const std::string& utf8, gl::TextAlign al
             unsigned char& c = cover[size_t(py) * size_t(out.w) + size_t(px)];
             c = std::max(c, glyph[size_t(gy) * size_t(gw) + size_t(gx)]);
           }
+      }
+      if (mark) {
+        x = penX;
+        continue;
       }
       x += float(adv) * f.scale;
       if (i + 1 < line.size())

@@ -98,8 +98,9 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguage) {
           // A free-standing title stays on the 6-unit-wide screen.
           const float x = o.Position().x, w = Drawn(d, t->text, t->fontSize, 1).x;
           if (std::abs(x) > 3) continue;  // a panel parked off screen until it slides in
-          const bool left = t->align == "left";
-          const float right = left ? x + w : x + w / 2, leftEdge = left ? x : x - w / 2;
+          // Left-aligned text runs right from its place, right-aligned left from it.
+          const float leftEdge = t->align == "left" ? x : t->align == "right" ? x - w : x - w / 2;
+          const float right = leftEdge + w;
           if (right > 2.95f || leftEdge < -2.95f)
             misfits.push_back(
                 {code + " " + scene + "/" + o.Name() + " \"" + t->text + "\"", {w, 0}, {5.9f, 0}});
@@ -165,10 +166,6 @@ TEST(TextFit, NumbersInRightToLeftTextReadLeftToRight) {
   EXPECT_EQ(gl::ScriptOf("100٪"), gl::TextScript::Arabic);
   EXPECT_EQ(gl::ScriptOf("按住横条 2 秒"), gl::TextScript::Han);
   EXPECT_EQ(gl::ScriptOf("¡Muy bien!"), gl::TextScript::Latin);
-  // The layout reverses the run again: what is drawn reads "45" and "100".
-  EXPECT_EQ(gl::NumbersForRightToLeft("45 دقيقة"), "54 دقيقة");
-  EXPECT_EQ(gl::NumbersForRightToLeft("100٪"), "001٪");
-  EXPECT_EQ(gl::NumbersForRightToLeft("للكبار"), "للكبار");
 }
 
 }  // namespace
