@@ -11,10 +11,12 @@ INK = "#3b2a3a"
 SCRIPT = "Photo"  # the photo takes the swipes, so the album's script sits on it
 
 
-def label(name, pos, key, size, order=3):
-    """A label worded from the catalogue (`key`), or one the album writes itself (no key)."""
+def label(name, pos, key, size, order=3, max_width=None):
+    """A label worded from the catalogue (`key`), or one the album writes itself
+    (no key); `max_width`: a longer language is drawn smaller to fit."""
     words = {"key": key} if key else {"text": ""}
-    return obj(name, pos, [{"type": "UIText", **words, "fontSize": size, "sortingOrder": order,
+    fit = {"maxWidth": max_width} if max_width else {}
+    return obj(name, pos, [{"type": "UIText", **words, "fontSize": size, **fit, "sortingOrder": order,
                             "color": INK}])
 
 
@@ -33,9 +35,9 @@ def main():
          "previousButton": "AlbumCanvas/Browse/PrevPhoto", "nextButton": "AlbumCanvas/Browse/NextPhoto", "frame": [5, 5]},
         hint(skip=True)])
     canvas = obj("AlbumCanvas", [0, 0, -3], [{"type": "UICanvas", "sortingOrder": 100}], [
-        obj("TitleBack", [0, 3.85, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [3.2, 0.8],
+        obj("TitleBack", [0, 3.85, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small", "size": [3.6, 0.8],
                                             "sortingOrder": 1}]),
-        label("Title", [0, 3.85, 0], "album.title", 0.4),
+        label("Title", [0, 3.85, 0], "album.title", 0.4, max_width=3.3),
         # The idle hand shows the way to the next photo, not out of the album.
         button("AlbumHome", [-2.35, 3.85, 0], "ui/btn_home", 0.95, "Home", [hint(skip=True)]),
         button("DeletePhoto", [2.35, 3.85, 0], "ui/btn_bin", 0.95, "Delete", [hint(skip=True)]),

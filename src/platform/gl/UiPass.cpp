@@ -101,6 +101,13 @@ void CollectUi(PassContext& ctx, DrawList& list) {
     if (px < 4) return;
     TextAlign align = ParseAlign(t.align);
     const AtlasRegion* r = ctx.text.Get(t.text, px, align);
+    // Too wide for its room: the size that fits (glyph widths do not shrink
+    // quite in step with the size, so a step or two more may be needed).
+    const float room = t.maxWidth * ppu * scaleY;
+    for (int tries = 0; r && room > 0 && float(r->w) > room && px > 4 && tries < 4; ++tries) {
+      px = std::max(4, std::min(px - 1, int(float(px) * room / float(r->w))));
+      r = ctx.text.Get(t.text, px, align);
+    }
     if (!r) return;
     // Labels stay upright and pixel-sized; only their place follows the object.
     Vec2 size{float(r->w) / ppu, float(r->h) / ppu};

@@ -28,6 +28,7 @@ DK_REGISTER_CLASS(UIText) {
       .Field("key", &UIText::key)
       .Field("color", &UIText::color)
       .Field("fontSize", &UIText::fontSize)
+      .Field("maxWidth", &UIText::maxWidth)
       .Field("sortingOrder", &UIText::sortingOrder)
       .Field("align", &UIText::align);
 }

@@ -41,6 +41,9 @@ class UIText : public Component {
   std::string key;
   Color color{0.23f, 0.16f, 0.23f, 1};
   float fontSize = 0.4f;  // world units
+  // World units the label may take across; a wider text (a longer language)
+  // is drawn at the smaller size that fits. 0: no limit.
+  float maxWidth = 0;
   int sortingOrder = 1;
   std::string align = "center";
 };

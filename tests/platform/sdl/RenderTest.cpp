@@ -331,6 +331,25 @@ TEST_F(RenderTest, UiFillTextAndScrollClipping) {
       if (PixelAt(img, x, y).Near(ink, 40)) ++dark;
   EXPECT_GT(dark, 200);
 
+  // A title too long for its room is drawn smaller, inside it (a longer language).
+  auto inkSpan = [&](const gl::Image& frame) {
+    float left = 9, right = -9;
+    for (float x = -3; x < 3; x += 0.01f)
+      for (float y = 3.7f; y <= 4.3f; y += 0.02f)
+        if (PixelAt(frame, x, y).Near(ink, 40))
+          left = std::min(left, x), right = std::max(right, x);
+    return right - left;
+  };
+  auto& title = ObjectRef::Find("Title").Get<UIText>();
+  title.text = "Dessert Kitchen Dessert Kitchen";
+  EXPECT_GT(inkSpan(Render(t.host)), 4.5f) << "unbounded, the long title runs wide";
+  title.maxWidth = 3;
+  const float fitted = inkSpan(Render(t.host));
+  EXPECT_LE(fitted, 3.0f);
+  EXPECT_GT(fitted, 2.5f) << "it shrinks only as far as it must";
+  title.text = "Dessert Kitchen";
+  title.maxWidth = 0;
+
   // Scrolling is the content's move (the game's scroll script does it).
   ObjectRef::Find("Items").SetLocalPosition({0, 1.6f, 0});
   img = Render(t.host);

@@ -1,9 +1,11 @@
 // Every keyed label, in every shipped language, drawn by the desktop's font
 // decoder at its scene size, fits the picture it sits on (the button, plate
-// or banner under it), and the texts the code writes into the corner's and
-// the gate's boxes fit them too.
+// or banner under it; a free-standing label stays inside the panel it is
+// drawn on, else on the screen), and the texts the code writes into the
+// corner's and the gate's boxes fit them too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,10 +54,54 @@ const UIImage* BoxOf(ObjectRef o) {
   return nullptr;
 }
 
+// The world x extent a free-standing label must stay inside: the narrowest
+// panel picture it is drawn on (an ancestor's, or one beside it under an
+// ancestor), inside that picture's rim; else the screen.
+struct Room {
+  float left, right;
+  std::string on;
+};
+Room RoomOf(ObjectRef o) {
+  constexpr float kRim = 0.15f;  // a panel's rounded frame
+  const Vec3 at = o.Position();
+  Room room{-2.95f, 2.95f, "the screen"};
+  auto consider = [&](ObjectRef p) {
+    const UIImage* img = p.GetComponent<UIImage>();
+    if (!img || p == o) return;
+    const Vec3 c = p.Position(), s = p.LossyScale();
+    const float hw = img->size.x * std::abs(s.x) / 2, hh = img->size.y * std::abs(s.y) / 2;
+    if (std::abs(at.x - c.x) >= hw || std::abs(at.y - c.y) >= hh) return;
+    if (c.x + hw - kRim - (c.x - hw + kRim) < room.right - room.left)
+      room = {c.x - hw + kRim, c.x + hw - kRim, p.Name()};
+  };
+  for (ObjectRef p = o.Parent(); p.IsValid(); p = p.Parent()) {
+    consider(p);
+    for (ObjectRef c : p.Get()->children) consider(c);
+  }
+  return room;
+}
+
 struct Misfit {
   std::string what;
   Vec2 drawn, box;
 };
+
+// The size a label is drawn at: its font size, or the smaller one that fits
+// its `maxWidth` (as the renderer steps down); a misfit when that is below
+// the smallest size a child still reads.
+float FittedSize(sdl::SdlDecoders& d, const std::string& what, const UIText& t,
+                 std::vector<Misfit>& misfits) {
+  constexpr float kSmallest = 0.7f;  // of the size the scene asks for
+  float size = t.fontSize;
+  for (int tries = 0; t.maxWidth > 0 && tries < 5; ++tries) {
+    const float w = Drawn(d, t.text, size, 1).x;
+    if (w <= t.maxWidth) break;
+    size = std::min(size - 1 / kPixelsPerUnit, size * t.maxWidth / w);
+  }
+  if (size < t.fontSize * kSmallest)
+    misfits.push_back({what + " \"" + t.text + "\" shrinks too far", {size, 0}, {t.fontSize, 0}});
+  return size;
+}
 
 void Check(sdl::SdlDecoders& d, const std::string& what, const std::string& text, float fontSize,
            float scale, Vec2 box, std::vector<Misfit>& out) {
@@ -95,15 +141,20 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguage) {
         ObjectRef o = t->gameObject();
         const UIImage* box = BoxOf(o);
         if (!box) {
-          // A free-standing title stays on the 6-unit-wide screen.
-          const float x = o.Position().x, w = Drawn(d, t->text, t->fontSize, 1).x;
+          // A free-standing title stays on its panel, or on the 6-unit-wide screen.
+          const std::string what = code + " " + scene + "/" + o.Name();
+          const float x = o.Position().x,
+                      w = Drawn(d, t->text, FittedSize(d, what, *t, misfits), 1).x;
           if (std::abs(x) > 3) continue;  // a panel parked off screen until it slides in
           // Left-aligned text runs right from its place, right-aligned left from it.
           const float leftEdge = t->align == "left" ? x : t->align == "right" ? x - w : x - w / 2;
           const float right = leftEdge + w;
-          if (right > 2.95f || leftEdge < -2.95f)
+          const Room room = RoomOf(o);
+          if (right > room.right || leftEdge < room.left)
             misfits.push_back(
-                {code + " " + scene + "/" + o.Name() + " \"" + t->text + "\"", {w, 0}, {5.9f, 0}});
+                {code + " " + scene + "/" + o.Name() + " \"" + t->text + "\" on " + room.on,
+                 {w, 0},
+                 {room.right - room.left, 0}});
           // Nor does it run into a neighbour on its line (captions side by side).
           ObjectRef root = o;
           while (root.Parent().IsValid()) root = root.Parent();
@@ -120,7 +171,8 @@ TEST(TextFit, EveryLabelFitsItsBoxInEveryLanguage) {
         }
         const float scale = o.LossyScale().y / (box->gameObject().LossyScale().y);
         Vec2 size{box->size.x, box->size.y};
-        Check(d, code + " " + scene + "/" + o.Name(), t->text, t->fontSize, scale, size, misfits);
+        const std::string what = code + " " + scene + "/" + o.Name();
+        Check(d, what, t->text, FittedSize(d, what, *t, misfits), scale, size, misfits);
         ++checked;
       }
       // What the code writes into the menu's boxes.
