@@ -29,18 +29,38 @@ class TriggerGrid {
   // Lays an empty grid over `boxes`, its cells about the size of a typical box.
   void Reset(const std::vector<Bounds>& boxes);
   Span SpanOf(const Bounds& b) const;
-  // Files / unfiles `id` (the owner's handle of a box) under its span.
-  void File(uint32_t id, const Span& s);
+  // Files / unfiles `id` (the owner's handle of a box) under its span; a
+  // filed box keeps a copy of its bounds in x and y and its group (boxes of
+  // one group never pair), so a visit can pass over the boxes it does not
+  // meet without looking them up.
+  void File(uint32_t id, const Span& s, const Bounds& b, uint32_t group);
   void Unfile(uint32_t id, const Span& s);
-  // Calls fn(id) for each box filed in the cells of `s`, once: in the cell
-  // where its span and `s` begin to overlap.
+  // A filed box that moved within its cells: its copied bounds follow.
+  void Refresh(uint32_t id, const Span& s, const Bounds& b);
+  // Asks for the cells of `s` ahead of a visit.
+  void Prefetch(const Span& s) const {
+    if (s.large) return;
+    for (int32_t x = s.x0; x <= s.x1; ++x) {
+      const Cell* first = &cells_[size_t(x) * size_t(ny_) + size_t(s.y0)];
+      const Cell* last = first + (s.y1 - s.y0);
+      for (const char* at = reinterpret_cast<const char*>(first);
+           at < reinterpret_cast<const char*>(last + 1); at += 64)
+        __builtin_prefetch(at);
+    }
+  }
+  // Calls fn(id) for each box filed in the cells of `s` whose xy bounds meet
+  // `b` and whose group is not `group`, once: in the cell where its span and
+  // `s` begin to overlap.
   template <class Fn>
-  void Visit(const Span& s, Fn&& fn) const {
+  void Visit(const Span& s, const Bounds& b, uint32_t group, Fn&& fn) const {
     for (int32_t x = s.x0; x <= s.x1; ++x)
       for (int32_t y = s.y0; y <= s.y1; ++y) {
         const Cell& c = cells_[size_t(x) * size_t(ny_) + size_t(y)];
         auto one = [&](const Filed& f) {
-          if (x == std::max(s.x0, int32_t(f.x0)) && y == std::max(s.y0, int32_t(f.y0))) fn(f.id);
+          bool meets = (f.x0 <= b.max.x) & (f.x1 >= b.min.x) & (f.y0 <= b.max.y) &
+                       (f.y1 >= b.min.y) & (f.group != group);
+          if (meets && x == std::max(s.x0, int32_t(f.cx)) && y == std::max(s.y0, int32_t(f.cy)))
+            fn(f.id);
         };
         for (uint32_t k = 0, n = std::min(c.count, kInline); k < n; ++k) one(c.slots[k]);
         if (c.count > kInline)
@@ -54,16 +74,19 @@ class TriggerGrid {
  private:
   struct Filed {
     uint32_t id;
-    int16_t x0, y0;  // the first cell of its span
+    int16_t cx, cy;  // the first cell of its span
+    float x0, y0, x1, y1;
+    uint32_t group;
   };
-  // A cell is one cache line: its first boxes in place, the rest (a crowd)
-  // in a list of its own.
-  static constexpr uint32_t kInline = 7;
+  // A cell is three cache lines side by side: its first boxes in place, the
+  // rest (a crowd) in a list of its own.
+  static constexpr uint32_t kInline = 6;
   struct alignas(64) Cell {
     uint32_t count = 0;
     uint32_t spill = 0;  // its list in spills_, once it has more than kInline
     Filed slots[kInline];
   };
+  Filed* Find(Cell& c, uint32_t id);
   void Add(Cell& c, Filed f);
   void Take(Cell& c, uint32_t id);
   double ox_ = 0, oy_ = 0, inv_ = 1;

@@ -347,8 +347,11 @@ TEST(Triggers, ACrowdOnOneSpotPairsUpToTheCapAndWarnsOnce) {
 
 // The step keeps what did not move from the last one: a scene where a few
 // things move, turn, hide, switch off and change parents each step must be
-// heard exactly as when every step searches all colliders afresh.
-std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int steps) {
+// heard exactly as when every step searches all colliders afresh. With
+// `deafEvery`, every so many boxes have no script: their pairs are kept
+// without a call, and the probes around them must hear the same.
+std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int steps,
+                                     int deafEvery = 0) {
   Kit k;
   std::vector<ObjectRef> boxes;
   for (int i = 0; i < count; ++i) {
@@ -359,7 +362,7 @@ std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int
     ObjectRef o =
         i % 5 == 4 ? k.Box3D(name, at, {1, 1, 1}, parent) : k.Box2D(name, at, {1, 1}, parent);
     if (i % 4 == 0) o.SetEulerAngles({0, 0, float(i)});
-    k.Probe(o);
+    if (deafEvery == 0 || i % deafEvery != 0) k.Probe(o);
     boxes.push_back(o);
   }
   TriggerWorld triggers;
@@ -399,10 +402,12 @@ std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int
 
 TEST(Triggers, KeepingWhatDidNotMoveHearsTheSameAsSearchingAll) {
   // A few changes a step, and enough at once that the new pairs are many.
-  const struct { int count, changes, steps; } cases[] = {{80, 3, 150}, {600, 60, 40}};
+  const struct {
+    int count, changes, steps, deafEvery;
+  } cases[] = {{80, 3, 150, 0}, {600, 60, 40, 0}, {300, 12, 80, 3}};
   for (auto c : cases) {
-    std::vector<std::string> fresh = PlayShuffle(true, c.count, c.changes, c.steps);
-    std::vector<std::string> kept = PlayShuffle(false, c.count, c.changes, c.steps);
+    std::vector<std::string> fresh = PlayShuffle(true, c.count, c.changes, c.steps, c.deafEvery);
+    std::vector<std::string> kept = PlayShuffle(false, c.count, c.changes, c.steps, c.deafEvery);
     EXPECT_GT(fresh.size(), 1000u);
     EXPECT_TRUE(fresh == kept) << c.count << " boxes: " << fresh.size() << " lines searching all, "
                                << kept.size() << " keeping";
