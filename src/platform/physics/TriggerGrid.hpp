@@ -37,15 +37,14 @@ class TriggerGrid {
   void Unfile(uint32_t id, const Span& s);
   // A filed box that moved within its cells: its copied bounds follow.
   void Refresh(uint32_t id, const Span& s, const Bounds& b);
-  // Asks for the cells of `s` ahead of a visit.
+  // Asks for the cells of `s` ahead of a visit: the first line of each,
+  // which holds its count and first boxes (more would crowd out the
+  // requests still on their way).
   void Prefetch(const Span& s) const {
     if (s.large) return;
     for (int32_t x = s.x0; x <= s.x1; ++x) {
-      const Cell* first = &cells_[size_t(x) * size_t(ny_) + size_t(s.y0)];
-      const Cell* last = first + (s.y1 - s.y0);
-      for (const char* at = reinterpret_cast<const char*>(first);
-           at < reinterpret_cast<const char*>(last + 1); at += 64)
-        __builtin_prefetch(at);
+      const Cell* column = &cells_[size_t(x) * size_t(ny_)];
+      for (int32_t y = s.y0; y <= s.y1; ++y) __builtin_prefetch(&column[y]);
     }
   }
   // Calls fn(id) for each box filed in the cells of `s` whose xy bounds meet

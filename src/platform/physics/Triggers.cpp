@@ -148,6 +148,7 @@ uint32_t TriggerWorld::PlaceOf(Memory& m, const C& collider) {
   } else {
     p = uint32_t(m.tracked.size());
     m.tracked.emplace_back();
+    m.placed.emplace_back();
     m.entryOf.push_back(0);
     m.moved.push_back(0);
   }
@@ -242,7 +243,7 @@ bool TriggerWorld::SearchMoved(Memory& m) {
     if (m.moved[g.places[e]]) movedEntries_.push_back(uint32_t(e));
   // Everything that moved goes to its new cells first, so two that moved
   // find each other where they are now.
-  constexpr size_t kAhead = 32;  // moved boxes lie anywhere: their cells are asked for early
+  constexpr size_t kAhead = 8;  // moved boxes lie anywhere: their cells are asked for early
   for (size_t k = 0; k < movedEntries_.size(); ++k) {
     if (k + kAhead < movedEntries_.size())
       m.grid.Prefetch(m.grid.SpanOf(g.bounds[movedEntries_[k + kAhead]]));
@@ -353,7 +354,10 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
         __builtin_prefetch(&ahead->scripts());
       }
       uint32_t place = static_cast<const C*>(components[k + 12])->triggerPlace;
-      if (place < m.tracked.size()) __builtin_prefetch(&m.tracked[place]);
+      if (place < m.tracked.size()) {
+        __builtin_prefetch(&m.tracked[place]);
+        __builtin_prefetch(&m.placed[place]);
+      }
     }
     Component* c = components[k];
     if (!c || !ColliderEnabled(*c)) continue;
@@ -361,6 +365,7 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
     SceneObject* o = c->ownerObject();
     uint32_t place = PlaceOf(m, col);
     Tracked& t = m.tracked[place];
+    Placement& made = m.placed[place];
     // A box on a root object is a function of what it was made from: while
     // that stays the same, so does the box.
     const Vec3 local[4] = {T::Center(col), T::Size(col), o->localPosition, o->localScale};
@@ -369,8 +374,8 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
     // box, so a kept box is always the one the full search would make.
     // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
     bool kept = rooted && t.rooted && t.seen + 1 == m.step &&
-                std::memcmp(local, t.local, sizeof local) == 0 &&
-                std::memcmp(&o->localRotation(), &t.rotation, sizeof(Quat)) == 0;
+                std::memcmp(local, made.local, sizeof local) == 0 &&
+                std::memcmp(&o->localRotation(), &made.rotation, sizeof(Quat)) == 0;
     // NOLINTEND(bugprone-suspicious-memory-comparison)
     if (!kept) {
       WorldBox box = col.worldBox();
@@ -379,8 +384,8 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
       kept = t.seen + 1 == m.step && SameBox(t.box, box);
       t.box = box;
       t.rooted = rooted;
-      std::memcpy(t.local, local, sizeof local);
-      t.rotation = o->localRotation();
+      std::memcpy(made.local, local, sizeof local);
+      made.rotation = o->localRotation();
     }
     const WorldBox& box = t.box;
     idOrder_ = idOrder_ && lastId < col.colliderId();

@@ -66,17 +66,22 @@ class TriggerWorld {
     uint32_t a, b;  // entries; a has the lower collider id
   };
   // A collider as the last steps saw it, at a place that lasts while it
-  // stays live. `local` is what its box was made from, when its object is
-  // at the root (then the box is known again without making it).
+  // stays live.
   struct Tracked {
-    uint32_t id = 0;     // collider id; 0: the place is free
-    uint32_t seen = 0;   // the step that last gathered it
-    bool filed = false;  // in the grid under `span`
+    uint32_t id = 0;      // collider id; 0: the place is free
+    uint32_t seen = 0;    // the step that last gathered it
+    bool filed = false;   // in the grid under `span`
+    bool rooted = false;  // its Placement holds the root object's placement
     TriggerGrid::Span span;
     WorldBox box;
-    bool rooted = false;  // `local` holds the root object's placement
-    Vec3 local[4];        // box centre and size, object position and scale
+  };
+  // What a tracked box was made from, when its object is at the root (then
+  // the box is known again without making it): box centre and size, object
+  // position and scale, and its rotation. Apart and one line each, as every
+  // step reads it for every collider.
+  struct alignas(64) Placement {
     Quat rotation;
+    Vec3 local[4];
   };
   // Two colliders whose bounds met at the last step: their tracked places,
   // a the one of lower id.
@@ -102,6 +107,7 @@ class TriggerWorld {
   // What one world keeps between steps.
   struct Memory {
     std::vector<Tracked> tracked;
+    std::vector<Placement> placed;  // by place, as `tracked`
     // This step, by place: the entry, and whether it joined or its box changed.
     std::vector<uint32_t> entryOf;
     std::vector<uint8_t> moved;
