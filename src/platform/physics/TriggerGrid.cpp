@@ -59,18 +59,21 @@ TriggerGrid::Span TriggerGrid::SpanOf(const Bounds& b) const {
   return s;
 }
 
-void TriggerGrid::File(uint32_t id, const Span& s, const Bounds& b, uint32_t group) {
+void TriggerGrid::File(uint32_t id, const Span& s, const Bounds& b, const Info& info,
+                       uint32_t stamp) {
   outside_ += s.outside;
   if (s.large) {
     large_.push_back(id);
     return;
   }
-  const Filed f{id, int16_t(s.x0), int16_t(s.y0), b.min.x, b.min.y, b.max.x, b.max.y, group};
+  const Filed f{id,      int16_t(s.x0), int16_t(s.y0), b.min.x, b.min.y,     b.max.x,
+                b.max.y, info.group,    info.collider, stamp,   info.aligned};
   for (int32_t x = s.x0; x <= s.x1; ++x)
     for (int32_t y = s.y0; y <= s.y1; ++y) Add(cells_[size_t(x) * size_t(ny_) + size_t(y)], f);
 }
 
-void TriggerGrid::Refresh(uint32_t id, const Span& s, const Bounds& b) {
+void TriggerGrid::Refresh(uint32_t id, const Span& s, const Bounds& b, bool aligned,
+                          uint32_t stamp) {
   if (s.large) return;
   for (int32_t x = s.x0; x <= s.x1; ++x)
     for (int32_t y = s.y0; y <= s.y1; ++y) {
@@ -78,6 +81,8 @@ void TriggerGrid::Refresh(uint32_t id, const Span& s, const Bounds& b) {
       assert(f && "refreshed a box that was not filed");
       if (!f) continue;
       f->x0 = b.min.x, f->y0 = b.min.y, f->x1 = b.max.x, f->y1 = b.max.y;
+      f->aligned = aligned;
+      f->stamp = stamp;
     }
 }
 

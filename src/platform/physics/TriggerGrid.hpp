@@ -29,14 +29,28 @@ class TriggerGrid {
   // Lays an empty grid over `boxes`, its cells about the size of a typical box.
   void Reset(const std::vector<Bounds>& boxes);
   Span SpanOf(const Bounds& b) const;
-  // Files / unfiles `id` (the owner's handle of a box) under its span; a
-  // filed box keeps a copy of its bounds in x and y and its group (boxes of
-  // one group never pair), so a visit can pass over the boxes it does not
-  // meet without looking them up.
-  void File(uint32_t id, const Span& s, const Bounds& b, uint32_t group);
+  // What a filed box carries besides its bounds in x and y, so that a
+  // visit can pass over the boxes it does not meet, and pair with the rest,
+  // without looking them up.
+  struct Info {
+    uint32_t group;     // boxes of one group never pair
+    uint32_t collider;  // the owner's lasting id of the box
+    bool aligned;       // the box is its bounds
+  };
+  // A box as filed in one cell.
+  struct Filed {
+    uint32_t id;
+    int16_t cx, cy;  // the first cell of its span
+    float x0, y0, x1, y1;
+    uint32_t group, collider;
+    uint32_t stamp;  // the owner's count of the step that filed or refreshed it
+    bool aligned;
+  };
+  // Files / unfiles `id` (the owner's handle of a box) under its span.
+  void File(uint32_t id, const Span& s, const Bounds& b, const Info& info, uint32_t stamp);
   void Unfile(uint32_t id, const Span& s);
-  // A filed box that moved within its cells: its copied bounds follow.
-  void Refresh(uint32_t id, const Span& s, const Bounds& b);
+  // A filed box that moved within its cells: what it carries follows.
+  void Refresh(uint32_t id, const Span& s, const Bounds& b, bool aligned, uint32_t stamp);
   // Asks for the cells of `s` ahead of a visit: the first line of each,
   // which holds its count and first boxes (more would crowd out the
   // requests still on their way).
@@ -47,7 +61,7 @@ class TriggerGrid {
       for (int32_t y = s.y0; y <= s.y1; ++y) __builtin_prefetch(&column[y]);
     }
   }
-  // Calls fn(id) for each box filed in the cells of `s` whose xy bounds meet
+  // Calls fn(filed) for each box filed in the cells of `s` whose xy bounds meet
   // `b` and whose group is not `group`, once: in the cell where its span and
   // `s` begin to overlap.
   template <class Fn>
@@ -59,7 +73,7 @@ class TriggerGrid {
           bool meets = (f.x0 <= b.max.x) & (f.x1 >= b.min.x) & (f.y0 <= b.max.y) &
                        (f.y1 >= b.min.y) & (f.group != group);
           if (meets && x == std::max(s.x0, int32_t(f.cx)) && y == std::max(s.y0, int32_t(f.cy)))
-            fn(f.id);
+            fn(f);
         };
         for (uint32_t k = 0, n = std::min(c.count, kInline); k < n; ++k) one(c.slots[k]);
         if (c.count > kInline)
@@ -71,13 +85,7 @@ class TriggerGrid {
   size_t outside() const { return outside_; }
 
  private:
-  struct Filed {
-    uint32_t id;
-    int16_t cx, cy;  // the first cell of its span
-    float x0, y0, x1, y1;
-    uint32_t group;
-  };
-  // A cell is three cache lines side by side: its first boxes in place, the
+  // A cell is four cache lines side by side: its first boxes in place, the
   // rest (a crowd) in a list of its own.
   static constexpr uint32_t kInline = 6;
   struct alignas(64) Cell {

@@ -179,6 +179,11 @@ bool TriggerWorld::Meet(uint32_t i, uint32_t j) const {
     return Overlap3D(g.boxes[i], g.boxes[j]);
 }
 
+TriggerGrid::Info TriggerWorld::InfoOf(uint32_t e) const {
+  const Gathered& g = *now_;
+  return {g.groups[e], g.ids[e], (g.traits[e] & kAligned) != 0};
+}
+
 template <bool planar>
 bool TriggerWorld::SearchAll(Memory& m) {
   const Gathered& g = *now_;
@@ -229,7 +234,7 @@ bool TriggerWorld::SearchAll(Memory& m) {
     Tracked& t = m.tracked[g.places[e]];
     t.span = m.grid.SpanOf(g.bounds[e]);
     t.filed = true;
-    m.grid.File(g.places[e], t.span, g.bounds[e], g.groups[e]);
+    m.grid.File(g.places[e], t.span, g.bounds[e], InfoOf(e), m.step);
   }
   return complete;
 }
@@ -251,13 +256,13 @@ bool TriggerWorld::SearchMoved(Memory& m) {
     Tracked& t = tracked[g.places[e]];
     TriggerGrid::Span span = m.grid.SpanOf(g.bounds[e]);
     if (t.filed && span == t.span) {  // a small move stays in its cells
-      m.grid.Refresh(g.places[e], span, g.bounds[e]);
+      m.grid.Refresh(g.places[e], span, g.bounds[e], g.traits[e] & kAligned, m.step);
       continue;
     }
     if (t.filed) m.grid.Unfile(g.places[e], t.span);
     t.span = span;
     t.filed = true;
-    m.grid.File(g.places[e], t.span, g.bounds[e], g.groups[e]);
+    m.grid.File(g.places[e], t.span, g.bounds[e], InfoOf(e), m.step);
   }
   // A pair with one side moved is found once: by the side that moved, or
   // with both moved by the one of the lower place (a large box by testing
@@ -265,12 +270,9 @@ bool TriggerWorld::SearchMoved(Memory& m) {
   // Whether the boxes themselves meet is asked afterwards, in one pass.
   found_.clear();
   turned_.clear();
-  // `near`: the grid has found their groups apart and their bounds meeting in x and y.
-  auto consider = [&](uint32_t p, uint32_t q, bool near) {
+  auto consider = [&](uint32_t p, uint32_t q) {
     uint32_t i = m.entryOf[p], j = m.entryOf[q];
-    if (!(planar && near) &&
-        (g.groups[i] == g.groups[j] || !BoundsMeet<planar>(g.bounds[i], g.bounds[j])))
-      return;
+    if (g.groups[i] == g.groups[j] || !BoundsMeet<planar>(g.bounds[i], g.bounds[j])) return;
     if (g.ids[i] > g.ids[j]) std::swap(p, q), std::swap(i, j);
     bool aligned = g.traits[i] & g.traits[j] & kAligned;
     if (!aligned) turned_.push_back(uint32_t(found_.size()));
@@ -286,16 +288,38 @@ bool TriggerWorld::SearchMoved(Memory& m) {
     const TriggerGrid::Span& span = tracked[p].span;
     if (span.large) {
       for (uint32_t q : g.places)
-        if (q != p && !(m.moved[q] && tracked[q].span.large && q < p)) consider(p, q, false);
+        if (q != p && !(m.moved[q] && tracked[q].span.large && q < p)) consider(p, q);
       continue;
     }
-    m.grid.Visit(span, g.bounds[e], g.groups[e], [&](uint32_t q) {
-      if (q != p && !(m.moved[q] && q < p)) consider(p, q, true);
+    const uint32_t id = g.ids[e];
+    const bool aligned = g.traits[e] & kAligned;
+    m.grid.Visit(span, g.bounds[e], g.groups[e], [&](const TriggerGrid::Filed& f) {
+      uint32_t q = f.id;
+      // Filed this step: it moved too.
+      if (q == p || (f.stamp == m.step && q < p)) return;
+      if constexpr (!planar) {
+        consider(p, q);  // their depths are still to compare
+      } else {
+        // All the pair needs is in the cell.
+        bool both = aligned && f.aligned;
+        if (!both) turned_.push_back(uint32_t(found_.size()));
+        if (id < f.collider)
+          found_.push_back({(uint64_t(id) << 32) | f.collider, p, q, both});
+        else
+          found_.push_back({(uint64_t(f.collider) << 32) | id, q, p, both});
+      }
     });
     for (uint32_t q : m.grid.large())
-      if (!m.moved[q]) consider(p, q, false);
+      if (!m.moved[q]) consider(p, q);
   }
+  // The boxes lie anywhere: their entries are asked for two rounds ahead,
+  // the boxes of those entries one round.
   for (size_t k = 0; k < turned_.size(); ++k) {
+    if (k + 16 < turned_.size()) {
+      const Meeting& ahead = found_[turned_[k + 16]];
+      __builtin_prefetch(&m.entryOf[ahead.a]);
+      __builtin_prefetch(&m.entryOf[ahead.b]);
+    }
     if (k + 8 < turned_.size()) {
       const Meeting& ahead = found_[turned_[k + 8]];
       if constexpr (planar) {

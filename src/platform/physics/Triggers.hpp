@@ -134,6 +134,8 @@ class TriggerWorld {
   bool SearchMoved(Memory& m);
   template <bool planar>
   bool Meet(uint32_t i, uint32_t j) const;
+  // What the grid keeps of entry `e`.
+  TriggerGrid::Info InfoOf(uint32_t e) const;
   // Orders candidates_ by their first entry, then their second.
   void SortCandidates();
   // Orders `list` by key (stable), using `scratch`.
