@@ -58,8 +58,8 @@ class TriggerWorld {
     Component* collider;
     SceneObject* object;
   };
-  // traits_: box axis-aligned, object has a parent, object had a script
-  // listening to this world when the step began.
+  // Gathered::traits: box axis-aligned, object has a parent, object had a
+  // script listening to this world when the step began.
   enum : uint8_t { kAligned = 1, kNested = 2, kScripted = 4 };
   struct Pair {
     uint64_t key;
@@ -148,7 +148,6 @@ class TriggerWorld {
   std::vector<uint32_t> starts_, turned_;
   std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
-  std::vector<uint32_t> places_;        // each entry's tracked place
   std::vector<uint32_t> movedEntries_;  // this step's, in entry order
   std::vector<Meeting> found_, merged_;
   Memory memory2D_, memory3D_;
