@@ -243,31 +243,22 @@ template <bool planar>
 bool TriggerWorld::SearchMoved(Memory& m) {
   const Gathered& g = *now_;
   std::vector<Tracked>& tracked = m.tracked;
+  // The moved boxes' new cells first, marking those now large (kMovedLarge).
   movedEntries_.clear();
-  for (size_t e = 0; e < g.entries.size(); ++e)
-    if (m.moved[g.places[e]]) movedEntries_.push_back(uint32_t(e));
-  // Everything that moved goes to its new cells first, so two that moved
-  // find each other where they are now.
-  constexpr size_t kAhead = 8;  // moved boxes lie anywhere: their cells are asked for early
-  for (size_t k = 0; k < movedEntries_.size(); ++k) {
-    if (k + kAhead < movedEntries_.size())
-      m.grid.Prefetch(m.grid.SpanOf(g.bounds[movedEntries_[k + kAhead]]));
-    uint32_t e = movedEntries_[k];
-    Tracked& t = tracked[g.places[e]];
-    TriggerGrid::Span span = m.grid.SpanOf(g.bounds[e]);
-    if (t.filed && span == t.span) {  // a small move stays in its cells
-      m.grid.Refresh(g.places[e], span, g.bounds[e], g.traits[e] & kAligned, m.step);
-      continue;
-    }
-    if (t.filed) m.grid.Unfile(g.places[e], t.span);
-    t.span = span;
-    t.filed = true;
-    m.grid.File(g.places[e], t.span, g.bounds[e], InfoOf(e), m.step);
+  movedSpans_.clear();
+  for (size_t e = 0; e < g.entries.size(); ++e) {
+    uint32_t p = g.places[e];
+    if (!m.moved[p]) continue;
+    movedEntries_.push_back(uint32_t(e));
+    movedSpans_.push_back(m.grid.SpanOf(g.bounds[e]));
+    if (movedSpans_.back().large) m.moved[p] = kMovedLarge;
   }
-  // A pair with one side moved is found once: by the side that moved, or
-  // with both moved by the one of the lower place (a large box by testing
-  // everything, a small one through its cells and the large boxes that stayed).
-  // Whether the boxes themselves meet is asked afterwards, in one pass.
+  // Then one pass over them: each goes to its new cells and looks there at
+  // once, while those cells are at hand. A pair with one side moved is found
+  // once: by the side that moved; with both moved, a small box finds the
+  // other when that one is in its new cells already (so by the later of the
+  // two), a large box tests everything and leaves a large one of lower place
+  // to it. Whether the boxes themselves meet is asked afterwards, in one pass.
   found_.clear();
   turned_.clear();
   auto consider = [&](uint32_t p, uint32_t q) {
@@ -278,25 +269,34 @@ bool TriggerWorld::SearchMoved(Memory& m) {
     if (!aligned) turned_.push_back(uint32_t(found_.size()));
     found_.push_back({(uint64_t(g.ids[i]) << 32) | g.ids[j], p, q, aligned});
   };
-  for (size_t k = 0; k < movedEntries_.size() && k < kAhead; ++k)
-    m.grid.Prefetch(tracked[g.places[movedEntries_[k]]].span);
-  for (size_t k = 0; k < movedEntries_.size(); ++k) {
-    if (k + kAhead < movedEntries_.size())
-      m.grid.Prefetch(tracked[g.places[movedEntries_[k + kAhead]]].span);
+  constexpr size_t kAhead = 8;  // moved boxes lie anywhere: their cells are asked for early
+  const size_t nm = movedEntries_.size();
+  for (size_t k = 0; k < nm && k < kAhead; ++k) m.grid.Prefetch(movedSpans_[k]);
+  for (size_t k = 0; k < nm; ++k) {
+    if (k + kAhead < nm) m.grid.Prefetch(movedSpans_[k + kAhead]);
     uint32_t e = movedEntries_[k];
     uint32_t p = g.places[e];
-    const TriggerGrid::Span& span = tracked[p].span;
+    Tracked& t = tracked[p];
+    const TriggerGrid::Span& span = movedSpans_[k];
+    if (t.filed && span == t.span) {  // a small move stays in its cells
+      m.grid.Refresh(p, span, g.bounds[e], g.traits[e] & kAligned, m.step);
+    } else {
+      if (t.filed) m.grid.Unfile(p, t.span);
+      t.span = span;
+      t.filed = true;
+      m.grid.File(p, span, g.bounds[e], InfoOf(e), m.step);
+    }
     if (span.large) {
       for (uint32_t q : g.places)
-        if (q != p && !(m.moved[q] && tracked[q].span.large && q < p)) consider(p, q);
+        if (q != p && !(m.moved[q] == kMovedLarge && q < p)) consider(p, q);
       continue;
     }
     const uint32_t id = g.ids[e];
     const bool aligned = g.traits[e] & kAligned;
     m.grid.Visit(span, g.bounds[e], g.groups[e], [&](const TriggerGrid::Filed& f) {
       uint32_t q = f.id;
-      // Filed this step: it moved too.
-      if (q == p || (f.stamp == m.step && q < p)) return;
+      // Moved, and not yet in its new cells: it finds this one when it is.
+      if (q == p || (f.stamp != m.step && m.moved[q])) return;
       if constexpr (!planar) {
         consider(p, q);  // their depths are still to compare
       } else {

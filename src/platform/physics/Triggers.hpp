@@ -61,6 +61,7 @@ class TriggerWorld {
   // Gathered::traits: box axis-aligned, object has a parent, object had a
   // script listening to this world when the step began.
   enum : uint8_t { kAligned = 1, kNested = 2, kScripted = 4 };
+  static constexpr uint8_t kMovedLarge = 2;
   struct Pair {
     uint64_t key;
     uint32_t a, b;  // entries; a has the lower collider id
@@ -110,7 +111,7 @@ class TriggerWorld {
     std::vector<Placement> placed;  // by place, as `tracked`
     // This step, by place: the entry, and whether it joined or its box changed.
     std::vector<uint32_t> entryOf;
-    std::vector<uint8_t> moved;
+    std::vector<uint8_t> moved;  // kMovedLarge: and its box covers too many cells to be in any
     std::vector<uint32_t> free;
     std::vector<Meeting> meetings;  // sorted by key
     Gathered gathered;
@@ -148,7 +149,8 @@ class TriggerWorld {
   std::vector<uint32_t> starts_, turned_;
   std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
-  std::vector<uint32_t> movedEntries_;  // this step's, in entry order
+  std::vector<uint32_t> movedEntries_;         // this step's, in entry order
+  std::vector<TriggerGrid::Span> movedSpans_;  // their new cells
   std::vector<Meeting> found_, merged_;
   Memory memory2D_, memory3D_;
   Broadphase broadphase_;
