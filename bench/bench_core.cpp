@@ -200,11 +200,15 @@ BENCHMARK(BM_MenuReturns)->Arg(200)->Arg(2000)->Iterations(1)->Unit(benchmark::k
 
 // The game started as the bot and CI start it, run to the end of its first
 // headless frame of the first scene, and gone: the whole process, from
-// spawn to exit (so an upper bound on start-up to the first frame).
+// spawn to exit (so an upper bound on start-up to the first frame). Its
+// settings live in a folder of their own, as the bot's do: the game looks
+// through its settings folder for leftovers at start, and a shared temp
+// folder with hundreds of others' files would be measured instead.
 void BM_StartupToFirstHeadlessFrame(benchmark::State& state) {
-  std::string settings = (std::filesystem::temp_directory_path() /
-                          ("dk-bench-startup-" + std::to_string(::getpid()) + ".json"))
-                             .string();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("dk-bench-startup-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::string settings = (folder / "settings.json").string();
   std::vector<std::string> args = {DK_GAME_BINARY, "--headless", "--frames", "1",
                                    "--settings",   settings};
   std::vector<char*> argv;
@@ -228,7 +232,7 @@ void BM_StartupToFirstHeadlessFrame(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   posix_spawn_file_actions_destroy(&quiet);
-  std::filesystem::remove(settings);
+  std::filesystem::remove_all(folder);
   if (ms.empty()) return;
   state.counters["median_ms"] = Median(ms);
 }

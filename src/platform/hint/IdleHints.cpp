@@ -54,7 +54,7 @@ Vec2 Along(const std::vector<Vec2>& p, float u) {
 
 }  // namespace
 
-void IdleHints::Step(Host& host, float realDt) {
+const SpriteBoxes& IdleHints::Boxes(Host& host) {
   if (!boxesRead_) {
     boxesRead_ = true;
     try {
@@ -63,6 +63,10 @@ void IdleHints::Step(Host& host, float realDt) {
       LogWarn(std::string("idle hint: sprite boxes unread, pictures count whole: ") + e.what());
     }
   }
+  return boxes_;
+}
+
+void IdleHints::Step(Host& host, float realDt) {
   if (host.sceneLoads() != sceneLoads_) {  // the load took the hand with it
     sceneLoads_ = host.sceneLoads();
     plan_.reset();
@@ -98,7 +102,7 @@ void IdleHints::Step(Host& host, float realDt) {
   retry_ -= realDt;
   if (retry_ > 0) return;
   retry_ = kRetrySeconds;
-  if (auto plan = NextHint(boxes_)) Show(host, std::move(*plan));
+  if (auto plan = NextHint(Boxes(host))) Show(host, std::move(*plan));
 }
 
 void IdleHints::Show(Host& host, HintPlan plan) {

@@ -41,6 +41,8 @@ class IdleHints {
   void Pose(float t);
   float LoopSeconds() const;
   bool SceneHandShowing() const;
+  // The sprite table, read when a hint is first looked for (most runs never wait that long).
+  const SpriteBoxes& Boxes(Host& host);
 
   SpriteBoxes boxes_;
   bool boxesRead_ = false;

@@ -16,8 +16,11 @@ const HandlerInfo* ClassInfo::FindHandler(std::string_view n) const {
 }
 
 ClassRegistry& ClassRegistry::Get() {
-  static ClassRegistry registry;
-  return registry;
+  // Lives to the very end and is never taken apart: static objects may still
+  // ask for it while the process exits, and freeing a few hundred entries
+  // then only makes every run's exit slower.
+  static ClassRegistry* registry = new ClassRegistry;
+  return *registry;
 }
 
 ClassInfo& ClassRegistry::Entry(TypeId type) {

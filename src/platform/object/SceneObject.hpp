@@ -2,6 +2,7 @@
 // Scripts never hold a SceneObject*; they go through ObjectRef.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,18 +16,31 @@ namespace dk {
 class Behaviour;
 
 class SceneObject {
+  // What the per-step systems (triggers, the transform cache) read of every
+  // object comes first, on one cache line: placement, then the flags.
+ public:
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+
+ private:
+  friend class World;
+  Quat localRotation_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroying_ = false;
+  uint8_t scriptHooks_ = 0;
+  SceneObject* parentObject_ = nullptr;
+
  public:
   std::string name;
   std::string tag = "Untagged";
-  // Set through World::SetActive, which keeps the hierarchy flags below.
+  // Set through World::SetActive, which keeps the hierarchy flags.
   bool activeSelf() const { return activeSelf_; }
 
   ObjectRef self;
   ObjectRef parent;  // changed only by the World (Create, Reparent)
   std::vector<ObjectRef> children;
 
-  Vec3 localPosition;
-  Vec3 localScale{1, 1, 1};
   const Vec3& localEuler() const { return localEuler_; }
   const Quat& localRotation() const { return localRotation_; }
   void SetLocalEuler(Vec3 e) {
@@ -64,15 +78,8 @@ class SceneObject {
   uint8_t scriptHooks() const { return scriptHooks_; }
 
  private:
-  friend class World;
   Vec3 localEuler_;
-  Quat localRotation_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool destroying_ = false;
-  SceneObject* parentObject_ = nullptr;
   std::vector<Behaviour*> scripts_;
-  uint8_t scriptHooks_ = 0;
 };
 
 }  // namespace dk

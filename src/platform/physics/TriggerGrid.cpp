@@ -59,15 +59,40 @@ TriggerGrid::Span TriggerGrid::SpanOf(const Bounds& b) const {
   return s;
 }
 
-void TriggerGrid::File(uint32_t id, const Span& s) {
+void TriggerGrid::File(uint32_t id, const Span& s, const Bounds& b, const Info& info,
+                       uint32_t stamp) {
   outside_ += s.outside;
   if (s.large) {
     large_.push_back(id);
     return;
   }
+  const Filed f{id,      int16_t(s.x0), int16_t(s.y0), b.min.x, b.min.y,     b.max.x,
+                b.max.y, info.group,    info.collider, stamp,   info.aligned};
   for (int32_t x = s.x0; x <= s.x1; ++x)
-    for (int32_t y = s.y0; y <= s.y1; ++y)
-      Add(cells_[size_t(x) * size_t(ny_) + size_t(y)], {id, int16_t(s.x0), int16_t(s.y0)});
+    for (int32_t y = s.y0; y <= s.y1; ++y) Add(cells_[size_t(x) * size_t(ny_) + size_t(y)], f);
+}
+
+void TriggerGrid::Refresh(uint32_t id, const Span& s, const Bounds& b, bool aligned,
+                          uint32_t stamp) {
+  if (s.large) return;
+  for (int32_t x = s.x0; x <= s.x1; ++x)
+    for (int32_t y = s.y0; y <= s.y1; ++y) {
+      Filed* f = Find(cells_[size_t(x) * size_t(ny_) + size_t(y)], id);
+      assert(f && "refreshed a box that was not filed");
+      if (!f) continue;
+      f->x0 = b.min.x, f->y0 = b.min.y, f->x1 = b.max.x, f->y1 = b.max.y;
+      f->aligned = aligned;
+      f->stamp = stamp;
+    }
+}
+
+TriggerGrid::Filed* TriggerGrid::Find(Cell& c, uint32_t id) {
+  for (uint32_t k = 0; k < std::min(c.count, kInline); ++k)
+    if (c.slots[k].id == id) return &c.slots[k];
+  if (c.count > kInline)
+    for (Filed& f : spills_[c.spill])
+      if (f.id == id) return &f;
+  return nullptr;
 }
 
 void TriggerGrid::Unfile(uint32_t id, const Span& s) {
@@ -99,17 +124,10 @@ void TriggerGrid::Take(Cell& c, uint32_t id) {
   if (c.count > kInline) spills_[c.spill].pop_back();
   --c.count;
   if (last.id == id) return;
-  for (uint32_t k = 0; k < std::min(c.count, kInline); ++k)
-    if (c.slots[k].id == id) {
-      c.slots[k] = last;
-      return;
-    }
-  if (c.count > kInline)
-    for (Filed& f : spills_[c.spill])
-      if (f.id == id) {
-        f = last;
-        return;
-      }
+  if (Filed* f = Find(c, id)) {
+    *f = last;
+    return;
+  }
   assert(false && "unfiled a box that was not filed");
 }
 

@@ -29,18 +29,51 @@ class TriggerGrid {
   // Lays an empty grid over `boxes`, its cells about the size of a typical box.
   void Reset(const std::vector<Bounds>& boxes);
   Span SpanOf(const Bounds& b) const;
+  // What a filed box carries besides its bounds in x and y, so that a
+  // visit can pass over the boxes it does not meet, and pair with the rest,
+  // without looking them up.
+  struct Info {
+    uint32_t group;     // boxes of one group never pair
+    uint32_t collider;  // the owner's lasting id of the box
+    bool aligned;       // the box is its bounds
+  };
+  // A box as filed in one cell.
+  struct Filed {
+    uint32_t id;
+    int16_t cx, cy;  // the first cell of its span
+    float x0, y0, x1, y1;
+    uint32_t group, collider;
+    uint32_t stamp;  // the owner's count of the step that filed or refreshed it
+    bool aligned;
+  };
   // Files / unfiles `id` (the owner's handle of a box) under its span.
-  void File(uint32_t id, const Span& s);
+  void File(uint32_t id, const Span& s, const Bounds& b, const Info& info, uint32_t stamp);
   void Unfile(uint32_t id, const Span& s);
-  // Calls fn(id) for each box filed in the cells of `s`, once: in the cell
-  // where its span and `s` begin to overlap.
+  // A filed box that moved within its cells: what it carries follows.
+  void Refresh(uint32_t id, const Span& s, const Bounds& b, bool aligned, uint32_t stamp);
+  // Asks for the cells of `s` ahead of a visit: the first line of each,
+  // which holds its count and first boxes (more would crowd out the
+  // requests still on their way).
+  void Prefetch(const Span& s) const {
+    if (s.large) return;
+    for (int32_t x = s.x0; x <= s.x1; ++x) {
+      const Cell* column = &cells_[size_t(x) * size_t(ny_)];
+      for (int32_t y = s.y0; y <= s.y1; ++y) __builtin_prefetch(&column[y]);
+    }
+  }
+  // Calls fn(filed) for each box filed in the cells of `s` whose xy bounds meet
+  // `b` and whose group is not `group`, once: in the cell where its span and
+  // `s` begin to overlap.
   template <class Fn>
-  void Visit(const Span& s, Fn&& fn) const {
+  void Visit(const Span& s, const Bounds& b, uint32_t group, Fn&& fn) const {
     for (int32_t x = s.x0; x <= s.x1; ++x)
       for (int32_t y = s.y0; y <= s.y1; ++y) {
         const Cell& c = cells_[size_t(x) * size_t(ny_) + size_t(y)];
         auto one = [&](const Filed& f) {
-          if (x == std::max(s.x0, int32_t(f.x0)) && y == std::max(s.y0, int32_t(f.y0))) fn(f.id);
+          bool meets = (f.x0 <= b.max.x) & (f.x1 >= b.min.x) & (f.y0 <= b.max.y) &
+                       (f.y1 >= b.min.y) & (f.group != group);
+          if (meets && x == std::max(s.x0, int32_t(f.cx)) && y == std::max(s.y0, int32_t(f.cy)))
+            fn(f);
         };
         for (uint32_t k = 0, n = std::min(c.count, kInline); k < n; ++k) one(c.slots[k]);
         if (c.count > kInline)
@@ -52,18 +85,15 @@ class TriggerGrid {
   size_t outside() const { return outside_; }
 
  private:
-  struct Filed {
-    uint32_t id;
-    int16_t x0, y0;  // the first cell of its span
-  };
-  // A cell is one cache line: its first boxes in place, the rest (a crowd)
-  // in a list of its own.
-  static constexpr uint32_t kInline = 7;
+  // A cell is four cache lines side by side: its first boxes in place, the
+  // rest (a crowd) in a list of its own.
+  static constexpr uint32_t kInline = 6;
   struct alignas(64) Cell {
     uint32_t count = 0;
     uint32_t spill = 0;  // its list in spills_, once it has more than kInline
     Filed slots[kInline];
   };
+  Filed* Find(Cell& c, uint32_t id);
   void Add(Cell& c, Filed f);
   void Take(Cell& c, uint32_t id);
   double ox_ = 0, oy_ = 0, inv_ = 1;

@@ -119,9 +119,10 @@ void TriggerWorld::SortByKey(std::vector<Meeting>& list, std::vector<Meeting>& s
 }
 
 void TriggerWorld::SortCandidates() {
+  const Gathered& g = *now_;
   // Bucket by the first entry (linear), then order each small bucket by the
   // second.
-  starts_.assign(entries_.size() + 1, 0);
+  starts_.assign(g.entries.size() + 1, 0);
   for (auto [i, j] : candidates_) ++starts_[i + 1];
   for (size_t k = 1; k < starts_.size(); ++k) starts_[k] += starts_[k - 1];
   sorted_.resize(candidates_.size());
@@ -147,6 +148,7 @@ uint32_t TriggerWorld::PlaceOf(Memory& m, const C& collider) {
   } else {
     p = uint32_t(m.tracked.size());
     m.tracked.emplace_back();
+    m.placed.emplace_back();
     m.entryOf.push_back(0);
     m.moved.push_back(0);
   }
@@ -169,16 +171,23 @@ void TriggerWorld::DropUnseen(Memory& m) {
 
 template <bool planar>
 bool TriggerWorld::Meet(uint32_t i, uint32_t j) const {
-  if (traits_[i] & traits_[j] & kAligned) return true;
+  const Gathered& g = *now_;
+  if (g.traits[i] & g.traits[j] & kAligned) return true;
   if constexpr (planar)
-    return OutlinesOverlap2D(planar_[i], planar_[j]);
+    return OutlinesOverlap2D(g.planar[i], g.planar[j]);
   else
-    return Overlap3D(boxes_[i], boxes_[j]);
+    return Overlap3D(g.boxes[i], g.boxes[j]);
+}
+
+TriggerGrid::Info TriggerWorld::InfoOf(uint32_t e) const {
+  const Gathered& g = *now_;
+  return {g.groups[e], g.ids[e], (g.traits[e] & kAligned) != 0};
 }
 
 template <bool planar>
 bool TriggerWorld::SearchAll(Memory& m) {
-  bool complete = broadphase_.FindPairs(bounds_, planar, candidates_, &groups_, kMaxTriggerPairs);
+  const Gathered& g = *now_;
+  bool complete = broadphase_.FindPairs(g.bounds, planar, candidates_, &g.groups, kMaxTriggerPairs);
   if (!complete && !warned_[planar]) {
     warned_[planar] = true;
     LogWarn(std::string("more than ") + std::to_string(kMaxTriggerPairs) +
@@ -199,7 +208,7 @@ bool TriggerWorld::SearchAll(Memory& m) {
   size_t nt = 0;
   for (size_t k = 0; k < nc; ++k) {
     auto [i, j] = candidates_[k];
-    bool aligned = traits_[i] & traits_[j] & kAligned;
+    bool aligned = g.traits[i] & g.traits[j] & kAligned;
     meets_[k] = aligned;
     turned_[nt] = uint32_t(k);
     nt += !aligned;
@@ -211,64 +220,115 @@ bool TriggerWorld::SearchAll(Memory& m) {
   m.meetings.resize(nc);
   for (size_t k = 0; k < nc; ++k) {
     auto [i, j] = candidates_[k];
-    if (ids_[i] > ids_[j]) std::swap(i, j);
-    m.meetings[k] = {(uint64_t(ids_[i]) << 32) | ids_[j], places_[i], places_[j], meets_[k] != 0};
+    if (g.ids[i] > g.ids[j]) std::swap(i, j);
+    m.meetings[k] = {(uint64_t(g.ids[i]) << 32) | g.ids[j], g.places[i], g.places[j],
+                     meets_[k] != 0};
   }
   if (!idOrder_)
     std::sort(m.meetings.begin(), m.meetings.end(),
               [](const Meeting& x, const Meeting& y) { return x.key < y.key; });
 
   // The grid, laid afresh over where everything is now.
-  m.grid.Reset(bounds_);
-  for (size_t e = 0; e < entries_.size(); ++e) {
-    Tracked& t = m.tracked[places_[e]];
-    t.span = m.grid.SpanOf(bounds_[e]);
+  m.grid.Reset(g.bounds);
+  for (size_t e = 0; e < g.entries.size(); ++e) {
+    Tracked& t = m.tracked[g.places[e]];
+    t.span = m.grid.SpanOf(g.bounds[e]);
     t.filed = true;
-    m.grid.File(places_[e], t.span);
+    m.grid.File(g.places[e], t.span, g.bounds[e], InfoOf(e), m.step);
   }
   return complete;
 }
 
 template <bool planar>
 bool TriggerWorld::SearchMoved(Memory& m) {
+  const Gathered& g = *now_;
   std::vector<Tracked>& tracked = m.tracked;
-  // Everything that moved goes to its new cells first, so two that moved
-  // find each other where they are now.
-  for (size_t e = 0; e < entries_.size(); ++e) {
-    if (!m.moved[places_[e]]) continue;
-    Tracked& t = tracked[places_[e]];
-    TriggerGrid::Span span = m.grid.SpanOf(bounds_[e]);
-    if (t.filed && span == t.span) continue;  // a small move stays in its cells
-    if (t.filed) m.grid.Unfile(places_[e], t.span);
-    t.span = span;
-    t.filed = true;
-    m.grid.File(places_[e], t.span);
+  // The moved boxes' new cells first, marking those now large (kMovedLarge).
+  movedEntries_.clear();
+  movedSpans_.clear();
+  for (size_t e = 0; e < g.entries.size(); ++e) {
+    uint32_t p = g.places[e];
+    if (!m.moved[p]) continue;
+    movedEntries_.push_back(uint32_t(e));
+    movedSpans_.push_back(m.grid.SpanOf(g.bounds[e]));
+    if (movedSpans_.back().large) m.moved[p] = kMovedLarge;
   }
-  // A pair with one side moved is found once: by the side that moved, or
-  // with both moved by the one of the lower place (a large box by testing
-  // everything, a small one through its cells and the large boxes that stayed).
+  // Then one pass over them: each goes to its new cells and looks there at
+  // once, while those cells are at hand. A pair with one side moved is found
+  // once: by the side that moved; with both moved, a small box finds the
+  // other when that one is in its new cells already (so by the later of the
+  // two), a large box tests everything and leaves a large one of lower place
+  // to it. Whether the boxes themselves meet is asked afterwards, in one pass.
   found_.clear();
+  turned_.clear();
   auto consider = [&](uint32_t p, uint32_t q) {
     uint32_t i = m.entryOf[p], j = m.entryOf[q];
-    if (groups_[i] == groups_[j] || !BoundsMeet<planar>(bounds_[i], bounds_[j])) return;
-    bool meets = Meet<planar>(i, j);
-    if (ids_[i] > ids_[j]) std::swap(p, q), std::swap(i, j);
-    found_.push_back({(uint64_t(ids_[i]) << 32) | ids_[j], p, q, meets});
+    if (g.groups[i] == g.groups[j] || !BoundsMeet<planar>(g.bounds[i], g.bounds[j])) return;
+    if (g.ids[i] > g.ids[j]) std::swap(p, q), std::swap(i, j);
+    bool aligned = g.traits[i] & g.traits[j] & kAligned;
+    if (!aligned) turned_.push_back(uint32_t(found_.size()));
+    found_.push_back({(uint64_t(g.ids[i]) << 32) | g.ids[j], p, q, aligned});
   };
-  for (size_t e = 0; e < entries_.size(); ++e) {
-    uint32_t p = places_[e];
-    if (!m.moved[p]) continue;
-    const TriggerGrid::Span& span = tracked[p].span;
+  constexpr size_t kAhead = 8;  // moved boxes lie anywhere: their cells are asked for early
+  const size_t nm = movedEntries_.size();
+  for (size_t k = 0; k < nm && k < kAhead; ++k) m.grid.Prefetch(movedSpans_[k]);
+  for (size_t k = 0; k < nm; ++k) {
+    if (k + kAhead < nm) m.grid.Prefetch(movedSpans_[k + kAhead]);
+    uint32_t e = movedEntries_[k];
+    uint32_t p = g.places[e];
+    Tracked& t = tracked[p];
+    const TriggerGrid::Span& span = movedSpans_[k];
+    if (t.filed && span == t.span) {  // a small move stays in its cells
+      m.grid.Refresh(p, span, g.bounds[e], g.traits[e] & kAligned, m.step);
+    } else {
+      if (t.filed) m.grid.Unfile(p, t.span);
+      t.span = span;
+      t.filed = true;
+      m.grid.File(p, span, g.bounds[e], InfoOf(e), m.step);
+    }
     if (span.large) {
-      for (uint32_t q : places_)
-        if (q != p && !(m.moved[q] && tracked[q].span.large && q < p)) consider(p, q);
+      for (uint32_t q : g.places)
+        if (q != p && !(m.moved[q] == kMovedLarge && q < p)) consider(p, q);
       continue;
     }
-    m.grid.Visit(span, [&](uint32_t q) {
-      if (q != p && !(m.moved[q] && q < p)) consider(p, q);
+    const uint32_t id = g.ids[e];
+    const bool aligned = g.traits[e] & kAligned;
+    m.grid.Visit(span, g.bounds[e], g.groups[e], [&](const TriggerGrid::Filed& f) {
+      uint32_t q = f.id;
+      // Moved, and not yet in its new cells: it finds this one when it is.
+      if (q == p || (f.stamp != m.step && m.moved[q])) return;
+      if constexpr (!planar) {
+        consider(p, q);  // their depths are still to compare
+      } else {
+        // All the pair needs is in the cell.
+        bool both = aligned && f.aligned;
+        if (!both) turned_.push_back(uint32_t(found_.size()));
+        if (id < f.collider)
+          found_.push_back({(uint64_t(id) << 32) | f.collider, p, q, both});
+        else
+          found_.push_back({(uint64_t(f.collider) << 32) | id, q, p, both});
+      }
     });
     for (uint32_t q : m.grid.large())
       if (!m.moved[q]) consider(p, q);
+  }
+  // The boxes lie anywhere: their entries are asked for two rounds ahead,
+  // the boxes of those entries one round.
+  for (size_t k = 0; k < turned_.size(); ++k) {
+    if (k + 16 < turned_.size()) {
+      const Meeting& ahead = found_[turned_[k + 16]];
+      __builtin_prefetch(&m.entryOf[ahead.a]);
+      __builtin_prefetch(&m.entryOf[ahead.b]);
+    }
+    if (k + 8 < turned_.size()) {
+      const Meeting& ahead = found_[turned_[k + 8]];
+      if constexpr (planar) {
+        __builtin_prefetch(&g.planar[m.entryOf[ahead.a]]);
+        __builtin_prefetch(&g.planar[m.entryOf[ahead.b]]);
+      }
+    }
+    Meeting& f = found_[turned_[k]];
+    f.meets = Meet<planar>(m.entryOf[f.a], m.entryOf[f.b]);
   }
   SortByKey(found_, merged_);
   // The pairs kept from the last step, where neither side moved or left,
@@ -292,33 +352,36 @@ template <class C>
 void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memory& m) {
   using T = WorldTraits<C>;
   constexpr uint8_t kListens = T::enterHook | T::stayHook;
-  entries_.clear();
-  boxes_.clear();
-  planar_.clear();
-  traits_.clear();
-  ids_.clear();
-  bounds_.clear();
-  groups_.clear();
-  places_.clear();
+  Gathered& g = m.gathered;
+  now_ = &g;
   ++m.step;
-  size_t moved = 0;
+  size_t moved = 0, n = 0;
+  uint32_t lastId = 0;
   idOrder_ = true;  // ids grow along the list (they are handed out as colliders are made)
   const auto& components = world.ComponentsOf(TypeOf<typename T::Box>());
-  for (size_t k = 0, n = components.size(); k < n; ++k) {
-    // Colliders and their objects lie all over the heap: ask for the ones a
-    // few steps ahead while this one is worked on.
+  for (size_t k = 0, count = components.size(); k < count; ++k) {
+    // Colliders and their objects lie all over the heap: ask for the ones
+    // ahead while this one is worked on, a collider's two lines far enough
+    // ahead that they have come when its object and place are asked for.
     // An object's flags, placement and scripts sit on different lines.
-    if (k + 8 < n) __builtin_prefetch(components[k + 8]);
-    if (k + 4 < n && components[k + 4]) {
-      const SceneObject* ahead = components[k + 4]->ownerObject();
+    if (k + 24 < count) {
+      const char* c = reinterpret_cast<const char*>(components[k + 24]);
+      __builtin_prefetch(c);
+      __builtin_prefetch(c + 64);
+    }
+    if (k + 12 < count && components[k + 12]) {
+      const SceneObject* ahead = components[k + 12]->ownerObject();
       __builtin_prefetch(ahead);
       if (ahead) {
         __builtin_prefetch(&ahead->localPosition);
         __builtin_prefetch(&ahead->localRotation());
         __builtin_prefetch(&ahead->scripts());
       }
-      uint32_t place = static_cast<const C*>(components[k + 4])->triggerPlace;
-      if (place < m.tracked.size()) __builtin_prefetch(&m.tracked[place]);
+      uint32_t place = static_cast<const C*>(components[k + 12])->triggerPlace;
+      if (place < m.tracked.size()) {
+        __builtin_prefetch(&m.tracked[place]);
+        __builtin_prefetch(&m.placed[place]);
+      }
     }
     Component* c = components[k];
     if (!c || !ColliderEnabled(*c)) continue;
@@ -326,6 +389,7 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
     SceneObject* o = c->ownerObject();
     uint32_t place = PlaceOf(m, col);
     Tracked& t = m.tracked[place];
+    Placement& made = m.placed[place];
     // A box on a root object is a function of what it was made from: while
     // that stays the same, so does the box.
     const Vec3 local[4] = {T::Center(col), T::Size(col), o->localPosition, o->localScale};
@@ -334,8 +398,8 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
     // box, so a kept box is always the one the full search would make.
     // NOLINTBEGIN(bugprone-suspicious-memory-comparison)
     bool kept = rooted && t.rooted && t.seen + 1 == m.step &&
-                std::memcmp(local, t.local, sizeof local) == 0 &&
-                std::memcmp(&o->localRotation(), &t.rotation, sizeof(Quat)) == 0;
+                std::memcmp(local, made.local, sizeof local) == 0 &&
+                std::memcmp(&o->localRotation(), &made.rotation, sizeof(Quat)) == 0;
     // NOLINTEND(bugprone-suspicious-memory-comparison)
     if (!kept) {
       WorldBox box = col.worldBox();
@@ -344,39 +408,68 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
       kept = t.seen + 1 == m.step && SameBox(t.box, box);
       t.box = box;
       t.rooted = rooted;
-      std::memcpy(t.local, local, sizeof local);
-      t.rotation = o->localRotation();
+      std::memcpy(made.local, local, sizeof local);
+      made.rotation = o->localRotation();
     }
     const WorldBox& box = t.box;
-    idOrder_ = idOrder_ && (ids_.empty() || ids_.back() < col.colliderId());
+    idOrder_ = idOrder_ && lastId < col.colliderId();
+    lastId = col.colliderId();
+    // The same box at the same entry as last step: what was written there stands.
+    bool same = kept && n < g.entries.size() && m.entryOf[place] == n && g.places[n] == place;
     t.seen = m.step;
-    m.entryOf[place] = uint32_t(entries_.size());
+    m.entryOf[place] = uint32_t(n);
     m.moved[place] = !kept;
     moved += !kept;
-    places_.push_back(place);
-    entries_.push_back({c, o, (o->scriptHooks() & kListens) != 0});
-    if constexpr (T::planar)
-      planar_.push_back(Planar(box));
-    else
-      boxes_.push_back(box);
-    traits_.push_back(
-        uint8_t((box.axisAligned ? kAligned : 0) | (o->parentObject() ? kNested : 0)));
-    ids_.push_back(col.colliderId());
-    bounds_.push_back(box.bounds);
-    groups_.push_back(o->self.index());
+    uint8_t traits = uint8_t((box.axisAligned ? kAligned : 0) | (o->parentObject() ? kNested : 0) |
+                             ((o->scriptHooks() & kListens) ? kScripted : 0));
+    if (n == g.entries.size()) {
+      g.entries.emplace_back();
+      if constexpr (T::planar)
+        g.planar.emplace_back();
+      else
+        g.boxes.emplace_back();
+      g.traits.push_back(0);
+      g.ids.push_back(0);
+      g.bounds.emplace_back();
+      g.groups.push_back(0);
+      g.places.push_back(0);
+    }
+    g.traits[n] = traits;
+    if (!same) {
+      g.places[n] = place;
+      g.entries[n] = {c, o};
+      if constexpr (T::planar)
+        g.planar[n] = Planar(box);
+      else
+        g.boxes[n] = box;
+      g.ids[n] = col.colliderId();
+      g.bounds[n] = box.bounds;
+      g.groups[n] = o->self.index();
+    }
+    ++n;
   }
-  DropUnseen(m);
-  size_t n = entries_.size();
+  g.entries.resize(n);
+  if constexpr (T::planar)
+    g.planar.resize(n);
+  else
+    g.boxes.resize(n);
+  g.traits.resize(n);
+  g.ids.resize(n);
+  g.bounds.resize(n);
+  g.groups.resize(n);
+  g.places.resize(n);
+  if (n != m.tracked.size() - m.free.size()) DropUnseen(m);  // else every place was gathered
   bool all = searchAll_ || !m.current || moved * 4 > n || m.grid.outside() * 8 > n + 64;
   m.current = (!all && SearchMoved<T::planar>(m)) || SearchAll<T::planar>(m);
 
   // The pairs that meet, less those of one body. Colliders of one object
-  // never come as a pair (groups_), so only a parent can make them one.
+  // never come as a pair (groups), so only a parent can make them one.
   pairs_.clear();
   for (const Meeting& k : m.meetings) {
     if (!k.meets) continue;
     uint32_t i = m.entryOf[k.a], j = m.entryOf[k.b];
-    if (((traits_[i] | traits_[j]) & kNested) && OneBody(entries_[i].object, entries_[j].object))
+    if (((g.traits[i] | g.traits[j]) & kNested) &&
+        OneBody(g.entries[i].object, g.entries[j].object))
       continue;
     pairs_.push_back({k.key, i, j});
   }
@@ -387,23 +480,29 @@ void TriggerWorld::StepWorld(World& world, std::vector<uint64_t>& previous, Memo
   next_.clear();
   size_t before = 0;  // both lists are sorted: walk `previous` alongside
   for (const Pair& p : pairs_) {
-    Entry& a = entries_[p.a];
-    Entry& b = entries_[p.b];
+    while (before < previous.size() && previous[before] < p.key) ++before;
+    // No one listens and no script has run: the pair simply stays.
+    if (!called && !((g.traits[p.a] | g.traits[p.b]) & kScripted)) {
+      next_.push_back(p.key);
+      continue;
+    }
+    bool entered = before == previous.size() || previous[before] != p.key;
+    const Entry& a = g.entries[p.a];
+    const Entry& b = g.entries[p.b];
     auto& ca = static_cast<C&>(*a.collider);
     auto& cb = static_cast<C&>(*b.collider);
-    while (before < previous.size() && previous[before] < p.key) ++before;
-    bool entered = before == previous.size() || previous[before] != p.key;
     if (!live(ca, cb)) continue;
     // Objects without listening scripts are skipped, unless a script ran and may have added one.
-    auto deliver = [&](Entry& self, C& cs, C& co, uint8_t bit, auto hook) {
-      if (self.scripted || called) Deliver<C>(self.object, bit, hook, cs, co, called);
+    auto deliver = [&](uint32_t self, C& cs, C& co, uint8_t bit, auto hook) {
+      if ((g.traits[self] & kScripted) || called)
+        Deliver<C>(g.entries[self].object, bit, hook, cs, co, called);
     };
     if (entered) {
-      deliver(a, ca, cb, T::enterHook, T::enter);
-      deliver(b, cb, ca, T::enterHook, T::enter);
+      deliver(p.a, ca, cb, T::enterHook, T::enter);
+      deliver(p.b, cb, ca, T::enterHook, T::enter);
     }
-    deliver(a, ca, cb, T::stayHook, T::stay);
-    deliver(b, cb, ca, T::stayHook, T::stay);
+    deliver(p.a, ca, cb, T::stayHook, T::stay);
+    deliver(p.b, cb, ca, T::stayHook, T::stay);
     if (live(ca, cb)) next_.push_back(p.key);
   }
   previous.swap(next_);

@@ -54,30 +54,35 @@ class TriggerWorld {
 
  private:
   // What the step reads of each live collider, gathered once at its start.
-  // The boxes and what the pair test needs first sit apart, so testing the
-  // broadphase's pairs touches little memory.
   struct Entry {
     Component* collider;
     SceneObject* object;
-    bool scripted;  // the object had a script listening to this world when the step began
   };
-  enum : uint8_t { kAligned = 1, kNested = 2 };  // traits_: box axis-aligned, object has a parent
+  // Gathered::traits: box axis-aligned, object has a parent, object had a
+  // script listening to this world when the step began.
+  enum : uint8_t { kAligned = 1, kNested = 2, kScripted = 4 };
+  static constexpr uint8_t kMovedLarge = 2;
   struct Pair {
     uint64_t key;
     uint32_t a, b;  // entries; a has the lower collider id
   };
   // A collider as the last steps saw it, at a place that lasts while it
-  // stays live. `local` is what its box was made from, when its object is
-  // at the root (then the box is known again without making it).
+  // stays live.
   struct Tracked {
-    uint32_t id = 0;     // collider id; 0: the place is free
-    uint32_t seen = 0;   // the step that last gathered it
-    bool filed = false;  // in the grid under `span`
+    uint32_t id = 0;      // collider id; 0: the place is free
+    uint32_t seen = 0;    // the step that last gathered it
+    bool filed = false;   // in the grid under `span`
+    bool rooted = false;  // its Placement holds the root object's placement
     TriggerGrid::Span span;
     WorldBox box;
-    bool rooted = false;  // `local` holds the root object's placement
-    Vec3 local[4];        // box centre and size, object position and scale
+  };
+  // What a tracked box was made from, when its object is at the root (then
+  // the box is known again without making it): box centre and size, object
+  // position and scale, and its rotation. Apart and one line each, as every
+  // step reads it for every collider.
+  struct alignas(64) Placement {
     Quat rotation;
+    Vec3 local[4];
   };
   // Two colliders whose bounds met at the last step: their tracked places,
   // a the one of lower id.
@@ -86,14 +91,30 @@ class TriggerWorld {
     uint32_t a, b;
     bool meets;  // the bounds meet in any case; this: the boxes too
   };
+  // One world's live colliders as the last step gathered them, by entry
+  // (the order of the world's list). The boxes and what the pair test needs
+  // sit apart, so testing the pairs touches little memory. A collider whose
+  // box was kept and whose entry is the one it had is not written again.
+  struct Gathered {
+    std::vector<Entry> entries;
+    std::vector<WorldBox> boxes;    // the 3D world's
+    std::vector<PlanarBox> planar;  // the 2D world's
+    std::vector<uint8_t> traits;
+    std::vector<uint32_t> ids;
+    std::vector<Bounds> bounds;
+    std::vector<uint32_t> groups;  // each entry's object, so its own colliders never pair
+    std::vector<uint32_t> places;  // each entry's tracked place
+  };
   // What one world keeps between steps.
   struct Memory {
     std::vector<Tracked> tracked;
+    std::vector<Placement> placed;  // by place, as `tracked`
     // This step, by place: the entry, and whether it joined or its box changed.
     std::vector<uint32_t> entryOf;
-    std::vector<uint8_t> moved;
+    std::vector<uint8_t> moved;  // kMovedLarge: and its box covers too many cells to be in any
     std::vector<uint32_t> free;
     std::vector<Meeting> meetings;  // sorted by key
+    Gathered gathered;
     TriggerGrid grid;
     bool current = false;  // grid and meetings hold every pair of the last step
     uint32_t step = 0;
@@ -114,25 +135,22 @@ class TriggerWorld {
   bool SearchMoved(Memory& m);
   template <bool planar>
   bool Meet(uint32_t i, uint32_t j) const;
+  // What the grid keeps of entry `e`.
+  TriggerGrid::Info InfoOf(uint32_t e) const;
   // Orders candidates_ by their first entry, then their second.
   void SortCandidates();
   // Orders `list` by key (stable), using `scratch`.
   static void SortByKey(std::vector<Meeting>& list, std::vector<Meeting>& scratch);
 
   std::vector<uint64_t> previous2D_, previous3D_;  // sorted pair keys
-  std::vector<Entry> entries_;
-  std::vector<WorldBox> boxes_;    // the 3D world's
-  std::vector<PlanarBox> planar_;  // the 2D world's
-  std::vector<uint8_t> traits_;
-  std::vector<uint32_t> ids_;
-  std::vector<Bounds> bounds_;
-  std::vector<uint32_t> groups_;  // each entry's object, so its own colliders never pair
+  Gathered* now_ = nullptr;                        // the world being stepped
   std::vector<std::pair<uint32_t, uint32_t>> candidates_, sorted_;
   std::vector<Pair> pairs_;
   std::vector<uint32_t> starts_, turned_;
   std::vector<uint8_t> meets_;
   std::vector<uint64_t> next_;
-  std::vector<uint32_t> places_;  // each entry's tracked place
+  std::vector<uint32_t> movedEntries_;         // this step's, in entry order
+  std::vector<TriggerGrid::Span> movedSpans_;  // their new cells
   std::vector<Meeting> found_, merged_;
   Memory memory2D_, memory3D_;
   Broadphase broadphase_;

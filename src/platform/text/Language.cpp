@@ -60,11 +60,14 @@ PreferredLocalesFn g_locales = &EnvLocales;
 void Language::Load(const std::string& contentDir) {
   codes_.clear();
   catalogues_.clear();
+  read_.clear();
   const std::string dir = contentDir + "/lang";
+  dir_ = dir;
   if (!ContentPathExists(dir + "/languages.json")) {
     // A content folder without texts (a test fixture): keys show as themselves.
     LogDebug("languages: no " + dir + "/languages.json");
     codes_ = {"en"};
+    dir_.clear();  // and no catalogues to read
     return;
   }
   try {
@@ -75,15 +78,21 @@ void Language::Load(const std::string& contentDir) {
             "; English keys only");
     codes_ = {"en"};
   }
-  for (const std::string& code : codes_) {
-    try {
-      Catalogue cat;
-      const nlohmann::json doc = ReadJson(dir + "/" + code + ".json");
-      for (const auto& [k, v] : doc.items()) cat.emplace(k, v.get<std::string>());
-      catalogues_.emplace(code, std::move(cat));
-    } catch (const std::exception& e) {
-      LogWarn("languages: bad catalogue " + dir + "/" + code + ".json: " + e.what());
-    }
+}
+
+const Language::Catalogue* Language::CatalogueOf(std::string_view code) const {
+  if (auto cat = catalogues_.find(code); cat != catalogues_.end()) return &cat->second;
+  if (dir_.empty() || read_.count(code) || !Ships(code)) return nullptr;
+  const std::string name(code);
+  read_.emplace(name, true);
+  try {
+    Catalogue cat;
+    const nlohmann::json doc = ReadJson(dir_ + "/" + name + ".json");
+    for (const auto& [k, v] : doc.items()) cat.emplace(k, v.get<std::string>());
+    return &catalogues_.emplace(name, std::move(cat)).first->second;
+  } catch (const std::exception& e) {
+    LogWarn("languages: bad catalogue " + dir_ + "/" + name + ".json: " + e.what());
+    return nullptr;
   }
 }
 
@@ -116,10 +125,10 @@ bool Language::RightToLeft() const {
 }
 
 const std::string* Language::Find(const std::string& code, std::string_view key) const {
-  auto cat = catalogues_.find(code);
-  if (cat == catalogues_.end()) return nullptr;
-  auto it = cat->second.find(key);
-  return it == cat->second.end() ? nullptr : &it->second;
+  const Catalogue* cat = CatalogueOf(code);
+  if (!cat) return nullptr;
+  auto it = cat->find(key);
+  return it == cat->end() ? nullptr : &it->second;
 }
 
 std::string Language::Text(std::string_view key) const {
@@ -134,8 +143,8 @@ std::string Language::Text(std::string_view key) const {
 
 std::vector<std::string> Language::Keys(const std::string& code) const {
   std::vector<std::string> out;
-  if (auto cat = catalogues_.find(code); cat != catalogues_.end())
-    for (const auto& [k, v] : cat->second) out.push_back(k);
+  if (const Catalogue* cat = CatalogueOf(code))
+    for (const auto& [k, v] : *cat) out.push_back(k);
   return out;
 }
 

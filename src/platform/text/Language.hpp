@@ -14,8 +14,10 @@ namespace dk {
 
 class Language {
  public:
-  // Reads <contentDir>/lang; a missing or bad catalogue is warned about and
-  // left out (English texts then show as their keys).
+  // Reads the list in <contentDir>/lang/languages.json. Each catalogue is
+  // read when a text of it is first asked for (a game speaks one or two of
+  // them); a missing or bad one is warned about then and left out (English
+  // texts then show as their keys).
   void Load(const std::string& contentDir);
   // The shipped codes in menu order ("en" first).
   const std::vector<std::string>& Codes() const { return codes_; }
@@ -37,8 +39,13 @@ class Language {
 
  private:
   using Catalogue = std::map<std::string, std::string, std::less<>>;
+  // The catalogue of a shipped `code`, read on first use; null when it is
+  // not shipped or could not be read.
+  const Catalogue* CatalogueOf(std::string_view code) const;
   std::vector<std::string> codes_;
-  std::map<std::string, Catalogue, std::less<>> catalogues_;
+  std::string dir_;
+  mutable std::map<std::string, Catalogue, std::less<>> catalogues_;
+  mutable std::map<std::string, bool, std::less<>> read_;  // tried, by code
   std::string code_ = "en";
   mutable std::map<std::string, bool, std::less<>> warned_;
 };

@@ -347,8 +347,13 @@ TEST(Triggers, ACrowdOnOneSpotPairsUpToTheCapAndWarnsOnce) {
 
 // The step keeps what did not move from the last one: a scene where a few
 // things move, turn, hide, switch off and change parents each step must be
-// heard exactly as when every step searches all colliders afresh.
-std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int steps) {
+// heard exactly as when every step searches all colliders afresh. With
+// `deafEvery`, every so many boxes have no script: their pairs are kept
+// without a call, and the probes around them must hear the same. With
+// `bigEvery`, every so many boxes are big enough to lie over most of the
+// others (a backdrop), so boxes also move into and out of being that big.
+std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int steps,
+                                     int deafEvery = 0, int bigEvery = 0) {
   Kit k;
   std::vector<ObjectRef> boxes;
   for (int i = 0; i < count; ++i) {
@@ -356,10 +361,11 @@ std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int
     Vec3 at{float(i % 10) * 0.9f, float(i / 10) * 0.9f, 0};
     std::string name = std::to_string(i);
     name.insert(0, 1, 'B');  // gcc 12 warns falsely on "B" + std::to_string(i)
-    ObjectRef o =
-        i % 5 == 4 ? k.Box3D(name, at, {1, 1, 1}, parent) : k.Box2D(name, at, {1, 1}, parent);
+    float side = bigEvery && i % bigEvery == 1 ? 20.0f : 1.0f;
+    ObjectRef o = i % 5 == 4 ? k.Box3D(name, at, {side, side, 1}, parent)
+                             : k.Box2D(name, at, {side, side}, parent);
     if (i % 4 == 0) o.SetEulerAngles({0, 0, float(i)});
-    k.Probe(o);
+    if (deafEvery == 0 || i % deafEvery != 0) k.Probe(o);
     boxes.push_back(o);
   }
   TriggerWorld triggers;
@@ -397,12 +403,41 @@ std::vector<std::string> PlayShuffle(bool searchAll, int count, int changes, int
   return Heard();
 }
 
+// Two backdrops over a field of small boxes, both moved in the same steps:
+// the boxes too big for the grid's cells meet each other once a step.
+TEST(Triggers, TwoBackdropsMovedTogetherMeetOnceAStep) {
+  Kit k;
+  for (int i = 0; i < 100; ++i) {
+    std::string name = std::to_string(i);
+    name.insert(0, 1, 'S');
+    k.Box2D(name, {float(i % 10) * 2, float(i / 10) * 2, 0});
+  }
+  ObjectRef sky = k.Box2D("Sky", {9, 9, 0}, {30, 30});
+  ObjectRef sea = k.Box2D("Sea", {10, 9, 0}, {30, 30});
+  k.Probe(sky);
+  k.Probe(sea);
+  k.Step(2);
+  Heard().clear();
+  for (int step = 1; step <= 3; ++step) {
+    sky.SetPosition(sky.Position() + Vec3{0.1f, 0, 0});
+    sea.SetPosition(sea.Position() - Vec3{0.1f, 0, 0});
+    k.Step();
+    EXPECT_EQ(HeardCount("Sky stay2D Sea"), step);
+    EXPECT_EQ(HeardCount("Sea stay2D Sky"), step);
+  }
+  EXPECT_EQ(HeardCount("Sky enter2D Sea"), 0);
+}
+
 TEST(Triggers, KeepingWhatDidNotMoveHearsTheSameAsSearchingAll) {
   // A few changes a step, and enough at once that the new pairs are many.
-  const struct { int count, changes, steps; } cases[] = {{80, 3, 150}, {600, 60, 40}};
+  const struct {
+    int count, changes, steps, deafEvery, bigEvery;
+  } cases[] = {{80, 3, 150, 0, 0}, {600, 60, 40, 0, 0}, {300, 12, 80, 3, 0}, {300, 30, 40, 0, 25}};
   for (auto c : cases) {
-    std::vector<std::string> fresh = PlayShuffle(true, c.count, c.changes, c.steps);
-    std::vector<std::string> kept = PlayShuffle(false, c.count, c.changes, c.steps);
+    std::vector<std::string> fresh =
+        PlayShuffle(true, c.count, c.changes, c.steps, c.deafEvery, c.bigEvery);
+    std::vector<std::string> kept =
+        PlayShuffle(false, c.count, c.changes, c.steps, c.deafEvery, c.bigEvery);
     EXPECT_GT(fresh.size(), 1000u);
     EXPECT_TRUE(fresh == kept) << c.count << " boxes: " << fresh.size() << " lines searching all, "
                                << kept.size() << " keeping";
