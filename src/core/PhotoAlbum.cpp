@@ -21,8 +21,12 @@ void Fade(dk::ObjectRef button, bool usable) {
   if (auto* img = button.GetComponent<dk::UIImage>()) img->color.a = usable ? 1 : kFaded;
 }
 
-// "berry-cake" as a parent reads it: "berry cake".
-std::string Spoken(std::string line) {
+// "berry-cake" as a parent reads it in their language ("album.line.berry-cake");
+// a line the catalogues do not name (a photo from another version) as "berry cake".
+std::string Spoken(const dk::Language& lang, std::string line) {
+  const std::string key = "album.line." + line;
+  if (const std::string* t = lang.Find(lang.code(), key)) return *t;
+  if (const std::string* t = lang.Find("en", key)) return *t;
   std::replace(line.begin(), line.end(), '-', ' ');
   return line;
 }
@@ -52,7 +56,7 @@ void PhotoAlbum::Show(int index) {
   Fade(previousButton, shown_ > 0);
   Fade(nextButton, shown_ + 1 < n);
   const dk::AlbumPhoto& p = photos_[size_t(shown_)];
-  caption->text = Spoken(p.line) + "  " + p.when;
+  caption->text = Spoken(host().language(), p.line) + "  " + p.when;
   if (auto* r = photo.GetComponent<dk::SpriteRenderer>()) {
     r->sprite = "album:" + p.name;
     // As big as the frame allows, keeping the picture's shape.

@@ -46,6 +46,9 @@ void Walk(const json& j, const std::string& file, std::vector<Found>& keys,
       if (j.contains("text") && HasWords(j["text"].get<std::string>()))
         literals.push_back(file + ": \"" + j["text"].get<std::string>() + "\"");
     }
+    // The album names a photo's dessert line in the parent's language.
+    if (j.value("type", "") == "AlbumCamera" && j.contains("line"))
+      keys.push_back({file + " (AlbumCamera)", "album.line." + j["line"].get<std::string>()});
     if (j.value("type", "") == "RecipeRow" && j.contains("Name"))
       keys.push_back({file + " (RecipeRow)", j["Name"].get<std::string>()});
     for (const auto& [k, v] : j.items()) Walk(v, file, keys, literals);
@@ -88,7 +91,8 @@ TEST(TextKeysLint, ShippedLabelsNameKeysThatEveryCatalogueHas) {
   EXPECT_GT(keys.size(), 60u);
   for (const std::string& code : lang.Codes())
     for (const Found& f : keys)
-      if (f.key != "gate.number.") {  // the digit words, numbered in code
+      // The digit words, numbered in code, and the album's line names, named by content.
+      if (f.key != "gate.number." && f.key != "album.line.") {
         EXPECT_NE(lang.Find(code, f.key), nullptr)
             << f.where << ": " << f.key << " not in " << code;
       }
