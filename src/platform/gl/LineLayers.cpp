@@ -59,6 +59,9 @@ bool LineLayers::Bake(Layer& layer, const std::vector<const Stroke*>& strokes,
     gl.Clear(GL_COLOR_BUFFER_BIT);
     layer.kept.clear();
     layer.box = {};
+    layer.cols = (target_.w + kCell - 1) / kCell;
+    layer.rows = (target_.h + kCell - 1) / kCell;
+    layer.cells.assign(size_t(layer.cols) * size_t(layer.rows), 0);
     layer.target = target_;
     layer.viewCenter = viewCenter_;
     layer.viewSize = viewSize_;
@@ -74,20 +77,15 @@ bool LineLayers::Bake(Layer& layer, const std::vector<const Stroke*>& strokes,
     const Stroke& s = *strokes[k];
     DrawState st = s.state;
     st.stencil = StencilMode::Off;
-    s.line->mesh.ForEachRange(
-        haveSome ? layer.kept[k].upTo : LineMesh::Mark{}, want[k].upTo,
-        [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
-          if (!began)
-            baker_->Begin({layer.picture->id(), 0, 0, target_.w, target_.h}, viewCenter_,
-                          viewSize_);
-          began = true;
-          baker_->Add(st, v, nv, idx, ni);
-          const PixelBox b = VertexReach(v, nv, Projection::World, map);
-          PixelBox& box = layer.box;
-          box = box.empty() ? b
-                            : PixelBox{std::min(box.x0, b.x0), std::min(box.y0, b.y0),
-                                       std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
-        });
+    s.line->mesh.ForEachRange(haveSome ? layer.kept[k].upTo : LineMesh::Mark{}, want[k].upTo,
+                              [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
+                                if (!began)
+                                  baker_->Begin({layer.picture->id(), 0, 0, target_.w, target_.h},
+                                                viewCenter_, viewSize_);
+                                began = true;
+                                baker_->Add(st, v, nv, idx, ni);
+                                Reach(layer, map, v, idx, ni);
+                              });
   }
   if (began) {
     baker_->Flush();
@@ -98,30 +96,70 @@ bool LineLayers::Bake(Layer& layer, const std::vector<const Stroke*>& strokes,
   return true;
 }
 
+void LineLayers::Reach(Layer& layer, const PixelMap& map, const Vertex* v, const uint16_t* idx,
+                       int ni) {
+  PixelBox& box = layer.box;
+  for (int i = 0; i + 2 < ni; i += 3) {
+    const Vertex* t[3] = {&v[idx[i]], &v[idx[i + 1]], &v[idx[i + 2]]};
+    PixelBox b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Vertex* p : t) {
+      const float x = p->x * map.sx + map.ox, y = p->y * map.sy + map.oy;
+      b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+    }
+    // Off the target (or not a number): nothing to show there.
+    if (!(b.x1 >= 0 && b.y1 >= 0 && b.x0 <= float(layer.cols * kCell) &&
+          b.y0 <= float(layer.rows * kCell)))
+      continue;
+    box = box.empty() ? b
+                      : PixelBox{std::min(box.x0, b.x0), std::min(box.y0, b.y0),
+                                 std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
+    auto cell = [](float p, int n) { return std::clamp(int(std::floor(p / kCell)), 0, n - 1); };
+    const int cx0 = cell(b.x0, layer.cols), cx1 = cell(b.x1, layer.cols);
+    const int cy0 = cell(b.y0, layer.rows), cy1 = cell(b.y1, layer.rows);
+    for (int y = cy0; y <= cy1; ++y)
+      std::fill_n(layer.cells.begin() + ptrdiff_t(y * layer.cols + cx0), cx1 - cx0 + 1, 1);
+  }
+}
+
 void LineLayers::AddPicture(DrawList& list, const Layer& layer, const Stroke& first) {
   if (layer.box.empty()) return;
   const float w = float(target_.w), h = float(target_.h);
-  // Whole pixels, so that each one shows its own texel (nearest filtering).
-  const float x0 = std::clamp(std::floor(layer.box.x0), 0.0f, w),
-              x1 = std::clamp(std::ceil(layer.box.x1), 0.0f, w),
-              y0 = std::clamp(std::floor(layer.box.y0), 0.0f, h),
-              y1 = std::clamp(std::ceil(layer.box.y1), 0.0f, h);
-  if (!(x1 > x0 && y1 > y0)) return;
   const uint32_t white = PackColor({1, 1, 1, 1});
-  // The fifth vertex makes an empty triangle that draws nothing: it carries
+  quadVerts_.clear();
+  quadIdx_.clear();
+  // A quad per run of reached cells in a row, on whole pixels, so that each
+  // pixel shows its own texel (nearest filtering).
+  for (int r = 0; r < layer.rows; ++r)
+    for (int c = 0; c < layer.cols;) {
+      if (!layer.cells[size_t(r * layer.cols + c)]) {
+        ++c;
+        continue;
+      }
+      int end = c;
+      while (end < layer.cols && layer.cells[size_t(r * layer.cols + end)]) ++end;
+      const float x0 = float(c * kCell), x1 = std::min(float(end * kCell), w);
+      const float y0 = float(r * kCell), y1 = std::min(float((r + 1) * kCell), h);
+      const auto base = uint16_t(quadVerts_.size());
+      for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+        quadVerts_.push_back({x, y, x / w, y / h, white});
+      for (int k : {0, 1, 2, 0, 2, 3}) quadIdx_.push_back(uint16_t(base + k));
+      c = end;
+    }
+  if (quadVerts_.empty()) return;
+  // The last vertex makes an empty triangle that draws nothing: it carries
   // the picture's version, so a window comparing frames sees new pixels.
-  const Vertex v[5] = {{x0, y0, x0 / w, y0 / h, white},
-                       {x1, y0, x1 / w, y0 / h, white},
-                       {x1, y1, x1 / w, y1 / h, white},
-                       {x0, y1, x0 / w, y1 / h, white},
-                       {x0, y0, float(layer.version), 0, layer.version}};
-  static const uint16_t kIdx[9] = {0, 1, 2, 0, 2, 3, 4, 4, 4};
+  Vertex stamp = quadVerts_.front();
+  stamp.u = float(layer.version);
+  stamp.rgba = layer.version;
+  const auto s = uint16_t(quadVerts_.size());
+  quadVerts_.push_back(stamp);
+  for (int k = 0; k < 3; ++k) quadIdx_.push_back(s);
   DrawState st;
   st.texture = layer.picture->texture();
   st.stencil = layer.bucket.stencil;
   st.projection = Projection::Pixels;
   list.Begin(st, first.order, first.z, first.seq);
-  list.Mesh(v, 5, kIdx, 9);
+  list.Mesh(quadVerts_.data(), int(quadVerts_.size()), quadIdx_.data(), int(quadIdx_.size()));
   list.SortAs(layer.bucket.texture);  // where its strokes sort, before their live parts
   ++pictures_;
 }

@@ -4,7 +4,8 @@
 // picture; a frame then draws that picture as one quad plus what is still
 // changing (the newest joint of a stroke being piped). So a cake with many
 // strokes, or one very long stroke, costs what its newest point costs.
-// The picture is drawn with the layer's mask test, so masks still cut it.
+// The picture is drawn with the layer's mask test, so masks still cut it,
+// and only over the cells of it that strokes reached.
 // Only opaque-coloured lines are kept: premultiplied blending of a picture
 // of overlapping translucent triangles rounds differently from blending
 // them one by one, and those stay drawn as meshes.
@@ -76,10 +77,16 @@ class LineLayers {
     Vec2 viewCenter, viewSize;
     std::unique_ptr<Framebuffer> picture;
     std::vector<Kept> kept;
-    PixelBox box;  // target pixels the picture holds anything in
+    PixelBox box;                // target pixels the picture holds anything in
+    std::vector<uint8_t> cells;  // kCell-pixel squares, row by row: 1 where strokes reached
+    int cols = 0, rows = 0;
     uint32_t version = 0;
     bool used = false;
   };
+  static constexpr int kCell = 32;
+  // Marks the cells under the triangles (world units mapped by `map`).
+  static void Reach(Layer& layer, const PixelMap& map, const Vertex* v, const uint16_t* idx,
+                    int ni);
   static Bucket BucketOf(const Stroke& s) {
     return {s.order, s.z, s.state.stencil, s.state.texture};
   }
@@ -98,6 +105,8 @@ class LineLayers {
   int pictures_ = 0;
   std::vector<Stroke> strokes_;
   std::vector<Layer> layers_;
+  std::vector<Vertex> quadVerts_;  // AddPicture's scratch
+  std::vector<uint16_t> quadIdx_;
 };
 
 }  // namespace dk::gl
