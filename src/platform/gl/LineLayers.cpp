@@ -13,7 +13,9 @@ void LineLayers::Begin(Batcher& baker, const RenderTarget& target, Vec2 viewCent
   target_ = target;
   viewCenter_ = viewCenter;
   viewSize_ = viewSize;
-  keep_ = keep;
+  const View view{target.w, target.h, viewCenter, viewSize};
+  keep_ = keep && !broken_ && view == last_;
+  if (keep) last_ = view;
   bakeCalls_ = pictures_ = 0;
   strokes_.clear();
   for (Layer& l : layers_) l.used = false;
@@ -50,6 +52,7 @@ bool LineLayers::Bake(Layer& layer, const std::vector<const Stroke*>& strokes,
     std::string error;
     if (!layer.picture->Ensure(target_.w, target_.h, error)) {
       layer.picture.reset();
+      broken_ = true;
       return false;
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, layer.picture->id());
@@ -191,7 +194,8 @@ void LineLayers::Emit(DrawList& list) {
     }
   std::vector<Kept> want;
   for (size_t g = 0; g < groups.size(); ++g) {
-    auto& [bucket, strokes] = groups[g];
+    const Bucket& bucket = groups[g].first;
+    std::vector<const Stroke*>& strokes = groups[g].second;
     std::stable_sort(strokes.begin(), strokes.end(),
                      [](const Stroke* a, const Stroke* b) { return a->seq < b->seq; });
     // Kept: each stroke that has stopped changing, then the settled part of

@@ -38,8 +38,10 @@ class LineLayers {
   static constexpr int kSettleFrames = 20;
 
   // Starts a frame on `target` seen through the view; `keep` false draws
-  // every line as its mesh (a photo of part of the scene). Kept pictures
-  // are drawn through `baker` before the frame is.
+  // every line as its mesh (a photo of part of the scene), and so does a
+  // frame whose view differs from the last kept one's (a moving camera
+  // would make every picture anew each frame). Pictures are drawn through
+  // `baker` before the frame is.
   void Begin(Batcher& baker, const RenderTarget& target, Vec2 viewCenter, Vec2 viewSize, bool keep);
   void Add(const Stroke& s) { strokes_.push_back(s); }
   // Adds the frame's strokes to `list` (which already holds every other
@@ -97,6 +99,13 @@ class LineLayers {
   bool Bake(Layer& layer, const std::vector<const Stroke*>& strokes, const std::vector<Kept>& want);
   void AddPicture(DrawList& list, const Layer& layer, const Stroke& first);
 
+  struct View {
+    int w = 0, h = 0;
+    Vec2 center, size;
+    bool operator==(const View&) const = default;
+  };
+  View last_;
+  bool broken_ = false;  // the driver made no picture: meshes from then on
   Batcher* baker_ = nullptr;
   RenderTarget target_;
   Vec2 viewCenter_, viewSize_;

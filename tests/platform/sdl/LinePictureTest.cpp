@@ -77,6 +77,15 @@ TEST_F(LinePictureTest, SettledStrokesUnderAMaskDrawAsTheirMeshes) {
   EXPECT_EQ(stats.linePictures, 1);
   EXPECT_EQ(MaxDifference(moved, AsMeshes(t.host)), 0);
   EXPECT_GT(Differ(moved, kept), 1000u) << "the mask moved";
+  // A camera on the move: meshes while it moves, a picture again once it stops.
+  ObjectRef cam = Camera::Main()->gameObject();
+  cam.SetPosition(cam.Position() + Vec3{0.3f, 0.2f, 0});
+  gl::Image panned = Render(t.host, &stats);
+  EXPECT_EQ(stats.linePictures, 0);
+  EXPECT_EQ(MaxDifference(panned, AsMeshes(t.host)), 0);
+  gl::Image stopped = Render(t.host, &stats);
+  EXPECT_GE(stats.linePictures, 1);
+  EXPECT_EQ(MaxDifference(stopped, AsMeshes(t.host)), 0);
 }
 
 TEST_F(LinePictureTest, AStrokeBeingPipedDrawsAsItsMeshEveryFrame) {
