@@ -13,24 +13,26 @@ const LineCache::Entry& LineCache::Update(const void* key, const std::vector<Vec
   const bool sameStart = line.build != 0 && line.style == style && !points.empty() &&
                          had <= points.size() &&
                          std::memcmp(line.points.data(), points.data(), had * sizeof(Vec2)) == 0;
-  line.builtNow = false;
+  // Counted once a frame, however often the line is drawn in it.
+  const bool first = !line.used;
+  bool built = false;
   if (!sameStart) {
     line.points = points;
     line.style = style;
     line.mesh.Build(points, style);
-    line.build = ++builds_;
-    line.builtNow = true;
-    line.still = 0;
+    built = true;
   } else if (had < points.size()) {
     line.points.insert(line.points.end(), points.begin() + ptrdiff_t(had), points.end());
-    line.still = 0;
     if (!line.mesh.Extend(points.data() + had, points.size() - had)) {
       line.mesh.Build(points, style);
-      line.build = ++builds_;
-      line.builtNow = true;
+      built = true;
     }
-  } else if (!line.used) {
-    ++line.still;  // once a frame, however often it is drawn
+  }
+  if (built) line.build = ++builds_;
+  if (first) {
+    line.rebuilds = built ? line.rebuilds + 1 : 0;
+    line.still = had == points.size() && sameStart ? line.still + 1 : 0;
+    line.grew = sameStart && had < points.size() && !built;
   }
   line.used = true;
   return line;

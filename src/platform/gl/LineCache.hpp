@@ -19,9 +19,10 @@ class LineCache {
   // A line's mesh and how it came to be this frame.
   struct Entry {
     LineMesh mesh;
-    uint64_t build = 0;     // names the mesh's making: a new one on every whole build
-    bool builtNow = false;  // made whole this frame (it may be moving)
-    int still = 0;          // frames in a row its points and style stayed the same
+    uint64_t build = 0;  // names the mesh's making: a new one on every whole build
+    int rebuilds = 0;    // frames in a row it was made whole (2 or more: it is moving)
+    int still = 0;       // frames in a row its points and style stayed the same
+    bool grew = false;   // this frame, by points added at its end
   };
   // The mesh of `points` in `style` for the line `key` (its renderer): the
   // cached one when both are as last time, grown when only points were added.

@@ -14,8 +14,11 @@ void LineLayers::Begin(Batcher& baker, const RenderTarget& target, Vec2 viewCent
   viewCenter_ = viewCenter;
   viewSize_ = viewSize;
   const View view{target.w, target.h, viewCenter, viewSize};
-  keep_ = keep && !broken_ && view == last_;
-  if (keep) last_ = view;
+  keep_ = keep && !broken_ && (view == last_ || !haveView_);
+  if (keep) {
+    last_ = view;
+    haveView_ = true;
+  }
   bakeCalls_ = pictures_ = 0;
   strokes_.clear();
   for (Layer& l : layers_) l.used = false;
@@ -198,30 +201,34 @@ void LineLayers::Emit(DrawList& list) {
     std::vector<const Stroke*>& strokes = groups[g].second;
     std::stable_sort(strokes.begin(), strokes.end(),
                      [](const Stroke* a, const Stroke* b) { return a->seq < b->seq; });
-    // Kept: each stroke that has stopped changing, then the settled part of
-    // the first one still changing; what follows that is drawn after it.
+    // Kept: the settled part of each stroke, and the end of each one that
+    // did not grow this frame and has another after it. The last one's
+    // end stays a mesh (a few triangles), so a still scene keeps its picture
+    // as it is and a pausing finger changes nothing. What follows a stroke
+    // not kept whole is drawn after it, as meshes.
     want.clear();
-    for (const Stroke* s : strokes) {
-      if (!keep_ || shared[g] || !s->opaque || s->line->builtNow) break;
-      const bool whole = s->line->still >= kSettleFrames;
-      const LineMesh::Mark upTo = whole ? s->line->mesh.Whole() : s->line->mesh.Settled();
+    for (size_t k = 0; k < strokes.size(); ++k) {
+      const Stroke& s = *strokes[k];
+      if (!keep_ || shared[g] || !s.opaque || s.line->rebuilds > 1) break;
+      const bool whole = !s.line->grew && k + 1 < strokes.size();
+      const LineMesh::Mark upTo = whole ? s.line->mesh.Whole() : s.line->mesh.Settled();
       if (upTo == LineMesh::Mark{}) break;
-      want.push_back({s->line, s->line->build, upTo, whole});
+      want.push_back({s.line, s.line->build, upTo, whole});
       if (!whole) break;
     }
     Layer* layer = nullptr;
+    auto found = std::find_if(layers_.begin(), layers_.end(),
+                              [&](const Layer& x) { return x.bucket == bucket; });
+    if (found != layers_.end()) found->used = true;  // kept for when its strokes settle again
     if (!want.empty()) {
-      auto l = std::find_if(layers_.begin(), layers_.end(),
-                            [&](const Layer& x) { return x.bucket == bucket; });
-      if (l == layers_.end()) {
+      if (found == layers_.end()) {
         layers_.push_back({});
-        l = layers_.end() - 1;
-        l->bucket = bucket;
+        found = layers_.end() - 1;
+        found->bucket = bucket;
+        found->used = true;
       }
-      layer = &*l;
-      if (Bake(*layer, strokes, want)) {
-        layer->used = true;
-      } else {
+      layer = &*found;
+      if (!Bake(*layer, strokes, want)) {
         layer = nullptr;
         want.clear();
       }

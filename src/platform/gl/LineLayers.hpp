@@ -33,10 +33,6 @@ class LineLayers {
     uint64_t seq = 0;
     bool opaque = false;  // its colour's alpha is 1
   };
-  // Frames a finished stroke stays the same before its end is kept too (a
-  // finger that pauses would otherwise make the layer be drawn anew).
-  static constexpr int kSettleFrames = 20;
-
   // Starts a frame on `target` seen through the view; `keep` false draws
   // every line as its mesh (a photo of part of the scene), and so does a
   // frame whose view differs from the last kept one's (a moving camera
@@ -46,7 +42,7 @@ class LineLayers {
   void Add(const Stroke& s) { strokes_.push_back(s); }
   // Adds the frame's strokes to `list` (which already holds every other
   // drawable of the scene): kept parts as their layer's quad, the rest as
-  // meshes. Layers no stroke drew into this frame are freed.
+  // meshes. Layers without strokes this frame are freed.
   void Emit(DrawList& list);
   // Frees every picture (a new scene: atlas pages may be made again).
   void Clear() { layers_.clear(); }
@@ -105,6 +101,7 @@ class LineLayers {
     bool operator==(const View&) const = default;
   };
   View last_;
+  bool haveView_ = false;
   bool broken_ = false;  // the driver made no picture: meshes from then on
   Batcher* baker_ = nullptr;
   RenderTarget target_;
