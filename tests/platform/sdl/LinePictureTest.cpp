@@ -66,7 +66,7 @@ TEST_F(LinePictureTest, SettledStrokesUnderAMaskDrawAsTheirMeshes) {
   mask.AddComponent<SpriteMask>().size = {4, 3.5f};
   t.Frames(1);
   gl::FrameStats stats;
-  for (int i = 0; i < 30; ++i) Render(t.host, &stats);  // long enough to settle whole
+  for (int i = 0; i < 30; ++i) Render(t.host, &stats);  // still frames: the picture as it was
   gl::Image kept = Render(t.host, &stats);
   EXPECT_GE(stats.linePictures, 1);
   gl::Image meshes = AsMeshes(t.host);
@@ -128,7 +128,7 @@ TEST_F(LinePictureTest, AWindowThatRedrawsOnlyChangesShowsTheGrownPicture) {
     line.points.push_back({2.4f * std::sin(a * 1.3f), 1.5f * std::sin(a * 2.1f), 0});
     window.Draw(t.host);
   }
-  for (int i = 0; i < 30; ++i) window.Draw(t.host);  // the end settles into the picture
+  for (int i = 0; i < 30; ++i) window.Draw(t.host);  // still frames repeat the last
   gl::Image shown = window.Read();
   EXPECT_EQ(MaxDifference(shown, AsMeshes(t.host)), 0);
 }
