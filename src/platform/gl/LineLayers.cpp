@@ -98,6 +98,8 @@ bool LineLayers::Bake(Layer& layer, const std::vector<const Stroke*>& strokes,
     bakeCalls_ += baker_->drawCalls();
     ++layer.version;
   }
+  // The frame's own target again, whatever its drawing does next.
+  gl.BindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
   layer.kept = want;
   return true;
 }
