@@ -50,7 +50,6 @@ class LineLayers {
   int bakeCalls() const { return bakeCalls_; }
   // Pictures drawn this frame.
   int pictures() const { return pictures_; }
-  size_t layerCount() const { return layers_.size(); }
 
  private:
   // What a layer's strokes share: the place they sort to.

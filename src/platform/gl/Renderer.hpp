@@ -2,8 +2,8 @@
 // sorting order then depth with stencil masks, then the UI canvases, then
 // the overlays, leaving out what opaque drawables in front cover wholly.
 // Holds between frames the sprite atlases, the label cache, the objects'
-// world transforms, the lines' meshes and the last frame's arrangement, each
-// used again only while what it came from is unchanged.
+// world transforms, the lines' meshes and pictures and the last frame's
+// arrangement, each used again only while what it came from is unchanged.
 #pragma once
 
 #include <cstdint>
