@@ -1,6 +1,8 @@
 // Piping costs: the cream line's mesh for 10,000 points (built on the CPU),
 // the same line drawn offscreen (median frame and draw calls), and a headless
 // frame of the heaviest creaming scene while a finger pipes along a guide.
+// The drawn benches run twice: as the game draws (settled strokes kept as
+// pictures) and, as the peer, with every line's mesh drawn each frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,7 +71,7 @@ void BM_LineMesh10k(benchmark::State& state) {
 BENCHMARK(BM_LineMesh10k)->Arg(0)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // 10k points as the bag leaves them: `lines` copies under a mask, textured.
-void BM_DrawCream10k(benchmark::State& state) {
+void DrawCream10k(benchmark::State& state, bool pictures) {
   OffscreenScene scene;
   if (!scene.presenter)
     return state.SkipWithError(("no offscreen GL ES driver: " + scene.why).c_str());
@@ -90,6 +92,7 @@ void BM_DrawCream10k(benchmark::State& state) {
   }
   host.Frame(1.0f / 60);
   presenter->window().MakeCurrent();
+  presenter->renderer().SetLinePictures(pictures);
   dk::gl::Framebuffer fbo;
   std::string error;
   if (!fbo.Ensure(600, 900, error)) return state.SkipWithError(error.c_str());
@@ -107,15 +110,24 @@ void BM_DrawCream10k(benchmark::State& state) {
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
   }
   state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["pictures"] = stats.linePictures;
   state.counters["median_us"] = dk::bench::Median(us);
   state.counters["submit_us"] = dk::bench::Median(cpu);
   state.SetLabel(std::to_string(lines) + " line copies, 10k points, inside a mask");
 }
-BENCHMARK(BM_DrawCream10k)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+void BM_DrawCream10k(benchmark::State& state) {
+  DrawCream10k(state, true);
+}
+void BM_DrawCream10k_Meshes(benchmark::State& state) {
+  DrawCream10k(state, false);
+}
+// No line at all: what the rest of the frame costs (the clear and the mask).
+BENCHMARK(BM_DrawCream10k)->Arg(0)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_DrawCream10k_Meshes)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // A stroke being piped: N points down, then one more each frame, drawn
 // offscreen. It should cost what the newest point costs, whatever N.
-void BM_CreamGrowing(benchmark::State& state) {
+void CreamGrowing(benchmark::State& state, bool pictures) {
   OffscreenScene scene;
   if (!scene.presenter)
     return state.SkipWithError(("no offscreen GL ES driver: " + scene.why).c_str());
@@ -134,6 +146,7 @@ void BM_CreamGrowing(benchmark::State& state) {
   r.color = {1, 0.8f, 0.9f, 1};
   host.Frame(1.0f / 60);
   presenter->window().MakeCurrent();
+  presenter->renderer().SetLinePictures(pictures);
   dk::gl::Framebuffer fbo;
   std::string error;
   if (!fbo.Ensure(600, 900, error)) return state.SkipWithError(error.c_str());
@@ -152,7 +165,18 @@ void BM_CreamGrowing(benchmark::State& state) {
   }
   state.counters["median_us"] = dk::bench::Median(us);
 }
+void BM_CreamGrowing(benchmark::State& state) {
+  CreamGrowing(state, true);
+}
+void BM_CreamGrowing_Meshes(benchmark::State& state) {
+  CreamGrowing(state, false);
+}
 BENCHMARK(BM_CreamGrowing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_CreamGrowing_Meshes)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 #endif
 
 // The heaviest creaming scene (seven guides, two bags) while the first bag

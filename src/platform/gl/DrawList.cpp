@@ -56,6 +56,10 @@ void DrawList::SetCover(const PixelBox& reach, const PixelBox& opaque) {
   it.opaque = opaque;
 }
 
+void DrawList::SortAs(uint32_t texture) {
+  if (!items_.empty()) items_.back().sortTexture = texture;
+}
+
 namespace {
 // Float order as unsigned order (-0 and +0 alike).
 uint32_t FloatOrder(float f) {
@@ -76,7 +80,7 @@ void DrawList::Sort(bool groupByState) {
     // phase, then farther first, then the state group
     k.place = uint64_t(uint32_t(it.phase + 0x8000)) << 48 | uint64_t(~FloatOrder(it.z)) << 16 |
               (groupByState ? uint64_t(it.state.stencil) : 0);
-    k.texture = groupByState ? it.state.texture : 0;
+    k.texture = groupByState ? (it.sortTexture ? it.sortTexture : it.state.texture) : 0;
     k.seq = it.seq;
     k.index = i;
   }

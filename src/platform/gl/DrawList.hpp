@@ -21,6 +21,7 @@ struct DrawItem {
   int phase = 0;     // within one key: masks that start (-1), drawables (0), masks that end (1)
   float z = 0;       // depth: larger is farther, drawn first
   uint64_t seq = 0;  // last tie-break: creation or hierarchy order
+  uint32_t sortTexture = 0;  // groups by state as this texture (0: its own)
   DrawState state;
   uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
   // Target pixels: where it may paint (its vertices' bounds unless told
@@ -42,6 +43,9 @@ class DrawList {
   // After its geometry: where the current item may paint (tighter than its
   // vertices) and where it surely paints opaque.
   void SetCover(const PixelBox& reach, const PixelBox& opaque);
+  // The current item sorts as if drawn with `texture` (a picture standing
+  // for drawables of that texture).
+  void SortAs(uint32_t texture);
   // World order: key, phase, then farther first; equal places group by state
   // (fewer batches) when `groupByState`, else keep `seq` order; items equal
   // in all of these keep the order they were added in.

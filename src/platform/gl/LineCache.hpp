@@ -16,8 +16,18 @@ namespace dk::gl {
 class LineCache {
  public:
   using Sink = LineMesh::Sink;
-  // Hands `sink` the chunks of the mesh of `points` in `style` for the line
-  // `key` (its renderer): the cached ones when both are as last time.
+  // A line's mesh and how it came to be this frame.
+  struct Entry {
+    LineMesh mesh;
+    uint64_t build = 0;  // names the mesh's making: a new one on every whole build
+    int rebuilds = 0;    // frames in a row it was made whole (2 or more: it is moving)
+    int still = 0;       // frames in a row its points and style stayed the same
+    bool grew = false;   // this frame, by points added at its end
+  };
+  // The mesh of `points` in `style` for the line `key` (its renderer): the
+  // cached one when both are as last time, grown when only points were added.
+  const Entry& Update(const void* key, const std::vector<Vec2>& points, const LineStyle& style);
+  // Update, then hands `sink` the mesh's chunks.
   void Draw(const void* key, const std::vector<Vec2>& points, const LineStyle& style,
             const Sink& sink);
   // Forgets the lines not drawn since the last call (removed, hidden or gone).
@@ -25,14 +35,13 @@ class LineCache {
   size_t size() const { return lines_.size(); }
 
  private:
-  struct Line {
+  struct Line : Entry {
     std::vector<Vec2> points;
     LineStyle style;
-    LineMesh mesh;
-    bool built = false;
     bool used = false;
   };
   std::unordered_map<const void*, Line> lines_;
+  uint64_t builds_ = 0;
 };
 
 }  // namespace dk::gl

@@ -219,6 +219,34 @@ void LineMesh::ForEachChunk(const Sink& sink) const {
   if (!idx_.empty()) sink(v_.data(), int(v_.size()), idx_.data(), int(idx_.size()));
 }
 
+LineMesh::Mark LineMesh::Settled() const {
+  return {full_.size(), saved_.valid ? saved_.indices : 0};
+}
+
+LineMesh::Mark LineMesh::Whole() const {
+  return {full_.size(), idx_.size()};
+}
+
+void LineMesh::ForEachRange(Mark from, Mark to, const Sink& sink) const {
+  static thread_local std::vector<uint16_t> rebased;
+  for (size_t c = from.chunk; c <= to.chunk && c <= full_.size(); ++c) {
+    const bool current = c == full_.size();
+    const std::vector<Vertex>& v = current ? v_ : full_[c].v;
+    const std::vector<uint16_t>& idx = current ? idx_ : full_[c].idx;
+    const size_t i0 = c == from.chunk ? from.index : 0;
+    const size_t i1 = std::min(c == to.chunk ? to.index : idx.size(), idx.size());
+    if (i1 <= i0) continue;
+    uint16_t lo = 0xffff, hi = 0;
+    for (size_t i = i0; i < i1; ++i) {
+      lo = std::min(lo, idx[i]);
+      hi = std::max(hi, idx[i]);
+    }
+    rebased.resize(i1 - i0);
+    for (size_t i = i0; i < i1; ++i) rebased[i - i0] = uint16_t(idx[i] - lo);
+    sink(v.data() + lo, int(hi - lo) + 1, rebased.data(), int(rebased.size()));
+  }
+}
+
 void LineMesh::Build(const std::vector<Vec2>& points, const LineStyle& style) {
   st_ = style;
   full_.clear();

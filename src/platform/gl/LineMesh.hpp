@@ -9,9 +9,12 @@
 // Vertices come out in chunks that fit 16-bit indices.
 // A line of one width all along grows by its newest points only (Extend):
 // the joints before the last stay as they were, so appending costs what the
-// new points cost and draws exactly as building the whole line would.
+// new points cost and draws exactly as building the whole line would. What
+// lies before the last joint never changes again (a Mark tells where it
+// ends), so it can be drawn once and kept as pixels.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -44,6 +47,19 @@ class LineMesh {
   bool Extend(const Vec2* more, size_t count);
   // The mesh kept by the last Build or Extend, chunk by chunk.
   void ForEachChunk(const Sink& sink) const;
+
+  // A place in the kept mesh's triangles: a chunk and an index in it.
+  struct Mark {
+    size_t chunk = 0, index = 0;
+    auto operator<=>(const Mark&) const = default;
+  };
+  // Where the triangles end that no Extend will change (those before the
+  // last joint); and where all of them end.
+  Mark Settled() const;
+  Mark Whole() const;
+  // Hands `sink` the triangles from `from` to `to`, each chunk's with only
+  // the vertices they use (indices counted from the first of those).
+  void ForEachRange(Mark from, Mark to, const Sink& sink) const;
 
   static constexpr int kMaxChunkVertices = 60000;
 

@@ -5,6 +5,7 @@
 #include "platform/gl/Batcher.hpp"
 #include "platform/gl/DrawList.hpp"
 #include "platform/gl/LineCache.hpp"
+#include "platform/gl/LineLayers.hpp"
 #include "platform/gl/SpriteLibrary.hpp"
 #include "platform/gl/TextCache.hpp"
 #include "platform/gl/TransformCache.hpp"
@@ -19,6 +20,7 @@ struct PassContext {
   SpriteLibrary& sprites;
   TextCache& text;
   LineCache& lines;
+  LineLayers& layers;  // started for this frame; CollectWorld adds its lines there
   RenderTarget target;
   Vec2 viewCenter, viewSize;
   const std::vector<ObjectRef>* only = nullptr;  // when set, draw nothing else

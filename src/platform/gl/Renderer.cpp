@@ -28,14 +28,19 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   if (serial != lastHost_) sprites_.ForgetWarnings();
   lastHost_ = serial;
   sprites_.SetContentDir(host.config().contentDir);
-  if (host.activeScene() != lastScene_) sprites_.NewScene();
+  if (host.activeScene() != lastScene_) {
+    sprites_.NewScene();
+    layers_.Clear();
+  }
   lastScene_ = host.activeScene();
   sprites_.SetDensity(float(target.h) / view.y);
   text_.SetContentDir(host.config().contentDir);
   text_.BeginFrame();
   transforms_.Begin(world);
 
-  PassContext ctx{world, transforms_, sprites_, text_, lines_, target, center, view, only_};
+  layers_.Begin(batcher_, target, center, view, linePictures_ && !only_);
+  PassContext ctx{world,   transforms_, sprites_, text_, lines_,
+                  layers_, target,      center,   view,  only_};
   const PixelMap map = ctx.pixelMap();
   scene_.Clear(map);
   ui_.Clear(map);
@@ -89,7 +94,8 @@ FrameStats Renderer::Draw(Host& host, const RenderTarget& target, const DebugInf
   gl.Disable(GL_SCISSOR_TEST);
 
   FrameStats s;
-  s.drawCalls = batcher_.drawCalls();
+  s.drawCalls = batcher_.drawCalls() + layers_.bakeCalls();
+  s.linePictures = layers_.pictures();
   s.items = int(scene_.size() + ui_.size());
   s.culled = culled_;
   return s;
@@ -135,6 +141,8 @@ std::optional<FrameStats> Renderer::DrawChanges(Host& host, const RenderTarget& 
   if (damage.empty()) return std::nullopt;
 
   FrameStats s;
+  s.drawCalls = layers_.bakeCalls();
+  s.linePictures = layers_.pictures();
   for (const ScissorRect& area : damage) {
     ClearTarget(target, bg, area);
     batcher_.Replay(last_, area);

@@ -2,8 +2,8 @@
 // sorting order then depth with stencil masks, then the UI canvases, then
 // the overlays, leaving out what opaque drawables in front cover wholly.
 // Holds between frames the sprite atlases, the label cache, the objects'
-// world transforms, the lines' meshes and the last frame's arrangement, each
-// used again only while what it came from is unchanged.
+// world transforms, the lines' meshes and pictures and the last frame's
+// arrangement, each used again only while what it came from is unchanged.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "platform/gl/Batcher.hpp"
 #include "platform/gl/DrawList.hpp"
 #include "platform/gl/LineCache.hpp"
+#include "platform/gl/LineLayers.hpp"
 #include "platform/gl/Overlays.hpp"
 #include "platform/gl/SpriteLibrary.hpp"
 #include "platform/gl/TextCache.hpp"
@@ -27,8 +28,9 @@ namespace dk::gl {
 
 struct FrameStats {
   int drawCalls = 0;
-  int items = 0;   // scene and UI drawables, masks counted twice
-  int culled = 0;  // of those, left out as wholly covered or off the target
+  int items = 0;         // scene and UI drawables, masks counted twice
+  int culled = 0;        // of those, left out as wholly covered or off the target
+  int linePictures = 0;  // layers of lines drawn from their kept pictures
 };
 
 class Renderer {
@@ -50,6 +52,9 @@ class Renderer {
     culling_ = on;
     batcher_.SetCulling(on);
   }
+  // Off: every line is drawn as its mesh each frame, none kept as a picture
+  // (to compare with); the frame looks the same either way.
+  void SetLinePictures(bool on) { linePictures_ = on; }
   // The next DrawChanges draws the whole frame (a new or lost target).
   void ForgetLastFrame() { haveLast_ = false; }
   SpriteLibrary& sprites() { return sprites_; }
@@ -72,6 +77,7 @@ class Renderer {
   };
   Arrangement arranged_;
   bool culling_ = true;
+  bool linePictures_ = true;
   const std::vector<ObjectRef>* only_ = nullptr;
   int culled_ = 0;
   void ClearTarget(const RenderTarget& target, Color bg, const ScissorRect& area);
@@ -81,6 +87,7 @@ class Renderer {
   TextCache text_;
   TransformCache transforms_;
   LineCache lines_;
+  LineLayers layers_;
   DrawList scene_, ui_;
   CoverageMask coverage_;
   FrameRecord frame_, last_;  // DrawChanges: this frame and the one before

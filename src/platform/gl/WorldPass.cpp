@@ -72,7 +72,8 @@ void AddMask(PassContext& ctx, DrawList& list, const SpriteMask& mask, ObjectRef
 // vertex pairs: a tenth of a pixel moves no edge a child could see.
 constexpr float kLineTolerancePx = 0.1f;
 
-void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectRef o) {
+// Hands the line to the frame's layers, which place it in the list.
+void AddLine(PassContext& ctx, const LineRenderer& line, ObjectRef o) {
   if (line.points.empty() || line.color.a <= 0) return;
   const Affine& m = ctx.transforms.Get(o);
   static thread_local std::vector<Vec2> p;
@@ -91,14 +92,15 @@ void AddLine(PassContext& ctx, DrawList& list, const LineRenderer& line, ObjectR
   style.v0 = r.v0;
   style.v1 = r.v1;
   style.tolerance = kLineTolerancePx / ctx.pixelsPerUnit();
-  DrawState st;
-  st.texture = r.texture;
-  st.stencil = StencilFor(line.maskInteraction);
-  float z = line.useWorldSpace ? line.points[0].z : m.origin.z;
-  ctx.lines.Draw(&line, p, style, [&](const Vertex* v, int nv, const uint16_t* idx, int ni) {
-    list.Begin(st, line.sortingOrder, z, ctx.transforms.Order(o));
-    list.Mesh(v, nv, idx, ni);
-  });
+  LineLayers::Stroke stroke;
+  stroke.line = &ctx.lines.Update(&line, p, style);
+  stroke.state.texture = r.texture;
+  stroke.state.stencil = StencilFor(line.maskInteraction);
+  stroke.order = line.sortingOrder;
+  stroke.z = line.useWorldSpace ? line.points[0].z : m.origin.z;
+  stroke.seq = ctx.transforms.Order(o);
+  stroke.opaque = (style.rgba >> 24) == 255;
+  ctx.layers.Add(stroke);
 }
 
 void AddParticles(PassContext& ctx, DrawList& list, const ParticleEmitter& e, ObjectRef o) {
@@ -189,9 +191,11 @@ void CollectWorld(PassContext& ctx, DrawList& list) {
               StencilFor(t.maskInteraction), false, false);
   });
   ForEachLive<SpriteMask>(ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); });
-  ForEachLive<LineRenderer>(ctx, [&](LineRenderer& l, ObjectRef o) { AddLine(ctx, list, l, o); });
+  ForEachLive<LineRenderer>(ctx, [&](LineRenderer& l, ObjectRef o) { AddLine(ctx, l, o); });
   ForEachLive<ParticleEmitter>(
       ctx, [&](ParticleEmitter& e, ObjectRef o) { AddParticles(ctx, list, e, o); });
+  // Last: whether lines can be kept as pictures depends on what else sorts among them.
+  ctx.layers.Emit(list);
 }
 
 }  // namespace dk::gl

@@ -146,5 +146,43 @@ TEST(LineMesh, AGrowingLineDrawsExactlyAsTheWholeLine) {
   }
 }
 
+// What a line holds settled (drawn once into a picture) is never made again
+// as it grows: the same triangles, vertex for vertex, across chunk seams.
+TEST(LineMesh, WhatIsSettledStaysAsTheLineGrows) {
+  LineStyle st;
+  st.startWidth = st.endWidth = 0.3f;
+  st.tolerance = 0.001f;
+  LineCache cache;
+  std::vector<Vec2> points;
+  int key = 0;
+  // The settled triangles' vertices, in order, up to a mark.
+  auto settled = [&](LineMesh::Mark upTo) {
+    std::vector<Vertex> out;
+    cache.Update(&key, points, st)
+        .mesh.ForEachRange({}, upTo, [&](const Vertex* v, int, const uint16_t* idx, int ni) {
+          for (int i = 0; i < ni; ++i) out.push_back(v[idx[i]]);
+        });
+    return out;
+  };
+  LineMesh::Mark mark;
+  std::vector<Vertex> before;
+  for (int i = 0; i < 9000; ++i) {
+    // Gentle waves with a sharp zigzag now and then, long enough for two chunks.
+    points.push_back(
+        {0.02f * float(i), i % 40 < 20 ? 0.3f * std::sin(0.1f * float(i)) : (i % 2 ? 0.4f : 0.0f)});
+    const LineCache::Entry& e = cache.Update(&key, points, st);
+    ASSERT_LE(mark, e.mesh.Settled()) << points.size() << " points";
+    if (i % 211 != 0) continue;  // compared now and then: it is O(n)
+    std::vector<Vertex> now = settled(mark);
+    ASSERT_EQ(now.size(), before.size());
+    ASSERT_TRUE(now.empty() ||
+                std::memcmp(now.data(), before.data(), now.size() * sizeof(Vertex)) == 0)
+        << points.size() << " points";
+    mark = e.mesh.Settled();
+    before = settled(mark);
+  }
+  EXPECT_GT(mark.chunk, 0u) << "the line grew past a chunk";
+}
+
 }  // namespace
 }  // namespace dk::gl
