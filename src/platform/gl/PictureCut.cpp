@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "platform/camera/Camera.hpp"
+#include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/GlApi.hpp"
+#include "platform/gl/Renderer.hpp"
 
 namespace dk::gl {
 
@@ -27,6 +30,21 @@ bool CutWorldArea(const Image& frame, const Rect2& area, Image& out, std::string
   for (int y = 0; y < out.h; ++y)
     std::copy_n(frame.At(x0, y0 + y), size_t(out.w) * 4, out.rgba.data() + size_t(y) * out.w * 4);
   return true;
+}
+
+bool TakeWorldPicture(Renderer& renderer, Framebuffer& fbo, Host& host,
+                      const std::vector<ObjectRef>& subjects, const Rect2& area, std::string& png,
+                      std::string& error) {
+  constexpr int kScale = 2;
+  const int w = 600 * kScale, h = 900 * kScale;
+  if (!fbo.Ensure(w, h, error)) return false;
+  renderer.SetOnly(&subjects);
+  renderer.Draw(host, RenderTarget{fbo.id(), 0, 0, w, h});
+  renderer.SetOnly(nullptr);
+  Image frame = fbo.Read();
+  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  Image cut;
+  return CutWorldArea(frame, area, cut, error) && GetDecoders().EncodePng(cut, png, error);
 }
 
 }  // namespace dk::gl

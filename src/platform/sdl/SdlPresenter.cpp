@@ -121,19 +121,10 @@ bool SdlPresenter::SaveScreenshot(Host& host, const std::string& path) {
 
 bool SdlPresenter::TakePicture(Host& host, const std::vector<ObjectRef>& subjects,
                                const Rect2& area, std::string& png, std::string& error) {
-  constexpr int kScale = 2;
-  const int w = 600 * kScale, h = 900 * kScale;
   window_->MakeCurrent();
-  if (!fbo_.Ensure(w, h, error)) return false;
-  renderer_.SetOnly(&subjects);
-  renderer_.Draw(host, gl::RenderTarget{fbo_.id(), 0, 0, w, h});
-  renderer_.SetOnly(nullptr);
-  gl::Image frame = fbo_.Read();
-  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  const bool taken = gl::TakeWorldPicture(renderer_, fbo_, host, subjects, area, png, error);
   RedrawAll();
-  gl::Image cut;
-  if (!gl::CutWorldArea(frame, area, cut, error)) return false;
-  return gl::GetDecoders().EncodePng(cut, png, error);
+  return taken;
 }
 
 }  // namespace dk::sdl

@@ -119,19 +119,10 @@ bool WebPresenter::SaveScreenshot(Host& host, const std::string& path) {
 
 bool WebPresenter::TakePicture(Host& host, const std::vector<ObjectRef>& subjects,
                                const Rect2& area, std::string& png, std::string& error) {
-  constexpr int kScale = 2;
-  const int w = 600 * kScale, h = 900 * kScale;
   emscripten_webgl_make_context_current(context_);
-  if (!fbo_.Ensure(w, h, error)) return false;
-  renderer_.SetOnly(&subjects);
-  renderer_.Draw(host, gl::RenderTarget{fbo_.id(), 0, 0, w, h});
-  renderer_.SetOnly(nullptr);
-  gl::Image frame = fbo_.Read();
-  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  // The canvas is drawn whole again: the renderer's damage was this picture's.
+  const bool taken = gl::TakeWorldPicture(renderer_, fbo_, host, subjects, area, png, error);
   game_.RedrawAll();
-  gl::Image cut;
-  return gl::CutWorldArea(frame, area, cut, error) && gl::GetDecoders().EncodePng(cut, png, error);
+  return taken;
 }
 
 }  // namespace dk::web
