@@ -2,6 +2,7 @@
 // (sprites, masks, lines, particles, toolkit sprites) and the UI canvases.
 #pragma once
 
+#include "platform/gl/BakedMasks.hpp"
 #include "platform/gl/Batcher.hpp"
 #include "platform/gl/DrawList.hpp"
 #include "platform/gl/LineCache.hpp"
@@ -22,6 +23,7 @@ struct PassContext {
   RenderTarget target;
   Vec2 viewCenter, viewSize;
   const std::vector<ObjectRef>* only = nullptr;  // when set, draw nothing else
+  const BakedMasks* baked = nullptr;             // when set, what it draws is left out
   // Under one of `only` (or no filter).
   bool Wanted(ObjectRef o) const {
     if (!only) return true;
@@ -41,11 +43,13 @@ struct PassContext {
 };
 
 // Calls fn(T&, object) for each enabled T whose object is active (through
-// the frame's transform cache, which knows activity cheaply).
-template <class T, class Fn>
-void ForEachLive(PassContext& ctx, Fn&& fn) {
+// the frame's transform cache, which knows activity cheaply), passing over
+// first those `skip` names.
+template <class T, class Fn, class Skip = bool (*)(const Component&)>
+void ForEachLive(
+    PassContext& ctx, Fn&& fn, Skip skip = [](const Component&) { return false; }) {
   for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
-    if (!c || !c->enabled || c->IsBeingDestroyed()) continue;
+    if (!c || !c->enabled || c->IsBeingDestroyed() || skip(*c)) continue;
     ObjectRef o = c->gameObject();
     if (ctx.transforms.ActiveInHierarchy(o) && ctx.Wanted(o)) fn(static_cast<T&>(*c), o);
   }

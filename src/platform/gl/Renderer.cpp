@@ -36,6 +36,12 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   transforms_.Begin(world);
 
   PassContext ctx{world, transforms_, sprites_, text_, lines_, target, center, view, only_};
+  // A photo of part of the scene draws its bites as they are and leaves the
+  // layers baked for the whole one alone.
+  if (!only_ && baked_.enabled()) {
+    baked_.Update(ctx, batcher_);
+    ctx.baked = &baked_;
+  }
   const PixelMap map = ctx.pixelMap();
   scene_.Clear(map);
   ui_.Clear(map);
@@ -123,7 +129,8 @@ std::optional<FrameStats> Renderer::DrawChanges(Host& host, const RenderTarget& 
   DrawOverlays(host, batcher_, sprites_, text_, debug);
   batcher_.StopRecording();
   frame_.clear = bg;
-  frame_.atlasChanges = Atlas::Changes();  // sprites and labels made while collecting count
+  // Sprites and labels made while collecting count, and so do bites baked.
+  frame_.atlasChanges = Atlas::Changes() + baked_.changes();
 
   std::vector<ScissorRect> damage;
   if (haveLast_)

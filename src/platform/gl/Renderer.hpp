@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/BakedMasks.hpp"
 #include "platform/gl/Batcher.hpp"
 #include "platform/gl/DrawList.hpp"
 #include "platform/gl/LineCache.hpp"
@@ -50,6 +51,9 @@ class Renderer {
     culling_ = on;
     batcher_.SetCulling(on);
   }
+  // Off: marks that stay where they land (bites) are drawn one by one every
+  // frame instead of once into their parent's layer (to compare with).
+  void SetBaking(bool on) { baked_.SetEnabled(on); }
   // The next DrawChanges draws the whole frame (a new or lost target).
   void ForgetLastFrame() { haveLast_ = false; }
   SpriteLibrary& sprites() { return sprites_; }
@@ -81,6 +85,7 @@ class Renderer {
   TextCache text_;
   TransformCache transforms_;
   LineCache lines_;
+  BakedMasks baked_;
   DrawList scene_, ui_;
   CoverageMask coverage_;
   FrameRecord frame_, last_;  // DrawChanges: this frame and the one before

@@ -173,16 +173,24 @@ void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 s
 }
 
 void CollectWorld(PassContext& ctx, DrawList& list) {
-  ForEachLive<SpriteRenderer>(ctx, [&](SpriteRenderer& r, ObjectRef o) {
-    AddSprite(ctx, list, o, r.sprite, r.size, r.color, r.sortingOrder,
-              StencilFor(r.maskInteraction), r.flipX, r.flipY);
-  });
+  // What a layer already holds is passed over before anything is looked up.
+  const BakedMasks* baked = ctx.baked;
+  auto inLayer = [baked](const Component& c) { return baked && baked->Baked(c.gameObject()); };
+  ForEachLive<SpriteRenderer>(
+      ctx,
+      [&](SpriteRenderer& r, ObjectRef o) {
+        AddSprite(ctx, list, o, r.sprite, r.size, r.color, r.sortingOrder,
+                  StencilFor(r.maskInteraction), r.flipX, r.flipY);
+      },
+      inLayer);
   ForEachLive<ToolkitSprite>(ctx, [&](ToolkitSprite& t, ObjectRef o) {
     if (t.spriteName.empty()) return;
     AddSprite(ctx, list, o, t.FullName(), t.size, t.color, t.sortingOrder,
               StencilFor(t.maskInteraction), false, false);
   });
-  ForEachLive<SpriteMask>(ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); });
+  ForEachLive<SpriteMask>(
+      ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); }, inLayer);
+  if (baked) baked->Collect(ctx, list);
   ForEachLive<LineRenderer>(ctx, [&](LineRenderer& l, ObjectRef o) { AddLine(ctx, list, l, o); });
   ForEachLive<ParticleEmitter>(
       ctx, [&](ParticleEmitter& e, ObjectRef o) { AddParticles(ctx, list, e, o); });
