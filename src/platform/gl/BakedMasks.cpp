@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/gl/DrawList.hpp"
-#include "platform/gl/GlApi.hpp"
 #include "platform/gl/Passes.hpp"
 #include "platform/object/SceneObject.hpp"
 #include "platform/object/World.hpp"
@@ -14,8 +13,6 @@ namespace dk::gl {
 
 namespace {
 
-// Hole texels are 0 or 1: anything between reads as outside.
-constexpr float kHoleCutoff = 0.5f;
 // Bites of each layer looked at again per frame when nothing was added or went.
 constexpr size_t kSpotChecks = 64;
 
@@ -39,36 +36,6 @@ StencilMode StencilFor(MaskInteraction m) {
 void RangeOf(const SpriteMask& m, int& back, int& front) {
   back = m.customRange ? m.backSortingOrder : -32768;
   front = m.customRange ? m.frontSortingOrder : 32767;
-}
-
-PixelBox Join(const PixelBox& a, const PixelBox& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-bool Same(const Affine& a, const Affine& b) {
-  return a.origin == b.origin && a.ax == b.ax && a.ay == b.ay;
-}
-
-// Clears the stencil inside `r` of the bound target.
-void ClearStencil(const RenderTarget& t, const ScissorRect& r) {
-  gl.Enable(GL_SCISSOR_TEST);
-  gl.Scissor(t.x + r.x, t.y + r.y, r.w, r.h);
-  gl.StencilMask(0xff);
-  gl.ClearStencil(0);
-  gl.Clear(GL_STENCIL_BUFFER_BIT);
-  gl.Disable(GL_SCISSOR_TEST);
-}
-
-void ClearAll(const Framebuffer& f) {
-  gl.BindFramebuffer(GL_FRAMEBUFFER, f.id());
-  gl.Disable(GL_SCISSOR_TEST);
-  gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  gl.StencilMask(0xff);
-  gl.ClearColor(0, 0, 0, 0);
-  gl.ClearStencil(0);
-  gl.Clear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 template <class P>
@@ -103,13 +70,7 @@ struct BakedMasks::Layer {
   float rimZ = 0;
   uint64_t rimSeq = 0;
 
-  Framebuffer holes, rims;
-  // What it was drawn for: the target's size, the camera, the parent's place.
-  int w = 0, h = 0;
-  PixelMap map;
-  Vec2 center, view;
-  Affine parentAt;
-  PixelBox holeReach, reach;  // target pixels the holes took and the rims painted
+  MaskLayer pixels;
 
   std::vector<Bite> bites;  // in the order the scene lists them
   std::vector<Placed> rimRefs;
@@ -263,7 +224,6 @@ void BakedMasks::Scan(PassContext& ctx, Batcher& batcher) {
     }
   }
 
-  const PixelMap map = ctx.pixelMap();
   auto add = [&](Layer& l, ObjectRef o) -> const Bite& {
     Bite b;
     if (const SceneObject* so = world.Resolve(o)) Snap(b.mask, o, *so);
@@ -281,8 +241,7 @@ void BakedMasks::Scan(PassContext& ctx, Batcher& batcher) {
       ++changes_;
       continue;
     }
-    const bool moved = l.w != ctx.target.w || l.h != ctx.target.h || !(l.map == map) ||
-                       !(l.center == ctx.viewCenter) || !(l.view == ctx.viewSize);
+    const bool moved = !l.pixels.Fits(ctx);
     if (l.dirty || moved || l.now.size() < l.bites.size()) {
       MarkAll(l, false);
       l.bites.clear();
@@ -308,158 +267,55 @@ void BakedMasks::Scan(PassContext& ctx, Batcher& batcher) {
 }
 
 void BakedMasks::Redraw(PassContext& ctx, Batcher& batcher, Layer& l) {
-  std::string error;
-  if (!l.holes.Ensure(ctx.target.w, ctx.target.h, error) ||
-      !l.rims.Ensure(ctx.target.w, ctx.target.h, error)) {
+  if (!l.pixels.Reset(ctx, ctx.transforms.Get(l.parent))) {
     // No offscreen target: every bite is drawn as it is, every frame.
     for (Bite& b : l.bites) b.live = true;
     return;
   }
-  ClearAll(l.holes);
-  ClearAll(l.rims);
-  l.w = ctx.target.w;
-  l.h = ctx.target.h;
-  l.map = ctx.pixelMap();
-  l.center = ctx.viewCenter;
-  l.view = ctx.viewSize;
-  l.parentAt = ctx.transforms.Get(l.parent);
-  l.holeReach = l.reach = {};
   for (const Bite& b : l.bites)
     if (!b.live) Draw(ctx, batcher, l, b);
 }
 
 void BakedMasks::Draw(PassContext& ctx, Batcher& batcher, Layer& l, const Bite& b) {
-  if (!l.holes.id() || !l.rims.id()) return;
   const SpriteMask& mask = b.mask.ref.Get<SpriteMask>();
   const SpriteInfo& s = mask.sprite.empty() ? ctx.sprites.White() : ctx.sprites.Get(mask.sprite);
   const AtlasRegion& white = ctx.sprites.White().region;
   const Affine& m = ctx.transforms.Get(b.mask.ref);
   const Vec2 size = SizeOf(s, mask.size);
   const uint32_t opaque = PackColor({1, 1, 1, 1});
-  Vertex hole[4], fill[4];
-  SpriteQuad(m, size, s.region, opaque, false, false, hole);
-  SpriteQuad(m, size, white, opaque, false, false, fill);
-
-  struct Rim {
-    Vertex v[4];
-    uint32_t texture;
-  };
-  std::vector<Rim> rims;
-  const PixelBox taken = VertexReach(hole, 4, Projection::World, l.map);
-  PixelBox box = taken, painted;
+  MaskLayer::Bite bite;
+  SpriteQuad(m, size, s.region, opaque, false, false, bite.hole.v);
+  bite.hole.texture = s.region.texture;
+  SpriteQuad(m, size, white, opaque, false, false, bite.fill.v);
+  bite.fill.texture = white.texture;
+  bite.cutoff = mask.alphaCutoff;
   for (uint32_t k = 0; k < b.rimCount; ++k) {
     ObjectRef o = l.rimRefs[b.firstRim + k].ref;
     const auto* r = o.GetComponent<SpriteRenderer>();
     if (!r || r->sprite.empty() || r->color.a <= 0) continue;
     const SpriteInfo& rs = ctx.sprites.Get(r->sprite);
-    Rim rim;
-    rim.texture = rs.region.texture;
+    MaskLayer::Quad& q = bite.rims.emplace_back();
+    q.texture = rs.region.texture;
     SpriteQuad(ctx.transforms.Get(o), SizeOf(rs, r->size), rs.region, PackColor(r->color), r->flipX,
-               r->flipY, rim.v);
-    painted = Join(painted, VertexReach(rim.v, 4, Projection::World, l.map));
-    rims.push_back(rim);
+               r->flipY, q.v);
   }
-  box = Join(box, painted);
-  // Whole pixels, a pixel wider for filtering, inside the target.
-  const int x0 = std::max(0, int(std::floor(box.x0)) - 1),
-            y0 = std::max(0, int(std::floor(box.y0)) - 1);
-  const int x1 = std::min(l.w, int(std::ceil(box.x1)) + 1),
-            y1 = std::min(l.h, int(std::ceil(box.y1)) + 1);
-  if (box.empty() || x1 <= x0 || y1 <= y0) return;
-  const ScissorRect clip{x0, y0, x1 - x0, y1 - y0};
-  l.reach = Join(l.reach, painted);
-  l.holeReach = Join(l.holeReach, taken);
-
-  const float w = float(l.w), h = float(l.h);
-  const Vertex whole[4] = {
-      {0, 0, 0, 0, opaque}, {w, 0, 1, 0, opaque}, {w, h, 1, 1, opaque}, {0, h, 0, 1, opaque}};
-  DrawState write{s.region.texture, StencilMode::WriteAdd, mask.alphaCutoff, clip};
-  DrawState inside{white.texture, StencilMode::Inside, 0, clip};
-
-  // The rims: what the new hole takes goes, then its rim is drawn where no
-  // earlier hole is (its own hole included, where its outline reaches in).
-  const RenderTarget rimTarget{l.rims.id(), 0, 0, l.w, l.h};
-  batcher.Begin(rimTarget, l.center, l.view);
-  ClearStencil(rimTarget, clip);
-  batcher.Quad(write, hole);
-  batcher.Flush();
-  gl.BlendFunc(GL_ZERO, GL_ZERO);
-  batcher.Quad(inside, fill);
-  batcher.Flush();
-  gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  ClearStencil(rimTarget, clip);
-  DrawState earlier{l.holes.texture(), StencilMode::WriteAdd, kHoleCutoff, clip,
-                    Projection::Pixels};
-  batcher.Quad(earlier, whole);
-  for (const Rim& r : rims) batcher.Quad(DrawState{r.texture, StencilMode::Outside, 0, clip}, r.v);
-  batcher.Flush();
-
-  // The holes: where the mask's sprite passes its cutoff, as the stencil does.
-  const RenderTarget holeTarget{l.holes.id(), 0, 0, l.w, l.h};
-  batcher.Begin(holeTarget, l.center, l.view);
-  ClearStencil(holeTarget, clip);
-  batcher.Quad(write, hole);
-  batcher.Quad(inside, fill);
-  batcher.Flush();
-  gl.Disable(GL_STENCIL_TEST);
-  gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  l.pixels.Add(batcher, bite);
 }
 
 void BakedMasks::Collect(PassContext& ctx, DrawList& list) const {
   for (const auto& lp : layers_) {
     const Layer& l = *lp;
-    if (!l.holes.id() || l.bites.empty()) continue;
-    // Where the target's pixels it was drawn for lie in the world, carried
-    // along with its parent since.
-    const Affine& now = ctx.transforms.Get(l.parent);
-    const bool still = Same(now, l.parentAt);
-    const Affine& at = l.parentAt;
-    const float det = at.ax.x * at.ay.y - at.ay.x * at.ax.y;
-    if (!still && std::fabs(det) < 1e-12f) continue;
-    auto place = [&](float px, float py) {
-      Vec2 p{(px - l.map.ox) / l.map.sx, (py - l.map.oy) / l.map.sy};
-      if (still) return p;
-      const float dx = p.x - at.origin.x, dy = p.y - at.origin.y;
-      const float lx = (at.ay.y * dx - at.ay.x * dy) / det,
-                  ly = (at.ax.x * dy - at.ax.y * dx) / det;
-      return now.Apply2(lx, ly);
-    };
-    // A quad over the whole pixels of `b`, each showing its own texel.
-    const uint32_t white = PackColor({1, 1, 1, 1});
-    const float w = float(l.w), h = float(l.h);
-    auto quad = [&](const PixelBox& b, Vertex(&q)[4]) {
-      const float x0 = std::clamp(std::floor(b.x0), 0.0f, w),
-                  y0 = std::clamp(std::floor(b.y0), 0.0f, h);
-      const float x1 = std::clamp(std::ceil(b.x1), 0.0f, w),
-                  y1 = std::clamp(std::ceil(b.y1), 0.0f, h);
-      if (x1 <= x0 || y1 <= y0) return false;
-      const Vec2 c0 = place(x0, y0), c1 = place(x1, y0), c2 = place(x1, y1), c3 = place(x0, y1);
-      q[0] = {c0.x, c0.y, x0 / w, y0 / h, white};
-      q[1] = {c1.x, c1.y, x1 / w, y0 / h, white};
-      q[2] = {c2.x, c2.y, x1 / w, y1 / h, white};
-      q[3] = {c3.x, c3.y, x0 / w, y1 / h, white};
-      return true;
-    };
-    const uint64_t seq = ctx.transforms.Order(l.parent);
-    DrawState st;
-    Vertex q[4];
-    if (quad(l.holeReach, q)) {
-      st.texture = l.holes.texture();
-      st.stencil = StencilMode::WriteAdd;
-      st.cutoff = kHoleCutoff;
-      list.Begin(st, l.back, 0, seq, -1);
-      list.Quad(q);
-      st.stencil = StencilMode::WriteRemove;
-      list.Begin(st, l.front, 0, seq, 1);
-      list.Quad(q);
-    }
-    if (l.haveRims && quad(l.reach, q)) {
-      st.texture = l.rims.texture();
-      st.stencil = l.rimStencil;
-      st.cutoff = 0;
-      list.Begin(st, l.rimOrder, l.rimZ, l.rimSeq);
-      list.Quad(q);
-    }
+    if (l.bites.empty()) continue;
+    MaskLayer::Place at;
+    at.back = l.back;
+    at.front = l.front;
+    at.seq = ctx.transforms.Order(l.parent);
+    at.rims = l.haveRims;
+    at.rimOrder = l.rimOrder;
+    at.rimZ = l.rimZ;
+    at.rimSeq = l.rimSeq;
+    at.rimStencil = l.rimStencil;
+    l.pixels.Collect(list, ctx.transforms.Get(l.parent), at);
   }
 }
 

@@ -1,12 +1,9 @@
 // BakedMasks: masks marked `baked` (bites) drawn once, when they land, into
-// a layer of their parent instead of every frame. A layer is two textures
-// the size of the target: the union of its masks' holes, which the scene
-// pass applies as one mask, and the sprites on the masks' children (the
-// bitten rims), which it draws as one quad. A rim is drawn only where its
-// bite reaches past the holes before it, and a new hole clears the rims it
-// takes, so no rim shows inside another bite's hole. A layer follows its
-// parent when that moves; it is drawn again from scratch when a bite moves,
-// hides or goes, or the target's size or the camera changes.
+// a layer of their parent (a MaskLayer: their holes and the sprites on the
+// masks' children, their rims) instead of every frame. Keeps each layer in
+// step with the scene: new bites are added to it, and it is drawn again
+// from scratch when a bite moves, hides or goes, or the target's size or
+// the camera changes; it follows its parent when that moves.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +11,7 @@
 #include <vector>
 
 #include "platform/gl/Batcher.hpp"
-#include "platform/gl/Framebuffer.hpp"
+#include "platform/gl/MaskLayer.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/object/ObjectRef.hpp"
 
