@@ -66,7 +66,7 @@ BENCHMARK(BM_EndSceneHeadlessFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
 #ifdef DK_HAVE_SDL
 // The rendered frame (offscreen GL, 600 × 900) of the end screen after
 // `bites` bites, crumbs flying or gone: its time and draw calls.
-void RenderedEndScene(benchmark::State& state, int bites, bool crumbsGone) {
+void RenderedEndScene(benchmark::State& state, int bites, bool crumbsGone, bool baking = true) {
   std::string why;
   auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
   if (!presenter) {
@@ -80,6 +80,7 @@ void RenderedEndScene(benchmark::State& state, int bites, bool crumbsGone) {
     LongMeal(host, bites);
     if (crumbsGone) host.RunFrames(120, 1.0f / 60);
     presenter->window().MakeCurrent();
+    presenter->renderer().SetBaking(baking);
     dk::gl::Framebuffer fbo;
     std::string error;
     if (!fbo.Ensure(600, 900, error)) {
@@ -124,6 +125,17 @@ BENCHMARK(BM_EatingRendered)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
+
+// The same frames with every bite drawn again each frame, as before baking.
+void BM_EatingRenderedOneByOne(benchmark::State& state) {
+  RenderedEndScene(state, int(state.range(0)), true, false);
+}
+BENCHMARK(BM_EatingRenderedOneByOne)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 #endif
 
 }  // namespace

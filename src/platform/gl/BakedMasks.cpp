@@ -15,6 +15,8 @@ namespace {
 
 // Bites of each layer looked at again per frame when nothing was added or went.
 constexpr size_t kSpotChecks = 64;
+// The end of a component list a pass always looks at itself.
+constexpr size_t kFreshTail = 16;
 
 Vec2 SizeOf(const SpriteInfo& s, Vec2 wanted) {
   return (wanted.x > 0 && wanted.y > 0) ? wanted : s.worldSize;
@@ -85,12 +87,15 @@ BakedMasks::~BakedMasks() = default;
 
 void BakedMasks::SetEnabled(bool on) {
   enabled_ = on;
-  if (!on && !layers_.empty()) {
-    for (const auto& l : layers_) MarkAll(*l, false);
-    layers_.clear();
-    seen_ = {};
-    ++changes_;
-  }
+  if (!on) Forget();
+}
+
+void BakedMasks::Forget() {
+  for (const auto& l : layers_) MarkAll(*l, false);
+  layers_.clear();
+  seen_ = {};
+  skips_.clear();
+  ++changes_;
 }
 
 BakedMasks::Layer& BakedMasks::LayerFor(ObjectRef parent, const SpriteMask& m) {
@@ -300,6 +305,27 @@ void BakedMasks::Draw(PassContext& ctx, Batcher& batcher, Layer& l, const Bite& 
                r->flipY, q.v);
   }
   l.pixels.Add(batcher, bite);
+}
+
+const std::vector<const Component*>& BakedMasks::Skipped(const std::vector<Component*>& list) {
+  Skips* s = nullptr;
+  for (auto& [key, skips] : skips_)
+    if (key == &list) s = &skips;
+  if (!s) s = &skips_.emplace_back(&list, Skips{}).second;
+  const void* first = list.empty() ? nullptr : list.front();
+  const void* last = list.empty() ? nullptr : list.back();
+  if (s->data == list.data() && s->count == list.size() && s->first == first && s->last == last &&
+      s->changes == changes_)
+    return s->at;
+  s->data = list.data();
+  s->count = list.size();
+  s->first = first;
+  s->last = last;
+  s->changes = changes_;
+  s->at.assign(list.size() > kFreshTail ? list.size() - kFreshTail : 0, nullptr);
+  for (size_t i = 0; i < s->at.size(); ++i)
+    if (const Component* c = list[i]; c && Baked(c->gameObject())) s->at[i] = c;
+  return s->at;
 }
 
 void BakedMasks::Collect(PassContext& ctx, DrawList& list) const {

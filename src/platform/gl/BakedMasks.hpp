@@ -16,6 +16,7 @@
 #include "platform/object/ObjectRef.hpp"
 
 namespace dk {
+class Component;
 class SpriteMask;
 class World;
 }  // namespace dk
@@ -40,12 +41,21 @@ class BakedMasks {
   bool Baked(ObjectRef o) const {
     return o.index() < marks_.size() && marks_[o.index()] == o.generation() + 1;
   }
+  // For a pass over `list` (the world's components of one type): the
+  // component at each position while a layer draws it, else null, kept
+  // while the list and the layers stay as they are, so the pass can leave
+  // those out by pointer, never looking at them. The last few positions are
+  // always null: a component freed there and another made at its address
+  // would look the same.
+  const std::vector<const Component*>& Skipped(const std::vector<Component*>& list);
   // Adds each layer's mask passes and its rims' quad to the scene list.
   void Collect(PassContext& ctx, DrawList& list) const;
   // Grows whenever a layer's pixels change: a kept frame must be drawn again.
   uint64_t changes() const { return changes_; }
   // Off: baked masks are drawn like any other, every frame (to compare with).
   void SetEnabled(bool on);
+  // Drops every layer (another host or scene: its handles mean other objects).
+  void Forget();
   bool enabled() const { return enabled_; }
 
  private:
@@ -91,6 +101,13 @@ class BakedMasks {
     bool operator==(const Seen&) const = default;
   };
   Seen seen_;
+  struct Skips {
+    const void *data = nullptr, *first = nullptr, *last = nullptr;
+    size_t count = 0;
+    uint64_t changes = ~uint64_t(0);
+    std::vector<const Component*> at;
+  };
+  std::vector<std::pair<const void*, Skips>> skips_;  // per list
   uint64_t changes_ = 0;
   bool enabled_ = true;
 };

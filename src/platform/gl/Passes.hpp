@@ -23,7 +23,7 @@ struct PassContext {
   RenderTarget target;
   Vec2 viewCenter, viewSize;
   const std::vector<ObjectRef>* only = nullptr;  // when set, draw nothing else
-  const BakedMasks* baked = nullptr;             // when set, what it draws is left out
+  BakedMasks* baked = nullptr;                   // when set, what its layers draw is left out
   // Under one of `only` (or no filter).
   bool Wanted(ObjectRef o) const {
     if (!only) return true;
@@ -44,12 +44,14 @@ struct PassContext {
 
 // Calls fn(T&, object) for each enabled T whose object is active (through
 // the frame's transform cache, which knows activity cheaply), passing over
-// first those `skip` names.
-template <class T, class Fn, class Skip = bool (*)(const Component&)>
+// first those `skip(position in the list, component)` names.
+template <class T, class Fn, class Skip = bool (*)(size_t, const Component*)>
 void ForEachLive(
-    PassContext& ctx, Fn&& fn, Skip skip = [](const Component&) { return false; }) {
-  for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
-    if (!c || !c->enabled || c->IsBeingDestroyed() || skip(*c)) continue;
+    PassContext& ctx, Fn&& fn, Skip skip = [](size_t, const Component*) { return false; }) {
+  const std::vector<Component*>& list = ctx.world.ComponentsOf(TypeOf<T>());
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c || skip(i, c) || !c->enabled || c->IsBeingDestroyed()) continue;
     ObjectRef o = c->gameObject();
     if (ctx.transforms.ActiveInHierarchy(o) && ctx.Wanted(o)) fn(static_cast<T&>(*c), o);
   }

@@ -25,10 +25,16 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
 
   // Each host (a run, a walkthrough) hears about its missing sprites once.
   uint64_t serial = host.serial();
-  if (serial != lastHost_) sprites_.ForgetWarnings();
+  if (serial != lastHost_) {
+    sprites_.ForgetWarnings();
+    baked_.Forget();
+  }
   lastHost_ = serial;
   sprites_.SetContentDir(host.config().contentDir);
-  if (host.activeScene() != lastScene_) sprites_.NewScene();
+  if (host.activeScene() != lastScene_) {
+    sprites_.NewScene();
+    baked_.Forget();
+  }
   lastScene_ = host.activeScene();
   sprites_.SetDensity(float(target.h) / view.y);
   text_.SetContentDir(host.config().contentDir);

@@ -174,22 +174,28 @@ void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 s
 
 void CollectWorld(PassContext& ctx, DrawList& list) {
   // What a layer already holds is passed over before anything is looked up.
-  const BakedMasks* baked = ctx.baked;
-  auto inLayer = [baked](const Component& c) { return baked && baked->Baked(c.gameObject()); };
+  BakedMasks* baked = ctx.baked;
+  auto inLayer = [baked](const std::vector<Component*>& comps) {
+    const std::vector<const Component*>* at = baked ? &baked->Skipped(comps) : nullptr;
+    return [baked, at](size_t i, const Component* c) {
+      return baked && ((i < at->size() && (*at)[i] == c) || baked->Baked(c->gameObject()));
+    };
+  };
   ForEachLive<SpriteRenderer>(
       ctx,
       [&](SpriteRenderer& r, ObjectRef o) {
         AddSprite(ctx, list, o, r.sprite, r.size, r.color, r.sortingOrder,
                   StencilFor(r.maskInteraction), r.flipX, r.flipY);
       },
-      inLayer);
+      inLayer(ctx.world.ComponentsOf(TypeOf<SpriteRenderer>())));
   ForEachLive<ToolkitSprite>(ctx, [&](ToolkitSprite& t, ObjectRef o) {
     if (t.spriteName.empty()) return;
     AddSprite(ctx, list, o, t.FullName(), t.size, t.color, t.sortingOrder,
               StencilFor(t.maskInteraction), false, false);
   });
   ForEachLive<SpriteMask>(
-      ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); }, inLayer);
+      ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); },
+      inLayer(ctx.world.ComponentsOf(TypeOf<SpriteMask>())));
   if (baked) baked->Collect(ctx, list);
   ForEachLive<LineRenderer>(ctx, [&](LineRenderer& l, ObjectRef o) { AddLine(ctx, list, l, o); });
   ForEachLive<ParticleEmitter>(
