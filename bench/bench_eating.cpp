@@ -1,7 +1,8 @@
 // An end screen after a long meal: the shipped unicorn end scene with
 // 10,000 bites taken (each a mask with its bitten edge, plus crumbs). The
 // headless frame while the crumbs still fly and once they have gone, and,
-// with the desktop backend, the rendered frame's time and draw calls.
+// with the desktop backend, the rendered frame's time and draw calls, after
+// 0 to 10,000 bites.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,7 +64,9 @@ BENCHMARK(BM_EndSceneHeadlessFrame)->Arg(0)->Iterations(60)->Unit(benchmark::kMi
 BENCHMARK(BM_EndSceneHeadlessFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 #ifdef DK_HAVE_SDL
-void BM_EndSceneRendered(benchmark::State& state) {
+// The rendered frame (offscreen GL, 600 × 900) of the end screen after
+// `bites` bites, crumbs flying or gone: its time and draw calls.
+void RenderedEndScene(benchmark::State& state, int bites, bool crumbsGone, bool baking = true) {
   std::string why;
   auto presenter = dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
   if (!presenter) {
@@ -74,9 +77,10 @@ void BM_EndSceneRendered(benchmark::State& state) {
     dk::HostConfig cfg;
     cfg.contentDir = DK_SHIPPED_CONTENT;
     dk::Host host(cfg);
-    LongMeal(host, int(state.range(1)));
-    if (state.range(0) == 1) host.RunFrames(120, 1.0f / 60);
+    LongMeal(host, bites);
+    if (crumbsGone) host.RunFrames(120, 1.0f / 60);
     presenter->window().MakeCurrent();
+    presenter->renderer().SetBaking(baking);
     dk::gl::Framebuffer fbo;
     std::string error;
     if (!fbo.Ensure(600, 900, error)) {
@@ -98,13 +102,40 @@ void BM_EndSceneRendered(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["drawables"] = stats.items;
     state.counters["median_ms"] = Median(ms);
-    state.SetLabel(std::to_string(state.range(1)) +
-                   (state.range(0) ? " bites, crumbs gone" : " bites, crumbs flying"));
+    state.SetLabel(std::to_string(bites) +
+                   (crumbsGone ? " bites, crumbs gone" : " bites, crumbs flying"));
   }
+}
+
+void BM_EndSceneRendered(benchmark::State& state) {
+  RenderedEndScene(state, int(state.range(1)), state.range(0) == 1);
 }
 BENCHMARK(BM_EndSceneRendered)->Args({0, 10000})->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EndSceneRendered)->Args({1, 10000})->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EndSceneRendered)->Args({1, 100})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Eating costs the same however long the meal: each bite is drawn once, when
+// it lands, so the frame after 10,000 bites costs what the whole dessert does.
+void BM_EatingRendered(benchmark::State& state) {
+  RenderedEndScene(state, int(state.range(0)), true);
+}
+BENCHMARK(BM_EatingRendered)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+// The same frames with every bite drawn again each frame, as before baking.
+void BM_EatingRenderedOneByOne(benchmark::State& state) {
+  RenderedEndScene(state, int(state.range(0)), true, false);
+}
+BENCHMARK(BM_EatingRenderedOneByOne)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 #endif
 
 }  // namespace

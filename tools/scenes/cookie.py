@@ -333,7 +333,8 @@ def cookies4():
             children=album_camera("AlbumCanvas", "cookies", ["cake", "cake-base"])),
         # The bite: a hole through the cookies (the board, below its range, stays whole) and its rim.
         obj("DepthMask", (-20, 0, 0), [{"type": "SpriteMask", "sprite": "cookies/bite", "size": [0.9, 0.9],
-                                        "customRange": True, "backSortingOrder": 6, "frontSortingOrder": BITE_EDGE}],
+                                        "customRange": True, "backSortingOrder": 6, "frontSortingOrder": BITE_EDGE,
+                                        "baked": True}],
             children=[obj("Edge", (0, 0, 0), [spr("cookies/bite_edge", (1.125, 1.125), BITE_EDGE, mask=OUTSIDE)])]),
         obj("ContainerB"),
         obj("ToppingParentEat"),

@@ -76,7 +76,7 @@ def eating_pieces():
     return [
         obj("DepthMask", [-20, 0, 0],
             [{"type": "SpriteMask", "sprite": "finish/bite", "size": [1.2, 1.2], "customRange": True,
-              "backSortingOrder": 0, "frontSortingOrder": EDGE - 1}],
+              "backSortingOrder": 0, "frontSortingOrder": EDGE - 1, "baked": True}],
             [obj("Edge", [0, 0, 0], [spr("finish/bite_edge", [1.5, 1.5], EDGE, mask=1)])]),
         obj("Particle", [-20, 0, 0],
             [{"type": "ParticleEmitter", "preset": "crumbs", "color": "#f6d29a", "duration": 0.35, "count": 12,

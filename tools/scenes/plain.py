@@ -331,7 +331,7 @@ def scene5():
         # rim, which shows only inside the cake's outline.
         obj("DepthMask", (20, 0, 0), [{"type": "SpriteMask", "sprite": "plain/bite", "size": [1.1, 1.1],
                                        "customRange": True, "backSortingOrder": 2,
-                                       "frontSortingOrder": BITE_EDGE - 1}],
+                                       "frontSortingOrder": BITE_EDGE - 1, "baked": True}],
             children=[obj("Edge", comps=[sprite("plain/bite_edge", BITE_EDGE, maskInteraction=1,
                                                 size=[1.375, 1.375])])]),
         sparks("Particle", (20, 0, -1), "crumbs", duration=0.5, count=12),

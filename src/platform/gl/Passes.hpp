@@ -2,6 +2,7 @@
 // (sprites, masks, lines, particles, toolkit sprites) and the UI canvases.
 #pragma once
 
+#include "platform/gl/BakedMasks.hpp"
 #include "platform/gl/Batcher.hpp"
 #include "platform/gl/DrawList.hpp"
 #include "platform/gl/LineCache.hpp"
@@ -24,6 +25,7 @@ struct PassContext {
   RenderTarget target;
   Vec2 viewCenter, viewSize;
   const std::vector<ObjectRef>* only = nullptr;  // when set, draw nothing else
+  BakedMasks* baked = nullptr;                   // when set, what its layers draw is left out
   // Under one of `only` (or no filter).
   bool Wanted(ObjectRef o) const {
     if (!only) return true;
@@ -43,11 +45,15 @@ struct PassContext {
 };
 
 // Calls fn(T&, object) for each enabled T whose object is active (through
-// the frame's transform cache, which knows activity cheaply).
-template <class T, class Fn>
-void ForEachLive(PassContext& ctx, Fn&& fn) {
-  for (Component* c : ctx.world.ComponentsOf(TypeOf<T>())) {
-    if (!c || !c->enabled || c->IsBeingDestroyed()) continue;
+// the frame's transform cache, which knows activity cheaply), passing over
+// first those `skip(position in the list, component)` names.
+template <class T, class Fn, class Skip = bool (*)(size_t, const Component*)>
+void ForEachLive(
+    PassContext& ctx, Fn&& fn, Skip skip = [](size_t, const Component*) { return false; }) {
+  const std::vector<Component*>& list = ctx.world.ComponentsOf(TypeOf<T>());
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c || skip(i, c) || !c->enabled || c->IsBeingDestroyed()) continue;
     ObjectRef o = c->gameObject();
     if (ctx.transforms.ActiveInHierarchy(o) && ctx.Wanted(o)) fn(static_cast<T&>(*c), o);
   }

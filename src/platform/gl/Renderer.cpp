@@ -25,12 +25,16 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
 
   // Each host (a run, a walkthrough) hears about its missing sprites once.
   uint64_t serial = host.serial();
-  if (serial != lastHost_) sprites_.ForgetWarnings();
+  if (serial != lastHost_) {
+    sprites_.ForgetWarnings();
+    baked_.Forget();
+  }
   lastHost_ = serial;
   sprites_.SetContentDir(host.config().contentDir);
   if (host.activeScene() != lastScene_) {
     sprites_.NewScene();
     layers_.Clear();
+    baked_.Forget();
   }
   lastScene_ = host.activeScene();
   sprites_.SetDensity(float(target.h) / view.y);
@@ -41,6 +45,12 @@ void Renderer::Collect(Host& host, const RenderTarget& target, Vec2& center, Vec
   layers_.Begin(batcher_, target, center, view, linePictures_ && !only_);
   PassContext ctx{world,   transforms_, sprites_, text_, lines_,
                   layers_, target,      center,   view,  only_};
+  // A photo of part of the scene draws its bites as they are and leaves the
+  // layers baked for the whole one alone.
+  if (!only_ && baked_.enabled()) {
+    baked_.Update(ctx, batcher_);
+    ctx.baked = &baked_;
+  }
   const PixelMap map = ctx.pixelMap();
   scene_.Clear(map);
   ui_.Clear(map);
@@ -129,7 +139,8 @@ std::optional<FrameStats> Renderer::DrawChanges(Host& host, const RenderTarget& 
   DrawOverlays(host, batcher_, sprites_, text_, debug);
   batcher_.StopRecording();
   frame_.clear = bg;
-  frame_.atlasChanges = Atlas::Changes();  // sprites and labels made while collecting count
+  // Sprites and labels made while collecting count, and so do bites baked.
+  frame_.atlasChanges = Atlas::Changes() + baked_.changes();
 
   std::vector<ScissorRect> damage;
   if (haveLast_)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/BakedMasks.hpp"
 #include "platform/gl/Batcher.hpp"
 #include "platform/gl/DrawList.hpp"
 #include "platform/gl/LineCache.hpp"
@@ -55,6 +56,9 @@ class Renderer {
   // Off: every line is drawn as its mesh each frame, none kept as a picture
   // (to compare with); the frame looks the same either way.
   void SetLinePictures(bool on) { linePictures_ = on; }
+  // Off: marks that stay where they land (bites) are drawn one by one every
+  // frame instead of once into their parent's layer (to compare with).
+  void SetBaking(bool on) { baked_.SetEnabled(on); }
   // The next DrawChanges draws the whole frame (a new or lost target).
   void ForgetLastFrame() { haveLast_ = false; }
   SpriteLibrary& sprites() { return sprites_; }
@@ -88,6 +92,7 @@ class Renderer {
   TransformCache transforms_;
   LineCache lines_;
   LineLayers layers_;
+  BakedMasks baked_;
   DrawList scene_, ui_;
   CoverageMask coverage_;
   FrameRecord frame_, last_;  // DrawChanges: this frame and the one before

@@ -181,16 +181,30 @@ void CoverSprite(const PassContext& ctx, DrawList& list, const Affine& m, Vec2 s
 }
 
 void CollectWorld(PassContext& ctx, DrawList& list) {
-  ForEachLive<SpriteRenderer>(ctx, [&](SpriteRenderer& r, ObjectRef o) {
-    AddSprite(ctx, list, o, r.sprite, r.size, r.color, r.sortingOrder,
-              StencilFor(r.maskInteraction), r.flipX, r.flipY);
-  });
+  // What a layer already holds is passed over before anything is looked up.
+  BakedMasks* baked = ctx.baked;
+  auto inLayer = [baked](const std::vector<Component*>& comps) {
+    const std::vector<const Component*>* at = baked ? &baked->Skipped(comps) : nullptr;
+    return [baked, at](size_t i, const Component* c) {
+      return baked && ((i < at->size() && (*at)[i] == c) || baked->Baked(c->gameObject()));
+    };
+  };
+  ForEachLive<SpriteRenderer>(
+      ctx,
+      [&](SpriteRenderer& r, ObjectRef o) {
+        AddSprite(ctx, list, o, r.sprite, r.size, r.color, r.sortingOrder,
+                  StencilFor(r.maskInteraction), r.flipX, r.flipY);
+      },
+      inLayer(ctx.world.ComponentsOf(TypeOf<SpriteRenderer>())));
   ForEachLive<ToolkitSprite>(ctx, [&](ToolkitSprite& t, ObjectRef o) {
     if (t.spriteName.empty()) return;
     AddSprite(ctx, list, o, t.FullName(), t.size, t.color, t.sortingOrder,
               StencilFor(t.maskInteraction), false, false);
   });
-  ForEachLive<SpriteMask>(ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); });
+  ForEachLive<SpriteMask>(
+      ctx, [&](SpriteMask& m, ObjectRef o) { AddMask(ctx, list, m, o); },
+      inLayer(ctx.world.ComponentsOf(TypeOf<SpriteMask>())));
+  if (baked) baked->Collect(ctx, list);
   ForEachLive<LineRenderer>(ctx, [&](LineRenderer& l, ObjectRef o) { AddLine(ctx, l, o); });
   ForEachLive<ParticleEmitter>(
       ctx, [&](ParticleEmitter& e, ObjectRef o) { AddParticles(ctx, list, e, o); });

@@ -57,7 +57,8 @@ DK_REGISTER_CLASS(SpriteMask) {
       .Field("customRange", &SpriteMask::customRange)
       .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
       .Field("backSortingOrder", &SpriteMask::backSortingOrder)
-      .Field("alphaCutoff", &SpriteMask::alphaCutoff);
+      .Field("alphaCutoff", &SpriteMask::alphaCutoff)
+      .Field("baked", &SpriteMask::baked);
 }
 
 DK_REGISTER_CLASS(LineRenderer) {

@@ -33,6 +33,11 @@ class SpriteMask : public Component {
   int frontSortingOrder = 32767;
   int backSortingOrder = -32768;
   float alphaCutoff = 0.2f;
+  // A mark that stays where it lands (a bite): the renderer may draw it and
+  // the sprites on its children once into a layer of its parent instead of
+  // every frame. Moving, hiding or destroying it (or a child) is seen; a
+  // changed sprite, size or colour on it or its children is not.
+  bool baked = false;
 };
 
 class LineRenderer : public Component {
