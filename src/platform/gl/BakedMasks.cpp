@@ -18,22 +18,6 @@ constexpr size_t kSpotChecks = 64;
 // The end of a component list a pass always looks at itself.
 constexpr size_t kFreshTail = 16;
 
-Vec2 SizeOf(const SpriteInfo& s, Vec2 wanted) {
-  return (wanted.x > 0 && wanted.y > 0) ? wanted : s.worldSize;
-}
-
-StencilMode StencilFor(MaskInteraction m) {
-  switch (m) {
-    case MaskInteraction::VisibleInsideMask:
-      return StencilMode::Inside;
-    case MaskInteraction::VisibleOutsideMask:
-      return StencilMode::Outside;
-    case MaskInteraction::None:
-      break;
-  }
-  return StencilMode::Off;
-}
-
 // The sorting orders a mask applies to, as the scene pass reads them.
 void RangeOf(const SpriteMask& m, int& back, int& front) {
   back = m.customRange ? m.backSortingOrder : -32768;

@@ -12,6 +12,7 @@
 #include "platform/gl/TransformCache.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/object/World.hpp"
+#include "platform/render/Sprites.hpp"
 
 namespace dk::gl {
 
@@ -43,6 +44,13 @@ struct PassContext {
     return {w.x * m.sx + m.ox, w.y * m.sy + m.oy};
   }
 };
+
+// The stencil test a sprite's mask interaction asks for.
+StencilMode StencilFor(MaskInteraction m);
+// The size a sprite is drawn at: the size asked for, else its picture's own.
+inline Vec2 SizeOf(const SpriteInfo& s, Vec2 wanted) {
+  return (wanted.x > 0 && wanted.y > 0) ? wanted : s.worldSize;
+}
 
 // Calls fn(T&, object) for each enabled T whose object is active (through
 // the frame's transform cache, which knows activity cheaply), passing over

@@ -12,8 +12,6 @@
 
 namespace dk::gl {
 
-namespace {
-
 StencilMode StencilFor(MaskInteraction m) {
   switch (m) {
     case MaskInteraction::VisibleInsideMask:
@@ -26,9 +24,7 @@ StencilMode StencilFor(MaskInteraction m) {
   return StencilMode::Off;
 }
 
-Vec2 SizeOf(const SpriteInfo& s, Vec2 wanted) {
-  return (wanted.x > 0 && wanted.y > 0) ? wanted : s.worldSize;
-}
+namespace {
 
 void AddSprite(PassContext& ctx, DrawList& list, ObjectRef o, const std::string& name, Vec2 size,
                Color color, int order, StencilMode stencil, bool flipX, bool flipY) {
