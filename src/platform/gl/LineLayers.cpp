@@ -125,7 +125,7 @@ void LineLayers::Reach(Layer& layer, const PixelMap& map, const Vertex* v, const
     const int cx0 = cell(b.x0, layer.cols), cx1 = cell(b.x1, layer.cols);
     const int cy0 = cell(b.y0, layer.rows), cy1 = cell(b.y1, layer.rows);
     for (int y = cy0; y <= cy1; ++y)
-      std::fill_n(layer.cells.begin() + ptrdiff_t(y * layer.cols + cx0), cx1 - cx0 + 1, 1);
+      std::fill_n(layer.cells.begin() + (ptrdiff_t(y) * layer.cols + cx0), cx1 - cx0 + 1, 1);
   }
 }
 
@@ -139,12 +139,12 @@ void LineLayers::AddPicture(DrawList& list, const Layer& layer, const Stroke& fi
   // pixel shows its own texel (nearest filtering).
   for (int r = 0; r < layer.rows; ++r)
     for (int c = 0; c < layer.cols;) {
-      if (!layer.cells[size_t(r * layer.cols + c)]) {
+      if (!layer.cells[size_t(r) * size_t(layer.cols) + size_t(c)]) {
         ++c;
         continue;
       }
       int end = c;
-      while (end < layer.cols && layer.cells[size_t(r * layer.cols + end)]) ++end;
+      while (end < layer.cols && layer.cells[size_t(r) * size_t(layer.cols) + size_t(end)]) ++end;
       const float x0 = float(c * kCell), x1 = std::min(float(end * kCell), w);
       const float y0 = float(r * kCell), y1 = std::min(float((r + 1) * kCell), h);
       const auto base = uint16_t(quadVerts_.size());
