@@ -23,7 +23,7 @@ _CLICKS = {
     "17": ("0.15 sine 3136 sine mix 1568", "lowpass 5000 fade l 0 0.15 0.14"),
     "18": ("0.12 triangle 260/560", "lowpass 1800 fade h 0.004 0.12 0.07"),
 }
-CLICKS = [Sound(f"click_{nn}", tone(*spec), peak=-4) for nn, spec in _CLICKS.items()] + [
+CLICKS = [Sound(f"click_{nn}", tone(*layers), peak=-4) for nn, layers in _CLICKS.items()] + [
     Sound("click_06", tone("0.04 sine 2600", "fade l 0 0.04 0.038"),
           noise("white", 0.3, 0.02, "bandpass 3200 1.2q fade l 0 0.02 0.018"), peak=-6),
     Sound("click_13", tone("0.05 sine 880", "fade q 0.002 0.05 0.02"),

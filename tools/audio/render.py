@@ -119,20 +119,20 @@ class Renderer:
         subprocess.run(["sox", "-R", "-V1", *args], check=True)
 
     @staticmethod
-    def chain(spec):
+    def chain(voices):
         """Layered mono tones become chained synth effects: "0.1 sine 900 sine
         mix 300" -> "synth 0.1 sine 900 synth 0.1 sine mix 300" (sox ignores
         a second tone inside one synth). Each mix averages with what came
         before, so the last tone listed ends up loudest."""
-        length, *words = spec.split()
+        length, *words = voices.split()
         out = []
         for w in words:
             out += ["synth", length, w] if w in WAVES else [w]
         return out
 
-    def synth(self, path, spec, fx=""):
-        gen = GEN2 if "pluck" in spec else GEN
-        self.sox(*gen, *FMT, path, *self.chain(spec), *fx.split())
+    def synth(self, path, voices, fx=""):
+        gen = GEN2 if "pluck" in voices else GEN
+        self.sox(*gen, *FMT, path, *self.chain(voices), *fx.split())
 
     def mixdown(self, path, parts):
         if len(parts) == 1:
