@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/camera/Camera.hpp"
@@ -46,7 +47,20 @@ struct OffscreenScene {
       dk::sdl::SdlPresenter::Create(dk::sdl::SdlPresenter::Mode::Offscreen, why);
   decltype(dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT)) host =
       dk::bench::QuietHost(DK_BENCH_RENDER_CONTENT);
+  dk::gl::Framebuffer fbo;
   OffscreenScene() { host->LoadSceneNow("Empty"); }
+  // The 600 × 900 target the bench draws into, with lines kept as pictures
+  // or drawn as meshes every frame; nothing (after SkipWithError) when it cannot be made.
+  std::optional<dk::gl::RenderTarget> Target(benchmark::State& state, bool pictures) {
+    presenter->window().MakeCurrent();
+    presenter->renderer().SetLinePictures(pictures);
+    std::string error;
+    if (!fbo.Ensure(600, 900, error)) {
+      state.SkipWithError(error.c_str());
+      return std::nullopt;
+    }
+    return dk::gl::RenderTarget{fbo.id(), 0, 0, 600, 900};
+  }
 };
 
 void BM_LineMesh10k(benchmark::State& state) {
@@ -91,12 +105,9 @@ void DrawCream10k(benchmark::State& state, bool pictures) {
     r.maskInteraction = dk::MaskInteraction::VisibleInsideMask;
   }
   host.Frame(1.0f / 60);
-  presenter->window().MakeCurrent();
-  presenter->renderer().SetLinePictures(pictures);
-  dk::gl::Framebuffer fbo;
-  std::string error;
-  if (!fbo.Ensure(600, 900, error)) return state.SkipWithError(error.c_str());
-  dk::gl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  const auto made = scene.Target(state, pictures);
+  if (!made) return;
+  const dk::gl::RenderTarget target = *made;
   dk::gl::FrameStats stats = presenter->renderer().Draw(host, target);
   dk::gl::gl.Finish();
   std::vector<double> us, cpu;
@@ -145,12 +156,9 @@ void CreamGrowing(benchmark::State& state, bool pictures) {
   r.startWidth = r.endWidth = 0.32f;
   r.color = {1, 0.8f, 0.9f, 1};
   host.Frame(1.0f / 60);
-  presenter->window().MakeCurrent();
-  presenter->renderer().SetLinePictures(pictures);
-  dk::gl::Framebuffer fbo;
-  std::string error;
-  if (!fbo.Ensure(600, 900, error)) return state.SkipWithError(error.c_str());
-  dk::gl::RenderTarget target{fbo.id(), 0, 0, 600, 900};
+  const auto made = scene.Target(state, pictures);
+  if (!made) return;
+  const dk::gl::RenderTarget target = *made;
   presenter->renderer().Draw(host, target);
   dk::gl::gl.Finish();
   int next = n;
