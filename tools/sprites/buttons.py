@@ -145,10 +145,15 @@ for _name, _size, _base, _dark, _icon in [
         lambda c, b=_base, d=_dark, i=_icon: round_button(c, b, d, i))
 
 
-@sprite("ui", "btn_accept", 220, 92)
-def btn_accept(c):
-    c.rect(8, 14, 204, 72, rx=36, fill=GREEN_D)
-    c.rect(8, 6, 204, 72, rx=36, fill=GREEN)
+def pill_button(c, base, dark, icon, icon_y, icon_size):
+    """A 220 × 92 pill with a ring and a shine, `icon` drawn at its middle."""
+    c.rect(8, 14, 204, 72, rx=36, fill=dark)
+    c.rect(8, 6, 204, 72, rx=36, fill=base)
     c.rect(22, 16, 176, 52, rx=26, fill=None, stroke=WHITE, sw=4, opacity=0.35)
     c.shine(52, 22, 26, 7, rot=-8, op=0.7)
-    icon_tick(c, 110, 44, 64)
+    icon(c, 110, icon_y, icon_size)
+
+
+@sprite("ui", "btn_accept", 220, 92)
+def btn_accept(c):
+    pill_button(c, GREEN, GREEN_D, icon_tick, 44, 64)

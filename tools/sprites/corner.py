@@ -1,6 +1,6 @@
 """Sprites of the grown-ups' corner: its menu button (a padlock), the consent
 popup's "no thanks" button, the sliders' knob and the break screen's moon."""
-from sprites.buttons import icon_x, round_button
+from sprites.buttons import icon_x, pill_button, round_button
 from sprites.style import *  # noqa: F401,F403  (the house vocabulary)
 
 
@@ -21,11 +21,7 @@ sprite("ui", "btn_grownups", 110, 110, sw=6)(lambda c: round_button(c, LAV, LAV_
 @sprite("ui", "btn_nothanks", 220, 92)
 def btn_nothanks(c):
     # the same pill as the tick, in a calm colour: saying no is as easy as yes
-    c.rect(8, 14, 204, 72, rx=36, fill=STEEL_D)
-    c.rect(8, 6, 204, 72, rx=36, fill=STEEL)
-    c.rect(22, 16, 176, 52, rx=26, fill=None, stroke=WHITE, sw=4, opacity=0.35)
-    c.shine(52, 22, 26, 7, rot=-8, op=0.7)
-    icon_x(c, 110, 42, 60)
+    pill_button(c, STEEL, STEEL_D, icon_x, 42, 60)
 
 
 @sprite("ui", "slider_knob", 80, 80, sw=5)
