@@ -42,6 +42,11 @@ struct Parked {
   bool hidden;
   int major;
 };
+bool VisibleDriver() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
 std::vector<Parked>& Pool() {
   static auto* pool = new std::vector<Parked>;  // never destroyed, like the driver
   return *pool;
@@ -69,6 +74,15 @@ GlWindow::GlWindow(const WindowOptions& o) {
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("no video driver could start: ") + SDL_GetError();
+    return;
+  }
+  // SDL falls back to its invisible drivers when it reaches no display; a
+  // window nobody can see is no window. Asked on this very start of the
+  // driver: an X server with no client left resets, so a probe that
+  // connected and left could find it there and this start find it gone.
+  if (!o.hidden && !SDL_getenv("SDL_VIDEODRIVER") && !VisibleDriver()) {
+    error_ = "no display to open a window on";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }
   videoInit_ = true;

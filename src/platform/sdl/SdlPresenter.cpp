@@ -23,15 +23,6 @@ std::unique_ptr<GlWindow> OpenWindow(bool hidden, std::string& error) {
   return w;
 }
 
-// SDL falls back to its invisible drivers when there is no display; a window
-// nobody can see is no window.
-bool HasDisplay() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  std::string driver = SDL_GetCurrentVideoDriver();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return driver != "offscreen" && driver != "dummy" && driver != "evdev";
-}
-
 }  // namespace
 
 std::unique_ptr<SdlPresenter> SdlPresenter::Create(Mode mode, std::string& error) {
@@ -40,10 +31,6 @@ std::unique_ptr<SdlPresenter> SdlPresenter::Create(Mode mode, std::string& error
   bool chooseDriver = offscreen && !SDL_getenv("SDL_VIDEODRIVER");
   // Offscreen needs no display at all; a hidden window on the usual driver is the fallback.
   if (chooseDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") && !HasDisplay()) {
-    error = "no display to open a window on";
-    return nullptr;
-  }
   p->window_ = OpenWindow(offscreen, error);
   if (!p->window_ && chooseDriver) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
