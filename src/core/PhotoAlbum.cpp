@@ -6,6 +6,7 @@
 #include "game/TouchPoint.hpp"
 #include "platform/host/Host.hpp"
 #include "platform/object/ClassInfo.hpp"
+#include "platform/physics/Colliders.hpp"
 #include "platform/render/Sprites.hpp"
 
 namespace dk::game {
@@ -17,8 +18,11 @@ constexpr float kClickPause = 0.3f;
 constexpr std::string_view kDeletePurpose = "delete a photo";
 constexpr float kFaded = 0.35f;
 
+// A way the album cannot go shows faded and takes no press, so the idle hint
+// never points a child at it.
 void Fade(dk::ObjectRef button, bool usable) {
   if (auto* img = button.GetComponent<dk::UIImage>()) img->color.a = usable ? 1 : kFaded;
+  if (auto* box = button.GetComponent<dk::BoxCollider2D>()) box->enabled = usable;
 }
 
 // "berry-cake" as a parent reads it in their language ("album.line.berry-cake");

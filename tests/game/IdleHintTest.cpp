@@ -3,6 +3,7 @@
 // next touch and comes back after the next idle spell.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/render/PictureBox.hpp"
 #include "platform/render/Sprites.hpp"
 #include "platform/script/Behaviour.hpp"
+#include "platform/services/Album.hpp"
 
 namespace dk::test {
 namespace {
@@ -164,6 +166,20 @@ TEST(IdleHint, HidesAtTheNextTouchAndReturnsAfterTheNextIdleSpell) {
   EXPECT_EQ(run.LogCount("idle hint: Floor"), 1);
   ASSERT_TRUE(run.Until([&] { return run.LogCount("idle hint: Floor") == 2; }, 2));
   EXPECT_TRUE(hand.ActiveInHierarchy());
+}
+
+// The album's arrows fade where the album cannot go; the hand never points a
+// child at one of those, only at a way that goes somewhere.
+TEST(IdleHint, TheAlbumsArrowsAreHintedOnlyWhereTheyGo) {
+  GameRun run("MainMenu", {}, "shipped");
+  run.host.album().Add("unicorn-cake", PlaceholderPhotoPng(), std::time(nullptr));
+  run.host.LoadSceneNow("Album");
+  run.Seconds(20);
+  EXPECT_FALSE(run.Logged("idle hint: NextPhoto"));
+  EXPECT_FALSE(run.Logged("idle hint: PrevPhoto"));
+  run.host.album().Add("berry-cake", PlaceholderPhotoPng(), std::time(nullptr));
+  run.host.LoadSceneNow("Album");
+  EXPECT_TRUE(run.Until([&] { return run.Logged("idle hint: NextPhoto"); }, 15));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ def main():
         obj("Browse", [0, 0, 0], children=[
             obj("CaptionBack", [0, -2.25, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
                                                    "size": [5.6, 0.7], "sortingOrder": 1}]),
-            label("Caption", [0, -2.25, 0], "", 0.26, max_width=5.3),
+            label("Caption", [0, -2.25, 0], "", 0.26, max_width=5.1),
             button("PrevPhoto", [-2.2, -3.05, 0], "ui/btn_back", 1.0, "Previous", [hint(skip=True)]),
             obj("CounterBack", [0, -3.05, 0.01], [{"type": "UIImage", "sprite": "ui/panel_small",
                                                    "size": [1.9, 0.7], "sortingOrder": 1}]),
